@@ -1,0 +1,20 @@
+#pragma once
+// Line reading of a text file opened with FolderItem::OpenAsTextFile (UTF-8).
+#include <memory>
+#include "platform/String.h"
+
+class QFile;
+
+class TextInputStream {
+public:
+  explicit TextInputStream(std::unique_ptr<QFile> file);
+  ~TextInputStream();
+
+  // The next line without its end-of-line; raises IOException past the end of file.
+  String ReadLine();
+  bool AtEndOfFile() const;
+  void Close();
+
+private:
+  std::unique_ptr<QFile> file_;
+};
