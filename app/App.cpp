@@ -1,0 +1,197 @@
+#include "app/App.h"
+
+#include "app/AutoLangModule.h"
+#include "app/MainMenuBar.h"
+#include "app/Pictures.h"
+#include "app/RiredBasic.h"
+#include "calculator/MW.h"
+#include "platform/Date.h"
+#include "platform/FolderItem.h"
+#include "platform/Graphics.h"
+#include "platform/MsgBox.h"
+#include "platform/NumberText.h"
+#include "platform/Picture.h"
+#include "platform/Screen.h"
+#include "recent/OpenRecentModule_200.h"
+#include "update/SparkleModule.h"
+#include "windows/PrefsDlg.h"
+#include "windows/SplashScreen.h"
+
+namespace {
+constexpr int kPrefsFormatVersion = 3;
+constexpr int kMainWindowDrop = 20;  // the main window sits this much below the centre
+constexpr int kPrefsButtonsTop = 155;
+constexpr int kPrefsBottomMargin = 20;
+constexpr double kDefaultLongueur = 135.0;
+const Color kWhite = RGB(255, 255, 255);
+}  // namespace
+
+class App& App() {
+  auto* app = dynamic_cast<class App*>(Application::Current());
+  if (!app) throw NilObjectException("App");
+  return *app;
+}
+
+App::App(Token token) : Application(token) {}
+
+void App::Event_Open() {
+  // 1. Title.
+  const String version = "Version " + Str(MajorVersion()) + "." + Str(MinorVersion()) + "." + Str(BugVersion()) +
+                         " (Build " + Str(NonReleaseVersion()) + ")";
+  WindowTitle = String(kProductName) + "  " + version;
+  // 2. Format version of the preferences file.
+  PrefVersion = kPrefsFormatVersion;
+  // 3. No tools menu.
+  MenuTools().SetVisible(false);
+  // 4. Splash backdrop (creates the splash screen, hidden).
+  SetBgkPicture(ADog(), SplashScreen());
+  // 5. Recent items.
+  OpenRecentModule_200::InitRecents();
+  // 6. Preferences dialog without its calibration controls.
+  RiredBasic::PaperScaling = false;
+  class PrefsDlg& prefs = PrefsDlg();
+  prefs.GBScaling().SetVisible(RiredBasic::PaperScaling);
+  prefs.NEditA().SetVisible(RiredBasic::PaperScaling);
+  prefs.RBInch().SetVisible(RiredBasic::PaperScaling);
+  prefs.RBmm().SetVisible(RiredBasic::PaperScaling);
+  prefs.Line1().SetVisible(RiredBasic::PaperScaling);
+  if (!RiredBasic::PaperScaling) {
+    prefs.PBOk().SetTop(kPrefsButtonsTop);
+    prefs.PBCancel().SetTop(prefs.PBOk().Top());
+    prefs.SetHeight(prefs.PBOk().Top() + prefs.PBOk().Height() + kPrefsBottomMargin);
+  }
+  // 7. Main window centred in the main screen's available area, a little low.
+  const ScreenInfo screen = Screen(0);
+  class MW& mainWindow = MW();
+  mainWindow.SetLeft(ToInteger(screen.AvailableLeft + (screen.AvailableWidth - mainWindow.Width()) / 2.0));
+  mainWindow.SetTop(
+      ToInteger(screen.AvailableTop + kMainWindowDrop + (screen.AvailableHeight - mainWindow.Height()) / 2.0));
+  // 8. Where the preferences live.
+  PreferencesFileName = "MacPrefsOrvalis.txt";
+  PrefsFolder = SpecialFolder::Preferences()->Child("Brevanne");
+  if (!PrefsFolder->Exists()) PrefsFolder->CreateAsFolder();
+  PrefFile = PrefsFolder->AbsolutePath() + PreferencesFileName;
+  // 9. Defaults.
+  Longueur = kDefaultLongueur;
+  RiredBasic::Langage = 0;
+  Unit = 0;
+  Orientation = 1;
+  // 10. Language from the system.
+  RiredBasic::Langage = AutoLangModule::GetAutomaticLangage();
+  RiredBasic::SetLangage();
+  // 11.
+  SparkleModule::CheckAtStart = false;
+  // 12. Stored preferences.
+  ReadPreferences();
+  // 13. Language now in force.
+  RiredBasic::SetLangage();
+  // 14. Splash screen.
+  class SplashScreen& splash = SplashScreen();
+  splash.STSplash().SetTextColor(kWhite);
+  splash.STSplash().SetText(RiredBasic::StrWelcome + EndOfLine + WindowTitle + " !");
+  splash.STInfos().SetText(RiredBasic::StrToStart);
+  splash.STInfos().SetTextColor(kWhite);
+  splash.SetVisible(true);
+  splash.TimerSplash().SetEnabled(true);
+  openFinished_ = true;
+  // 15 to 19.
+  DefaultPrinter();
+  GetNetworkInterface();
+  mainWindow.SetTitle(WindowTitle);
+  MenuShowHideTools().SetVisible(false);
+  SparkleModule::InitSparkle();
+}
+
+bool App::Event_CancelClose() { return DoClose(); }
+
+bool App::Event_UnhandledException(const std::exception&) {
+  MsgBox(RiredBasic::StrVeryBadError);
+  if (!openFinished_) ShowMainWindowAfterFailedOpen();
+  return true;
+}
+
+// An exception that ended the Open event before the splash screen appeared would
+// leave the program without a window to go on with or quit from.
+void App::ShowMainWindowAfterFailedOpen() {
+  openFinished_ = true;
+  Dispatch([] {
+    if (!SplashScreen().Visible()) MW().SetVisible(true);
+  });
+}
+
+bool App::DoClose() {
+  UpdateMenus();
+  Quit(0);
+  return false;
+}
+
+String App::GetDateTimeStr(const String& format) const {
+  const Date now;
+  const String kind = format.toUpper();
+  if (kind == "LONG") return now.LongDate() + " " + now.LongTime();
+  if (kind == "SHORT") return now.ShortDate() + " " + now.LongTime();
+  return String();
+}
+
+// Fits `picture` to the window: the centred part with the window's proportions,
+// scaled to the window's size.
+void App::SetBgkPicture(const std::shared_ptr<Picture>& picture, Window& window) {
+  if (!picture) return;
+  const int pw = picture->Width(), ph = picture->Height();
+  const int ww = window.Width(), wh = window.Height();
+  const double rp = static_cast<double>(pw) / ph;
+  const double rw = static_cast<double>(ww) / wh;
+  int sx = 0, sy = 0, sw = pw, sh = ph;
+  if (rw < rp) {
+    sw = ToInteger(ph * rw);
+    sx = ToInteger((pw - sw) / 2.0);
+  } else {
+    sh = ToInteger(pw / rw);
+    sy = ToInteger((ph - sh) / 2.0);
+  }
+  auto backdrop = std::make_shared<Picture>(ww, wh, Screen(0).Depth);
+  backdrop->Graphics_().DrawPicture(*picture, 0, 0, ww, wh, sx, sy, sw, sh);
+  window.SetBackdrop(backdrop);
+}
+
+bool App::_AidePreferences_Action() {
+  DoPrefs();
+  return false;
+}
+
+bool App::_AideApropos_Action() { return false; }
+
+bool App::_FilePrtOptions_Action() {
+  PrinterSetUp();
+  return false;
+}
+
+bool App::_AideHelp_Action() {
+  DoHelp();
+  return true;
+}
+
+bool App::_MenuShowHideTools_Action() { return false; }
+
+bool App::_SubMenu_Action(int) { return true; }
+
+bool App::_MenuItemSuppress_Action() {
+  OpenRecentModule_200::InitRecents();
+  WritePreferences();
+  UpdateMenus();
+  return true;
+}
+
+bool App::_MenuCheckUpdate_Action() { return true; }
+
+void App::ReadPreferences() {}
+bool App::WritePreferences() { return true; }
+void App::ReadThisFile(const std::shared_ptr<FolderItem>&) {}
+void App::PrinterSetUp() {}
+void App::DefaultPrinter() {}
+void App::DoPrefs() {}
+void App::GetNetworkInterface() {}
+void App::DoHelp() {}
+void App::AfficheFileError(const FolderItem&) {}
+void App::AfficheFileError(const FolderItem&, int) {}
+String App::TrouveFileErreur(int) const { return String(); }

@@ -1,0 +1,106 @@
+#include "app/MainMenuBar.h"
+
+#include <QStringList>
+
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "platform/NumberText.h"
+
+namespace {
+constexpr const char* kSeparator = "-";
+
+template <class Item = MenuItem>
+std::unique_ptr<MenuItem> NewItem(const String& name, const String& text = String(),
+                                  const String& shortcut = String()) {
+  auto item = std::make_unique<Item>(name, text, shortcut);
+  item->SetAutoEnable(true);
+  return item;
+}
+
+template <class Item = MenuItem>
+Item& Lookup(const String& name) {
+  Application* app = Application::Current();
+  MenuBar* bar = app ? app->MenuBar_() : nullptr;
+  auto* item = bar ? dynamic_cast<Item*>(bar->FindByName(name)) : nullptr;
+  if (!item) throw NilObjectException("menu item " + name.toStdString());
+  return *item;
+}
+}  // namespace
+
+MainMenuBar::MainMenuBar() {
+  Untitled0();
+  Untitled1();
+  Untitled2();
+  Untitled3();
+}
+
+// Appends `item` under the item reached by the "/"-separated names of
+// `parentPath`, found afresh from the bar level by level; "" is the bar itself.
+void MainMenuBar::Add(const String& parentPath, std::unique_ptr<MenuItem> item) {
+  MenuItem* parent = this;
+  for (const String& name : parentPath.split('/', Qt::SkipEmptyParts)) parent = parent->Child(name);
+  parent->Append(std::move(item));
+}
+
+void MainMenuBar::Untitled0() {
+  Add("", NewItem("FichierMenu", "File"));
+  Add("FichierMenu", NewItem("MenuOpenRecent", "Open recents..."));
+  for (int slot = 0; slot < kRecentSlots; ++slot)
+    Add("FichierMenu/MenuOpenRecent", NewItem("SubMenu" + Str(slot), "M" + Str(slot)));
+  Add("FichierMenu/MenuOpenRecent", NewItem("UntitledSeparator", kSeparator));
+  Add("FichierMenu/MenuOpenRecent", NewItem("MenuSuppress", "Delete recents files entries"));
+  Add("FichierMenu", NewItem("FilePrtOptions", "Page Setup..."));
+  Add("FichierMenu", NewItem<QuitMenuItem>("FileQuit", "Quitter", "Cmd+Q"));
+}
+
+void MainMenuBar::Untitled1() {
+  Add("", NewItem("EditMenu", "Edit"));
+  Add("EditMenu", NewItem("EditUndo", "Undo", "Cmd+Z"));
+  Add("EditMenu", NewItem("UntitledMenu1", kSeparator));
+  Add("EditMenu", NewItem("EditCut", "Cut", "Cmd+X"));
+  Add("EditMenu", NewItem("EditCopy", "Copy", "Cmd+C"));
+  Add("EditMenu", NewItem("EditPaste", "Paste", "Cmd+V"));
+  Add("EditMenu", NewItem("EditEffacer", "Clear"));
+  Add("EditMenu", NewItem("UntitledMenu0", kSeparator));
+  Add("EditMenu", NewItem("EditSelectAll", "Select All", "Cmd+A"));
+}
+
+void MainMenuBar::Untitled2() {
+  Add("", NewItem("MenuTools", "Tools"));
+  Add("MenuTools", NewItem("MenuShowHideTools", "Show Tools"));
+}
+
+void MainMenuBar::Untitled3() {
+  Add("", NewItem("AideMenu", "Help"));
+  Add("AideMenu", NewItem("AideHelp", "Help", "F1"));
+  Add("AideMenu", NewItem<PrefsMenuItem>("AidePreferences", "Preferences..."));
+  Add("AideMenu", NewItem("UntitledSeparator0", kSeparator));
+  Add("AideMenu", NewItem<AppleMenuItem>("AideApropos", "About..."));
+  Add("AideMenu", NewItem<AppleMenuItem>("MenuCheckUpdate", "Check for update"));
+}
+
+MainMenuBar& TheMainMenuBar() {
+  static auto* bar = new MainMenuBar;  // lives for the whole run
+  return *bar;
+}
+
+MenuItem& FichierMenu() { return Lookup("FichierMenu"); }
+MenuItem& MenuOpenRecent() { return Lookup("MenuOpenRecent"); }
+MenuItem& SubMenu(int slot) { return Lookup("SubMenu" + Str(slot)); }
+MenuItem& UntitledSeparator() { return Lookup("UntitledSeparator"); }
+MenuItem& MenuSuppress() { return Lookup("MenuSuppress"); }
+MenuItem& FilePrtOptions() { return Lookup("FilePrtOptions"); }
+MenuItem& EditMenu() { return Lookup("EditMenu"); }
+MenuItem& EditUndo() { return Lookup("EditUndo"); }
+MenuItem& EditCut() { return Lookup("EditCut"); }
+MenuItem& EditCopy() { return Lookup("EditCopy"); }
+MenuItem& EditPaste() { return Lookup("EditPaste"); }
+MenuItem& EditEffacer() { return Lookup("EditEffacer"); }
+MenuItem& EditSelectAll() { return Lookup("EditSelectAll"); }
+MenuItem& MenuTools() { return Lookup("MenuTools"); }
+MenuItem& MenuShowHideTools() { return Lookup("MenuShowHideTools"); }
+MenuItem& AideMenu() { return Lookup("AideMenu"); }
+MenuItem& AideHelp() { return Lookup("AideHelp"); }
+PrefsMenuItem& AidePreferences() { return Lookup<PrefsMenuItem>("AidePreferences"); }
+AppleMenuItem& AideApropos() { return Lookup<AppleMenuItem>("AideApropos"); }
+AppleMenuItem& MenuCheckUpdate() { return Lookup<AppleMenuItem>("MenuCheckUpdate"); }

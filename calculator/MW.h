@@ -1,0 +1,70 @@
+#pragma once
+// The main window: dates A and B, their difference shown three ways, the
+// add-a-quantity row and the match indicator.
+#include <memory>
+#include "platform/BevelButton.h"
+#include "platform/ContainerControl.h"
+#include "platform/Date.h"
+#include "platform/GroupBox.h"
+#include "platform/Label.h"
+#include "platform/Oval.h"
+#include "platform/PopupMenu.h"
+#include "platform/PushButton.h"
+#include "platform/Window.h"
+
+class MW : public Window {
+public:
+  using Window::Window;
+
+  PushButton& PBDateA() const { return Find<PushButton>("PBDateA"); }
+  GroupBox& GBDateA() const { return Find<GroupBox>("GBDateA"); }
+  Label& LabelFullDateA() const { return Find<Label>("LabelFullDateA"); }
+  Label& LabelFullTimeA() const { return Find<Label>("LabelFullTimeA"); }
+  PushButton& PBDateB() const { return Find<PushButton>("PBDateB"); }
+  GroupBox& GBDateB() const { return Find<GroupBox>("GBDateB"); }
+  Label& LabelFullDateB() const { return Find<Label>("LabelFullDateB"); }
+  Label& LabelFullTimeB() const { return Find<Label>("LabelFullTimeB"); }
+  Label& LabelDiffTime1() const { return Find<Label>("LabelDiffTime1"); }
+  Label& LabelDiffTime2() const { return Find<Label>("LabelDiffTime2"); }
+  Label& LabelDiffTime3() const { return Find<Label>("LabelDiffTime3"); }
+  Label& LabelDifffDate() const { return Find<Label>("LabelDifffDate"); }
+  ContainerControl& CEditNum1() const { return Find<ContainerControl>("CEditNum1"); }
+  PushButton& PBAdd() const { return Find<PushButton>("PBAdd"); }
+  PopupMenu& PopupUnits() const { return Find<PopupMenu>("PopupUnits"); }
+  Label& LabelH() const { return Find<Label>("LabelH"); }
+  PushButton& PBNowA() const { return Find<PushButton>("PBNowA"); }
+  PushButton& PBNowB() const { return Find<PushButton>("PBNowB"); }
+  BevelButton& BBSwap() const { return Find<BevelButton>("BBSwap"); }
+  Oval& OvalDif() const { return Find<Oval>("OvalDif"); }
+
+  // Control events.
+  void PBDateA_Action();
+  void PBDateB_Action();
+  void PBAdd_Action();
+  void PopupUnits_Change();
+  void PBNowA_Action();
+  void PBNowB_Action();
+  void BBSwap_Action();
+
+  // Window events.
+  bool Event_CancelClose() override;
+  void Event_Open() override;
+
+  // Re-evaluates the match indicator.
+  void CheckDiff();
+
+  bool MovedByMW = false;
+  bool ToolsAlreadyPlaced = false;
+  std::unique_ptr<Date> DA;
+  std::unique_ptr<Date> DB;
+  double TA = 0.0;
+  double TB = 0.0;
+  double Factor = 0.0;
+  int LastListIndex = 0;
+
+protected:
+  void Layout() override;
+  void CreateControls() override;
+};
+
+class MW& MW();

@@ -1,0 +1,41 @@
+#pragma once
+// Base of every control: a name in its window, its index in a control array, and
+// its Open event. Record values are applied by property name (Apply).
+#include <QVariant>
+#include "platform/Dispatch.h"
+#include "platform/String.h"
+
+class ControlHost;
+class Window;
+
+class Control {
+public:
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  String Name() const { return name_; }
+  int Index() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
+  // The window that holds the control, directly or through containers.
+  Window* OwnerWindow() const;
+  ControlHost* Host() const { return host_; }
+
+  // Applies one value of the control's record; raises RuntimeException for a
+  // property the control does not have.
+  virtual void Apply(const String& property, const QVariant& value);
+
+  virtual void Event_Open() { Open.Raise(); }
+  Event<> Open;
+
+protected:
+  Control() = default;
+  // Called once the control has been added to its holder.
+  virtual void AttachTo(ControlHost* host, const String& name);
+  friend class ControlHost;
+
+private:
+  String name_;
+  int index_ = -1;
+  ControlHost* host_ = nullptr;
+};

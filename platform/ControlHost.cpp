@@ -1,0 +1,56 @@
+#include "platform/ControlHost.h"
+
+#include <QWidget>
+
+#include "platform/ContainerControl.h"
+#include "platform/Control.h"
+#include "platform/Dispatch.h"
+#include "platform/RectControl.h"
+
+ControlHost::~ControlHost() { DestroyControls(); }
+
+void ControlHost::DestroyControls() {
+  while (!controls_.empty()) controls_.pop_back();
+}
+
+Control* ControlHost::FindControl(const String& name) const {
+  for (const auto& control : controls_)
+    if (control->Name() == name) return control.get();
+  return nullptr;
+}
+
+Control& ControlHost::AddControl(const ControlRecord& record) { return AddControl(record.Create(), record); }
+
+Control& ControlHost::AddControl(std::unique_ptr<Control> control, const ControlRecord& record) {
+  Control& added = *control;
+  controls_.push_back(std::move(control));
+  if (auto* rect = dynamic_cast<RectControl*>(&added)) {
+    rect->Widget()->setParent(HostWidget());
+    rect->SetBounds(record.Left, record.Top, record.Width, record.Height);
+    rect->SetTabIndex(record.TabIndex);
+  }
+  added.AttachTo(this, record.Name);
+  for (const auto& [property, value] : record.Values) added.Apply(property, value);
+  if (auto* rect = dynamic_cast<RectControl*>(&added))
+    if (rect->Visible()) rect->Widget()->show();
+  return added;
+}
+
+void ControlHost::AddControls(std::span<const ControlRecord> records) {
+  for (const auto& record : records) AddControl(record);
+}
+
+void ControlHost::OpenControls() {
+  for (const auto& control : controls_) {
+    if (auto* container = dynamic_cast<ContainerControl*>(control.get())) container->OpenControls();
+    Dispatch([&] { control->Event_Open(); });
+  }
+}
+
+void ControlHost::ActivateControls() {
+  for (const auto& control : controls_)
+    if (auto* container = dynamic_cast<ContainerControl*>(control.get())) {
+      container->ActivateControls();
+      Dispatch([&] { container->Event_Activate(); });
+    }
+}

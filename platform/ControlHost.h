@@ -1,0 +1,53 @@
+#pragma once
+// What holds controls: a window or a container control. Controls are created from
+// their records, in order, and found again by name.
+#include <memory>
+#include <span>
+#include <string>
+#include <typeinfo>
+#include <vector>
+#include "platform/ControlRecord.h"
+#include "platform/Exceptions.h"
+#include "platform/String.h"
+
+class Control;
+class QWidget;
+class Window;
+
+class ControlHost {
+public:
+  virtual ~ControlHost();
+
+  // The widget the controls are drawn in, and the window at the top.
+  virtual QWidget* HostWidget() const = 0;
+  virtual Window* HostWindow() = 0;
+
+  // The control of that name; raises NilObjectException when there is none or it
+  // is not a C.
+  template <class C>
+  C& Find(const String& name) const {
+    auto* control = dynamic_cast<C*>(FindControl(name));
+    if (!control) throw NilObjectException("control " + name.toStdString());
+    return *control;
+  }
+  Control* FindControl(const String& name) const;
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+  // Creates one control from its record and adds it under its name.
+  Control& AddControl(const ControlRecord& record);
+  // Adds a control made by the caller (its extra setters already applied), then
+  // applies its record.
+  Control& AddControl(std::unique_ptr<Control> control, const ControlRecord& record);
+  void AddControls(std::span<const ControlRecord> records);
+
+protected:
+  // Destroys the controls (before the widgets that hold them go).
+  void DestroyControls();
+  // Raises the Open event of every control, inner controls before their container.
+  void OpenControls();
+  // Raises the Activate event of every container control.
+  void ActivateControls();
+
+private:
+  std::vector<std::unique_ptr<Control>> controls_;
+};

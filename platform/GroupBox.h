@@ -1,0 +1,18 @@
+#pragma once
+// A titled frame. The controls drawn inside it are the window's own, created
+// after it, and keep window coordinates.
+#include "platform/RectControl.h"
+
+class QGroupBox;
+
+class GroupBox : public RectControl {
+public:
+  GroupBox();
+  String Caption() const;
+  void SetCaption(const String& caption);
+
+  void Apply(const String& property, const QVariant& value) override;
+
+private:
+  QGroupBox* box_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Shows a picture, centred in the control.
+#include <memory>
+#include "platform/RectControl.h"
+
+class Picture;
+class QLabel;
+
+class ImageWell : public RectControl {
+public:
+  ImageWell();
+  std::shared_ptr<Picture> Image() const { return image_; }
+  void SetImage(std::shared_ptr<Picture> image);
+
+private:
+  QLabel* label_;
+  std::shared_ptr<Picture> image_;
+};

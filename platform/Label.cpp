@@ -1,0 +1,66 @@
+#include "platform/Label.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+class LabelWidget : public QLabel {
+public:
+  explicit LabelWidget(Label* owner) : owner_(owner) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+  }
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    // Labels that handle no click let it reach the window (the splash screen).
+    if (!owner_->MouseDown.IsBound()) {
+      QLabel::mousePressEvent(event);
+      return;
+    }
+    const QPoint at = event->position().toPoint();
+    owner_->Event_MouseDown(at.x(), at.y());
+  }
+  void enterEvent(QEnterEvent*) override { owner_->Event_MouseEnter(); }
+  void leaveEvent(QEvent*) override { owner_->Event_MouseExit(); }
+
+private:
+  Label* owner_;
+};
+}  // namespace
+
+Label::Label() : RectControl(new LabelWidget(this)), label_(static_cast<QLabel*>(Widget())) {
+  SetTextAlign(0);
+}
+
+bool Label::Event_MouseDown(int x, int y) {
+  MouseDown.Raise(x, y);
+  return false;
+}
+
+String Label::Text() const { return label_->text(); }
+void Label::SetText(const String& text) { label_->setText(text); }
+
+void Label::SetTextAlign(int align) {
+  textAlign_ = align;
+  Qt::Alignment horizontal = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  label_->setAlignment(horizontal | (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
+}
+
+void Label::SetMultiline(bool multiline) {
+  multiline_ = multiline;
+  label_->setWordWrap(multiline);
+  SetTextAlign(textAlign_);
+}
+
+void Label::SetTransparent(bool transparent) { label_->setAutoFillBackground(!transparent); }
+
+void Label::Apply(const String& property, const QVariant& value) {
+  if (property == "Text") SetText(value.toString());
+  else if (property == "TextAlign") SetTextAlign(value.toInt());
+  else if (property == "Multiline") SetMultiline(value.toBool());
+  else if (property == "Transparent") SetTransparent(value.toBool());
+  else if (property == "Selectable" || property == "DataField" || property == "DataSource") return;
+  else RectControl::Apply(property, value);
+}

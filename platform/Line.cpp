@@ -1,0 +1,52 @@
+#include "platform/Line.h"
+
+#include <QPainter>
+#include <QWidget>
+
+class LineWidget : public QWidget {
+public:
+  explicit LineWidget(Line* owner) : owner_(owner) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const Color c = owner_->color_;
+    painter.setPen(QPen(QColor(c.Red, c.Green, c.Blue), owner_->width_));
+    const QPoint origin = pos();
+    painter.drawLine(QPoint(owner_->x1_, owner_->y1_) - origin, QPoint(owner_->x2_, owner_->y2_) - origin);
+  }
+
+private:
+  Line* owner_;
+};
+
+Line::Line() : RectControl(new LineWidget(this)) {}
+
+// The widget covers the line's bounding box, one pen width wide at least.
+void Line::SetPoints(int x1, int y1, int x2, int y2) {
+  x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+  const int pad = std::max(1, width_);
+  SetBounds(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad,
+            std::abs(y2 - y1) + 2 * pad);
+  Widget()->update();
+}
+
+void Line::SetBorderWidth(int width) {
+  width_ = width;
+  SetPoints(x1_, y1_, x2_, y2_);
+}
+
+void Line::SetLineColor(const Color& color) {
+  color_ = color;
+  Widget()->update();
+}
+
+void Line::Apply(const String& property, const QVariant& value) {
+  if (property == "X1") SetPoints(value.toInt(), y1_, x2_, y2_);
+  else if (property == "Y1") SetPoints(x1_, value.toInt(), x2_, y2_);
+  else if (property == "X2") SetPoints(x1_, y1_, value.toInt(), y2_);
+  else if (property == "Y2") SetPoints(x1_, y1_, x2_, value.toInt());
+  else if (property == "BorderWidth") SetBorderWidth(value.toInt());
+  else if (property == "LineColor") SetLineColor(Color(value.toUInt()));
+  else RectControl::Apply(property, value);
+}

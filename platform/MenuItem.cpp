@@ -1,0 +1,119 @@
+#include "platform/MenuItem.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/Application.h"
+
+namespace {
+const String kSeparatorText = "-";
+
+// "Cmd+Q" -> Ctrl+Q; other shortcuts as Qt reads them.
+QKeySequence ToKeySequence(const String& shortcut) {
+  String keys = shortcut;
+  keys.replace("Cmd+", "Ctrl+");
+  return QKeySequence(keys);
+}
+}  // namespace
+
+MenuItem::MenuItem(const String& name, const String& text, const String& shortcut)
+    : name_(name), text_(text), shortcut_(shortcut), action_(std::make_unique<QAction>()) {
+  QObject::connect(action_.get(), &QAction::triggered, [this] { Trigger(); });
+  ApplyToAction();
+}
+
+MenuItem::~MenuItem() = default;
+
+QAction* MenuItem::Action() const { return menu_ ? menu_->menuAction() : action_.get(); }
+
+void MenuItem::ApplyToAction() {
+  QAction* action = Action();
+  action->setSeparator(text_ == kSeparatorText);
+  action->setText(text_);
+  if (menu_) menu_->setTitle(text_);
+  action->setVisible(visible_);
+  action->setCheckable(checked_ || action->isCheckable());
+  action->setChecked(checked_);
+  if (!shortcut_.isEmpty() && !menu_) action->setShortcut(ToKeySequence(shortcut_));
+}
+
+void MenuItem::SetText(const String& text) {
+  text_ = text;
+  ApplyToAction();
+}
+
+void MenuItem::SetVisible(bool visible) {
+  visible_ = visible;
+  ApplyToAction();
+}
+
+void MenuItem::SetChecked(bool checked) {
+  checked_ = checked;
+  ApplyToAction();
+}
+
+void MenuItem::Trigger() {
+  if (auto* app = Application::Current()) app->DoMenuCommand(*this);
+}
+
+void MenuItem::EnsureSubmenu() {
+  if (menu_) return;
+  QAction* old = action_.get();
+  menu_ = std::make_unique<QMenu>();
+  ApplyToAction();
+  // An item that gets its first child becomes a submenu: its action is replaced
+  // wherever it already stands.
+  if (parent_ && parent_->menu_) {
+    parent_->menu_->insertAction(old, menu_->menuAction());
+    parent_->menu_->removeAction(old);
+  }
+}
+
+void MenuItem::Append(std::unique_ptr<MenuItem> child) {
+  EnsureSubmenu();
+  child->parent_ = this;
+  menu_->addAction(child->Action());
+  children_.push_back(std::move(child));
+}
+
+MenuItem* MenuItem::Item(int index) const {
+  if (index < 0 || index >= Count()) return nullptr;
+  return children_[static_cast<size_t>(index)].get();
+}
+
+MenuItem* MenuItem::Child(const String& name) const {
+  for (const auto& child : children_)
+    if (child->name_ == name) return child.get();
+  return nullptr;
+}
+
+MenuItem* MenuItem::FindByName(const String& name) const {
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child.get();
+    if (MenuItem* found = child->FindByName(name)) return found;
+  }
+  return nullptr;
+}
+
+void MenuItem::AddChildActionTo(QMenuBar* bar) const {
+  for (const auto& child : children_) bar->addAction(child->Action());
+}
+
+MenuBar::MenuBar() : MenuItem("MenuBar", String()) {}
+
+MenuBar::~MenuBar() = default;
+
+void MenuBar::Append(std::unique_ptr<MenuItem> menu) {
+  menu->EnsureSubmenu();
+  menu->parent_ = this;
+  for (QMenuBar* bar : bars_) bar->addAction(menu->Action());
+  children_.push_back(std::move(menu));
+}
+
+void MenuBar::AttachTo(QMenuBar* bar) {
+  bars_.push_back(bar);
+  AddChildActionTo(bar);
+}
+
+void MenuBar::DetachFrom(QMenuBar* bar) { std::erase(bars_, bar); }

@@ -1,0 +1,53 @@
+#include "platform/Oval.h"
+
+#include <QPainter>
+#include <QWidget>
+
+class OvalWidget : public QWidget {
+public:
+  explicit OvalWidget(Oval* owner) : owner_(owner) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Color fill = owner_->fillColor_;
+    painter.setBrush(QColor(fill.Red, fill.Green, fill.Blue));
+    const int border = owner_->borderWidth_;
+    if (border > 0) {
+      const Color edge = owner_->borderColor_;
+      painter.setPen(QPen(QColor(edge.Red, edge.Green, edge.Blue), border));
+    } else {
+      painter.setPen(Qt::NoPen);
+    }
+    const qreal inset = border / 2.0;
+    painter.drawEllipse(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+  }
+
+private:
+  Oval* owner_;
+};
+
+Oval::Oval() : RectControl(new OvalWidget(this)) {}
+
+void Oval::SetFillColor(const Color& color) {
+  fillColor_ = color;
+  Widget()->update();
+}
+
+void Oval::SetBorderWidth(int width) {
+  borderWidth_ = width;
+  Widget()->update();
+}
+
+void Oval::SetBorderColor(const Color& color) {
+  borderColor_ = color;
+  Widget()->update();
+}
+
+void Oval::Apply(const String& property, const QVariant& value) {
+  if (property == "FillColor") SetFillColor(Color(value.toUInt()));
+  else if (property == "BorderWidth") SetBorderWidth(value.toInt());
+  else if (property == "BorderColor") SetBorderColor(Color(value.toUInt()));
+  else RectControl::Apply(property, value);
+}

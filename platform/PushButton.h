@@ -1,0 +1,27 @@
+#pragma once
+// A push button. The default button answers Return, the cancel button Escape.
+#include "platform/RectControl.h"
+
+class QPushButton;
+
+class PushButton : public RectControl {
+public:
+  PushButton();
+  String Caption() const;
+  void SetCaption(const String& caption);
+  bool Default() const { return default_; }
+  void SetDefault(bool isDefault);
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool isCancel) { cancel_ = isCancel; }
+  // Clicks the button as the user does.
+  void Push();
+
+  void Apply(const String& property, const QVariant& value) override;
+
+  virtual void Event_Action() { Action.Raise(); }
+  Event<> Action;
+
+private:
+  QPushButton* button_;
+  bool default_ = false, cancel_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Replaceable system services: tests swap them for recorders.
+#include <functional>
+#include "platform/String.h"
+
+struct MsgBoxCall {
+  String Text;
+  int Style = 0;
+  String Title;
+};
+
+namespace Seams {
+// Shows a message box and returns the code of the pressed button.
+using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
+void SetMsgBoxHandler(MsgBoxHandler handler);  // empty: real message boxes
+void SetBeepHandler(std::function<void()> handler);  // empty: the system bell
+void SetShowURLHandler(std::function<void(const String&)> handler);  // empty: the desktop's handler
+}  // namespace Seams

@@ -1,0 +1,53 @@
+#include "platform/TextField.h"
+
+#include <QLineEdit>
+
+TextField::TextField() : RectControl(new QLineEdit), field_(static_cast<QLineEdit*>(Widget())) {
+  QObject::connect(field_, &QLineEdit::textChanged, [this] { Event_TextChange(); });
+}
+
+String TextField::Text() const { return field_->text(); }
+
+void TextField::SetText(const String& text) {
+  if (text == field_->text()) {
+    Event_TextChange();
+    return;
+  }
+  field_->setText(text);
+}
+
+void TextField::SetAlignment(int alignment) {
+  const Qt::Alignment horizontal = alignment == 2 ? Qt::AlignHCenter : alignment == 3 ? Qt::AlignRight : Qt::AlignLeft;
+  field_->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+int TextField::SelStart() const {
+  return field_->hasSelectedText() ? field_->selectionStart() : field_->cursorPosition();
+}
+
+void TextField::SetSelStart(int position) { field_->setCursorPosition(position); }
+int TextField::SelLength() const { return static_cast<int>(field_->selectedText().size()); }
+
+void TextField::SetSelLength(int length) {
+  const int start = field_->cursorPosition();
+  field_->setSelection(start, length);
+}
+
+String TextField::SelText() const { return field_->selectedText(); }
+void TextField::SelectAll() { field_->selectAll(); }
+bool TextField::ReadOnly() const { return field_->isReadOnly(); }
+void TextField::SetReadOnly(bool readOnly) { field_->setReadOnly(readOnly); }
+
+void TextField::Apply(const String& property, const QVariant& value) {
+  if (property == "Text") SetText(value.toString());
+  else if (property == "Alignment") SetAlignment(value.toInt());
+  else if (property == "ReadOnly") SetReadOnly(value.toBool());
+  else if (property == "LimitText") field_->setMaxLength(value.toInt() > 0 ? value.toInt() : 32767);
+  else if (property == "Border") field_->setFrame(value.toBool());
+  else if (property == "Password") field_->setEchoMode(value.toBool() ? QLineEdit::Password : QLineEdit::Normal);
+  else if (property == "UseFocusRing" || property == "AcceptTabs" || property == "Mask" ||
+           property == "DataField" || property == "DataSource" || property == "BackColor" ||
+           property == "AutomaticallyCheckSpelling")
+    return;
+  else RectControl::Apply(property, value);
+}

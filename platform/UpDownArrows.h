@@ -1,0 +1,22 @@
+#pragma once
+// A pair of small arrows stacked vertically; Up and Down repeat while held.
+#include "platform/RectControl.h"
+
+class QToolButton;
+
+class UpDownArrows : public RectControl {
+public:
+  UpDownArrows();
+  // Clicks one arrow as the user does.
+  void ClickUp();
+  void ClickDown();
+
+  virtual void Event_Up() { Up.Raise(); }
+  virtual void Event_Down() { Down.Raise(); }
+  Event<> Up;
+  Event<> Down;
+
+private:
+  QToolButton* up_;
+  QToolButton* down_;
+};

@@ -1,0 +1,278 @@
+#include "platform/Window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <map>
+
+#include "platform/Application.h"
+#include "platform/MenuItem.h"
+#include "platform/Picture.h"
+#include "platform/PushButton.h"
+#include "platform/Screen.h"
+
+// The top-level Qt window: an optional menu bar above the content area.
+class WindowFrame : public QWidget {
+public:
+  explicit WindowFrame(Window* owner) : owner_(owner) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+  }
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    owner_->RequestClose();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+      owner_->PressButton(true);
+      return;
+    }
+    if (key == Qt::Key_Escape) {
+      owner_->PressButton(false);
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+  void moveEvent(QMoveEvent*) override {
+    if (owner_->placed_) Dispatch([&] { owner_->Event_Moved(); });
+  }
+
+private:
+  Window* owner_;
+};
+
+// The content area: background colour, backdrop and the window's mouse-down.
+class WindowContent : public QWidget {
+public:
+  WindowContent(Window* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    if (owner_->hasBackColor_) {
+      const Color c = owner_->backColor_;
+      painter.fillRect(rect(), QColor(c.Red, c.Green, c.Blue));
+    }
+    if (owner_->backdrop_) painter.drawImage(0, 0, owner_->backdrop_->Image());
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    bool claimed = false;
+    Dispatch([&] { claimed = owner_->Event_MouseDown(at.x(), at.y()); });
+    if (!claimed) QWidget::mousePressEvent(event);
+  }
+
+private:
+  Window* owner_;
+};
+
+namespace {
+std::map<std::type_index, std::unique_ptr<Window>>& Registry() {
+  static std::map<std::type_index, std::unique_ptr<Window>> windows;
+  return windows;
+}
+
+// Activate is raised again when the user comes back from another application.
+void WatchApplicationState() {
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, [](Qt::ApplicationState state) {
+    if (state != Qt::ApplicationActive) return;
+    QWidget* active = QApplication::activeWindow();
+    for (auto& [type, window] : Registry())
+      if (window->FrameWidget() == active && window->Visible()) window->Show();
+  });
+}
+
+Qt::WindowFlags FlagsOf(const WindowRecord& record) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (record.Frame == 4) return Qt::Window | Qt::FramelessWindowHint;
+  if (record.Frame == 1 || record.Frame == 2) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (record.CloseButton) flags |= Qt::WindowCloseButtonHint;
+  if (record.MinimizeButton && record.Frame == 0) flags |= Qt::WindowMinimizeButtonHint;
+  if (record.MaximizeButton && record.Resizeable) flags |= Qt::WindowMaximizeButtonHint;
+  return flags;
+}
+}  // namespace
+
+Window* WindowRegistry::Find(std::type_index type) {
+  auto found = Registry().find(type);
+  return found == Registry().end() ? nullptr : found->second.get();
+}
+
+void WindowRegistry::Add(std::type_index type, std::unique_ptr<Window> window) {
+  Registry()[type] = std::move(window);
+}
+
+void WindowRegistry::DestroyAllForTesting() {
+  auto& windows = Registry();
+  while (!windows.empty()) {
+    auto node = windows.extract(windows.begin());
+    node.mapped()->Hide();
+  }
+}
+
+Window::Window(Token) : frame_(std::make_unique<WindowFrame>(this)) {
+  content_ = new WindowContent(this, frame_.get());
+  frame_->layout()->addWidget(content_);
+  WatchApplicationState();
+}
+
+Window::~Window() {
+  DestroyControls();
+  if (menuBar_ && qtMenuBar_) menuBar_->DetachFrom(qtMenuBar_);
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void Window::Build() {
+  Layout();
+  CreateControls();
+  OpenControls();
+  Dispatch([&] { Event_Open(); });
+}
+
+void Window::ApplyRecord(const WindowRecord& record) {
+  frame_->setWindowFlags(FlagsOf(record));
+  SetTitle(record.Title);
+  content_->setFixedSize(record.Width, record.Height);
+  if (record.Resizeable) {
+    content_->setMinimumSize(record.MinWidth, record.MinHeight);
+    content_->setMaximumSize(record.MaxWidth, record.MaxHeight);
+    frame_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+  }
+  hasBackColor_ = record.HasBackColor;
+  backColor_ = record.BackColor;
+  placement_ = record.Placement;
+  if (record.Frame == 1 || record.Frame == 2) frame_->setWindowModality(Qt::ApplicationModal);
+  SetVisible(record.Visible);
+}
+
+QWidget* Window::HostWidget() const { return content_; }
+QWidget* Window::FrameWidget() const { return frame_.get(); }
+
+int Window::Left() const { return frame_->geometry().x() + content_->x(); }
+int Window::Top() const { return frame_->geometry().y() + content_->y(); }
+int Window::Width() const { return content_->width(); }
+int Window::Height() const { return content_->height(); }
+
+void Window::SetLeft(int left) {
+  placed_ = true;
+  frame_->setGeometry(left - content_->x(), frame_->geometry().y(), frame_->width(), frame_->height());
+}
+
+void Window::SetTop(int top) {
+  placed_ = true;
+  frame_->setGeometry(frame_->geometry().x(), top - content_->y(), frame_->width(), frame_->height());
+}
+
+void Window::SetWidth(int width) {
+  content_->setFixedWidth(width);
+  frame_->adjustSize();
+}
+
+void Window::SetHeight(int height) {
+  content_->setFixedHeight(height);
+  frame_->adjustSize();
+}
+
+String Window::Title() const { return frame_->windowTitle(); }
+void Window::SetTitle(const String& title) { frame_->setWindowTitle(title); }
+bool Window::Visible() const { return frame_->isVisible(); }
+
+void Window::PlaceOnFirstShow() {
+  if (placed_) return;
+  placed_ = true;
+  if (placement_ != 2) return;
+  const ScreenInfo screen = Screen(0);
+  frame_->adjustSize();
+  const QSize size = frame_->size();
+  frame_->move(screen.AvailableLeft + (screen.AvailableWidth - size.width()) / 2,
+               screen.AvailableTop + (screen.AvailableHeight - size.height()) / 2);
+}
+
+void Window::SetVisible(bool visible) {
+  if (!visible) {
+    frame_->hide();
+    if (modalLoop_) modalLoop_->quit();
+    return;
+  }
+  PlaceOnFirstShow();
+  frame_->show();
+  frame_->raise();
+  frame_->activateWindow();
+  RaiseActivate();
+}
+
+void Window::RaiseActivate() {
+  ActivateControls();
+  Dispatch([&] { Event_Activate(); });
+}
+
+void Window::ShowModal() {
+  auto* app = Application::Current();
+  if (app && app->HasQuit()) return;
+  frame_->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QEventLoop* outer = modalLoop_;
+  modalLoop_ = &loop;
+  SetVisible(true);
+  if (Visible()) loop.exec();
+  modalLoop_ = outer;
+}
+
+void Window::SetBackdrop(std::shared_ptr<Picture> backdrop) {
+  backdrop_ = std::move(backdrop);
+  content_->update();
+}
+
+void Window::SetBackColor(const Color& color) {
+  backColor_ = color;
+  content_->update();
+}
+
+void Window::SetHasBackColor(bool has) {
+  hasBackColor_ = has;
+  content_->update();
+}
+
+void Window::SetMenuBar(MenuBar* bar) {
+  if (menuBar_ && qtMenuBar_) menuBar_->DetachFrom(qtMenuBar_);
+  menuBar_ = bar;
+  if (!bar) return;
+  if (!qtMenuBar_) {
+    qtMenuBar_ = new QMenuBar(frame_.get());
+    qtMenuBar_->setNativeMenuBar(false);
+    static_cast<QVBoxLayout*>(frame_->layout())->insertWidget(0, qtMenuBar_);
+  }
+  bar->AttachTo(qtMenuBar_);
+}
+
+void Window::RequestClose() {
+  Dispatch([&] {
+    if (Event_CancelClose()) return;
+    Event_Close();
+    Hide();
+  });
+}
+
+void Window::PressButton(bool defaultButton) {
+  for (const auto& control : Controls()) {
+    auto* button = dynamic_cast<PushButton*>(control.get());
+    if (!button || !button->Visible() || !button->Enabled()) continue;
+    if (defaultButton ? button->Default() : button->Cancel()) {
+      button->Push();
+      return;
+    }
+  }
+}

@@ -1,0 +1,126 @@
+#pragma once
+// A window: built from its record, holding its controls, with one implicit
+// instance per class (see ImplicitInstance). Windows are only shown and hidden,
+// never destroyed by a close box.
+#include <memory>
+#include <typeindex>
+#include "platform/Color.h"
+#include "platform/ControlHost.h"
+#include "platform/Dispatch.h"
+#include "platform/WindowRecord.h"
+
+class MenuBar;
+class Picture;
+class QEventLoop;
+class QMenuBar;
+class QWidget;
+class WindowFrame;
+class WindowContent;
+
+class Window : public ControlHost {
+public:
+  // Only the implicit-instance accessor makes windows. A window class inherits
+  // the constructor (`using Window::Window;`), so inside its own methods the
+  // accessor's name, which is also the class's, cannot make a stray window.
+  class Token {
+    Token() = default;
+    template <class W>
+    friend W& ImplicitInstance();
+  };
+  explicit Window(Token);
+  ~Window() override;
+
+  // Construction, run once by the implicit-instance accessor: Layout, then
+  // CreateControls, then the controls' Open events, then the window's.
+  void Build();
+
+  // Window events.
+  virtual void Event_Open() {}
+  virtual void Event_Activate() {}
+  virtual void Event_Close() {}
+  virtual bool Event_CancelClose() { return false; }  // true keeps the window open
+  virtual void Event_Moved() {}
+  virtual void Event_Resized() {}
+  virtual void Event_Resizing() {}
+  virtual void Event_Restore() {}
+  virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
+
+  // Position of the content area on the screen, and its size.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+
+  String Title() const;
+  void SetTitle(const String& title);
+  bool Visible() const;
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Shows the window modally; returns when it hides (or the application quits).
+  void ShowModal();
+  bool IsModal() const { return modalLoop_ != nullptr; }
+
+  std::shared_ptr<Picture> Backdrop() const { return backdrop_; }
+  void SetBackdrop(std::shared_ptr<Picture> backdrop);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(const Color& color);
+  bool HasBackColor() const { return hasBackColor_; }
+  void SetHasBackColor(bool has);
+  MenuBar* MenuBar_() const { return menuBar_; }
+  void SetMenuBar(MenuBar* bar);
+
+  // The user's close request (close box): CancelClose decides, else the window
+  // hides.
+  void RequestClose();
+
+  QWidget* HostWidget() const override;
+  Window* HostWindow() override { return this; }
+  QWidget* FrameWidget() const;
+
+protected:
+  virtual void Layout() {}
+  virtual void CreateControls() {}
+  void ApplyRecord(const WindowRecord& record);
+
+private:
+  friend class WindowFrame;
+  friend class WindowContent;
+  void RaiseActivate();
+  void PlaceOnFirstShow();
+  void PressButton(bool defaultButton);
+
+  std::unique_ptr<WindowFrame> frame_;
+  WindowContent* content_ = nullptr;
+  QMenuBar* qtMenuBar_ = nullptr;
+  MenuBar* menuBar_ = nullptr;
+  std::shared_ptr<Picture> backdrop_;
+  Color backColor_ = Color(0xFFFFFF);
+  bool hasBackColor_ = false;
+  int placement_ = 0;
+  bool placed_ = false;
+  QEventLoop* modalLoop_ = nullptr;
+};
+
+namespace WindowRegistry {
+Window* Find(std::type_index type);
+void Add(std::type_index type, std::unique_ptr<Window> window);
+// Destroys every implicit instance (tests start each case afresh).
+void DestroyAllForTesting();
+}  // namespace WindowRegistry
+
+// The single instance of window class W, created hidden on first reference:
+// registered first, so that its own Open handlers can reach it, then built.
+template <class W>
+W& ImplicitInstance() {
+  if (Window* existing = WindowRegistry::Find(typeid(W))) return static_cast<W&>(*existing);
+  auto created = std::make_unique<W>(Window::Token{});
+  W& window = *created;
+  WindowRegistry::Add(typeid(W), std::move(created));
+  window.Build();
+  return window;
+}

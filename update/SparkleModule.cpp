@@ -1,0 +1,7 @@
+#include "update/SparkleModule.h"
+
+namespace SparkleModule {
+bool CheckAtStart = false;
+
+void InitSparkle() {}
+}  // namespace SparkleModule

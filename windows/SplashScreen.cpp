@@ -1,0 +1,63 @@
+#include "windows/SplashScreen.h"
+
+#include "app/Pictures.h"
+#include "calculator/MW.h"
+
+namespace {
+constexpr int kSplashTextSize = 18;
+
+const WindowRecord kRecord = {
+    .Frame = 4,
+    .Placement = 2,
+    .Width = 500,
+    .Height = 162,
+    .Title = "",
+    .Visible = false,
+    .Resizeable = false,
+    .CloseButton = true,
+    .MinimizeButton = true,
+    .MaximizeButton = false,
+    .HasBackColor = false,
+};
+
+const ControlRecord kSTSplash = {"STSplash", Make<Label>, 160, 14, 320, 126, 0,
+                                 {{"TextFont", "Arial"}, {"Bold", true}, {"Italic", true}, {"TextAlign", 1},
+                                  {"Multiline", true}, {"Transparent", true}, {"Text", "Welcome"}}};
+const ControlRecord kSTInfos = {"STInfos", Make<Label>, 160, 120, 320, 20, 1,
+                                {{"TextFont", "System"}, {"TextAlign", 1}, {"Transparent", true}, {"Text", ""}}};
+const ControlRecord kTimerSplash = {"TimerSplash", Make<Timer>, 0, 0, 0, 0, 0,
+                                    {{"Period", 3000}, {"Mode", 1}, {"Enabled", false}}};
+const ControlRecord kImageWell1 = {"ImageWell1", Make<ImageWell>, 20, 14, 128, 128, 2, {}};
+}  // namespace
+
+class SplashScreen& SplashScreen() { return ImplicitInstance<class SplashScreen>(); }
+
+void SplashScreen::Layout() {
+  SetBackdrop(ADog());
+  ApplyRecord(kRecord);
+}
+
+void SplashScreen::CreateControls() {
+  auto splash = Make<Label>();
+  static_cast<Label&>(*splash).SetTextSize(kSplashTextSize);
+  AddControl(std::move(splash), kSTSplash);
+  AddControl(kSTInfos);
+  AddControl(kTimerSplash);
+  TimerSplash().Action.Bind([this] { TimerSplash_Action(); });
+  auto well = Make<ImageWell>();
+  static_cast<ImageWell&>(*well).SetImage(Icon128());
+  AddControl(std::move(well), kImageWell1);
+}
+
+bool SplashScreen::Event_MouseDown(int, int) {
+  CacheSplashScreen();
+  return false;
+}
+
+void SplashScreen::TimerSplash_Action() { CacheSplashScreen(); }
+
+void SplashScreen::CacheSplashScreen() {
+  TimerSplash().SetEnabled(false);
+  SetVisible(false);
+  MW().SetVisible(true);
+}
