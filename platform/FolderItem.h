@@ -9,7 +9,9 @@ class Picture;
 
 class FolderItem {
 public:
-  // Error codes left in LastErrorCode by the last operation.
+  // Error codes left in LastErrorCode by the last operation. A failure that none
+  // of them describes leaves minus the system's error number (errno), the way
+  // the system's own file errors are negative.
   static constexpr int kNoError = 0;
   static constexpr int kDestinationDoesNotExist = 100;
   static constexpr int kFileNotFound = 101;
@@ -18,23 +20,35 @@ public:
   static constexpr int kFileInUse = 104;
   static constexpr int kInvalidName = 105;
 
+  // A relative path is taken from the current folder; "." and ".." are resolved
+  // and a trailing "/" dropped.
   explicit FolderItem(const String& absolutePath);
 
   bool Exists() const;
   bool Directory() const;
   String AbsolutePath() const;  // folders end with "/"
-  String Name() const;
-  String DisplayName() const;
-  std::shared_ptr<FolderItem> Parent() const;
+  String Name() const;         // last component of the path; empty for "/"
+  String DisplayName() const;  // the name as the user sees it
+  std::shared_ptr<FolderItem> Parent() const;  // null for "/"
+  // Null when `name` is empty, "." or "..", or holds a "/".
   std::shared_ptr<FolderItem> Child(const String& name) const;
 
-  // Creates the folder (and missing parents); sets LastErrorCode.
+  // Creates the folder (and missing parents); sets LastErrorCode. A file in the
+  // way gives kInvalidName, a missing or non-folder parent that cannot be made
+  // kDestinationDoesNotExist, no permission kAccessDenied.
   void CreateAsFolder();
+  // Removes a file or an empty folder; sets LastErrorCode (kFileNotFound,
+  // kAccessDenied, kFileInUse for a folder that is not empty).
   bool Delete();
 
-  // Null on failure, with LastErrorCode telling why.
+  // Null on failure, with LastErrorCode telling why: kFileNotFound when there is
+  // no such file (also when the path is a folder), kAccessDenied when it may not
+  // be read.
   std::unique_ptr<TextInputStream> OpenAsTextFile();
-  // Creates or truncates the file; null on failure.
+  // Starts writing the file; it is replaced only when the stream closes
+  // successfully. Null on failure: kDestinationDoesNotExist when the folder to
+  // hold it is missing, kAccessDenied when the folder or the file may not be
+  // written, kInvalidName when the path is a folder.
   std::unique_ptr<TextOutputStream> CreateTextFile();
   // Null when the file does not open as a picture.
   std::shared_ptr<Picture> OpenAsPicture() const;

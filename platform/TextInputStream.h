@@ -10,11 +10,14 @@ public:
   explicit TextInputStream(std::unique_ptr<QFile> file);
   ~TextInputStream();
 
-  // The next line without its end-of-line; raises IOException past the end of file.
+  // The next line without its end-of-line ("\n", "\r\n" or "\r"); a byte-order
+  // mark opening the file is skipped. Raises IOException past the end of file, on
+  // a read error and after Close.
   String ReadLine();
   bool AtEndOfFile() const;
   void Close();
 
 private:
   std::unique_ptr<QFile> file_;
+  bool atStart_ = true;
 };

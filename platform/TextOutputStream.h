@@ -12,9 +12,10 @@ public:
   explicit TextOutputStream(std::unique_ptr<QSaveFile> file);
   ~TextOutputStream();  // an unclosed stream is discarded
 
-  // Raises IOException when the line cannot be written.
+  // Raises IOException when the line cannot be written, also after Close.
   void WriteLine(const String& line);
-  // Commits the file; raises IOException when that fails.
+  // Commits the file; raises IOException when that fails (then the previous
+  // file is left as it was). Closing again does nothing.
   void Close();
 
 private:

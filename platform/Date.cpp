@@ -1,0 +1,200 @@
+#include "platform/Date.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+#include "platform/NumberText.h"
+
+namespace {
+
+constexpr int64_t kSecondsPerDay = 86400;
+// Days from 1 March of year 0 (the start of the calendar's 400-year cycles, as
+// counted below) to 1 January 1904.
+constexpr int64_t kEpochShift = 695361;
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
+
+std::function<double()>& Clock() {
+  static std::function<double()> clock;
+  return clock;
+}
+
+double SystemClock() {
+  const QDateTime now = QDateTime::currentDateTime();
+  const QDate day = now.date();
+  const QTime time = now.time();
+  return Date::SecondsOf(day.year(), day.month(), day.day()) + time.hour() * 3600.0 + time.minute() * 60.0 +
+         time.second();
+}
+
+int ClampToInt(int64_t value) {
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+// Calendar arithmetic counts years from March, so that the leap day ends the year
+// and a 400-year cycle has exactly 146097 days.
+int64_t Date::DaysFromCivil(int64_t year, int month, int day) {
+  if (month < 1 || month > 12) {
+    year += FloorDiv(month - 1, 12);
+    month = static_cast<int>(FloorMod(month - 1, 12)) + 1;
+  }
+  if (month <= 2) --year;
+  const int64_t era = FloorDiv(year, 400);
+  const int64_t yearOfEra = year - era * 400;                                       // 0..399
+  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - kEpochShift;
+}
+
+void Date::CivilFromDays(int64_t days, int64_t& year, int& month, int& day) {
+  const int64_t z = days + kEpochShift;
+  const int64_t era = FloorDiv(z, 146097);
+  const int64_t dayOfEra = z - era * 146097;                                                   // 0..146096
+  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);   // 0..365
+  const int64_t mp = (5 * dayOfYear + 2) / 153;                                                // 0..11 from March
+  day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+bool Date::IsLeapYear(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int Date::DaysInMonth(int64_t year, int month) {
+  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+double Date::SecondsOf(int64_t year, int month, int day) {
+  return static_cast<double>(DaysFromCivil(year, month, day) * kSecondsPerDay);
+}
+
+void Date::SetClockForTesting(std::function<double()> clock) { Clock() = std::move(clock); }
+
+Date::Date() {
+  const auto& clock = Clock();
+  totalSeconds_ = std::floor(clock ? clock() : SystemClock());
+}
+
+Date::Date(double totalSeconds) : totalSeconds_(totalSeconds) {}
+
+Date::Date(int year, int month, int day, int hour, int minute, int second) {
+  Assign(year, month, day, hour, minute, second);
+}
+
+Date::Fields Date::Split() const {
+  const int64_t whole = ToInt64(std::floor(totalSeconds_));
+  const int64_t days = FloorDiv(whole, kSecondsPerDay);
+  const int64_t timeOfDay = whole - days * kSecondsPerDay;
+  Fields f{};
+  CivilFromDays(days, f.year, f.month, f.day);
+  f.hour = static_cast<int>(timeOfDay / 3600);
+  f.minute = static_cast<int>(timeOfDay / 60 % 60);
+  f.second = static_cast<int>(timeOfDay % 60);
+  return f;
+}
+
+void Date::Assign(int64_t year, int64_t month, int day, int64_t hour, int64_t minute, int64_t second) {
+  year += FloorDiv(month - 1, 12);
+  const int m = static_cast<int>(FloorMod(month - 1, 12)) + 1;
+  const int last = DaysInMonth(year, m);
+  const int d = day < 1 ? 1 : (day > last ? last : day);
+  const double fraction = std::isfinite(totalSeconds_) ? totalSeconds_ - std::floor(totalSeconds_) : 0.0;
+  const int64_t whole = DaysFromCivil(year, m, d) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+  totalSeconds_ = static_cast<double>(whole) + fraction;
+}
+
+int Date::Year() const { return ClampToInt(Split().year); }
+int Date::Month() const { return Split().month; }
+int Date::Day() const { return Split().day; }
+int Date::Hour() const { return Split().hour; }
+int Date::Minute() const { return Split().minute; }
+int Date::Second() const { return Split().second; }
+
+int Date::DayOfWeek() const {
+  const int64_t days = FloorDiv(ToInt64(std::floor(totalSeconds_)), kSecondsPerDay);
+  return static_cast<int>(FloorMod(days + 5, 7)) + 1;  // day 0 is a Friday
+}
+
+int Date::DayOfYear() const {
+  const Fields f = Split();
+  return static_cast<int>(DaysFromCivil(f.year, f.month, f.day) - DaysFromCivil(f.year, 1, 1)) + 1;
+}
+
+void Date::SetYear(int year) {
+  const Fields f = Split();
+  Assign(year, f.month, f.day, f.hour, f.minute, f.second);
+}
+
+void Date::SetMonth(int month) {
+  const Fields f = Split();
+  Assign(f.year, month, f.day, f.hour, f.minute, f.second);
+}
+
+void Date::SetDay(int day) {
+  const Fields f = Split();
+  Assign(f.year, f.month, day, f.hour, f.minute, f.second);
+}
+
+void Date::SetHour(int hour) {
+  const Fields f = Split();
+  Assign(f.year, f.month, f.day, hour, f.minute, f.second);
+}
+
+void Date::SetMinute(int minute) {
+  const Fields f = Split();
+  Assign(f.year, f.month, f.day, f.hour, minute, f.second);
+}
+
+void Date::SetSecond(int second) {
+  const Fields f = Split();
+  Assign(f.year, f.month, f.day, f.hour, f.minute, second);
+}
+
+String Date::LongTime() const {
+  const Fields f = Split();
+  return QString::asprintf("%02d:%02d:%02d", f.hour, f.minute, f.second);
+}
+
+String Date::ShortTime() const {
+  const Fields f = Split();
+  return QString::asprintf("%02d:%02d", f.hour, f.minute);
+}
+
+namespace {
+
+// QDate knows no year 0 and nothing before it in our numbering: such days, out
+// of the program's reach, are written as year-month-day.
+String LocaleDate(int64_t year, int month, int day, QLocale::FormatType format) {
+  if (year >= 1 && year <= INT_MAX) {
+    return QLocale::system().toString(QDate(static_cast<int>(year), month, day), format);
+  }
+  return QString::asprintf("%lld-%02d-%02d", static_cast<long long>(year), month, day);
+}
+
+}  // namespace
+
+String Date::LongDate() const {
+  const Fields f = Split();
+  return LocaleDate(f.year, f.month, f.day, QLocale::LongFormat);
+}
+
+String Date::ShortDate() const {
+  const Fields f = Split();
+  return LocaleDate(f.year, f.month, f.day, QLocale::ShortFormat);
+}

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Exceptions.h"
+#include "platform/FolderItem.h"
+#include "platform/Picture.h"
+#include "platform/TextInputStream.h"
+#include "platform/TextOutputStream.h"
+
+namespace {
+
+class FolderItemTest : public testing::Test {
+protected:
+  String PathOf(const String& name) const { return dir_.path() + u'/' + name; }
+
+  void WriteBytes(const String& name, const QByteArray& bytes) const {
+    QFile file(PathOf(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+  QByteArray ReadBytes(const String& name) const {
+    QFile file(PathOf(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+  }
+
+  // Names in the folder, to see that no temporary file is left behind.
+  QStringList Entries() const { return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+  // Permissions are not enforced for the super-user.
+  static bool PermissionsEnforced() { return geteuid() != 0; }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(FolderItemTest, PathsNamesAndRelatives) {
+  const FolderItem item("/alpha/beta/");
+  EXPECT_EQ(item.AbsolutePath(), "/alpha/beta");
+  EXPECT_EQ(item.Name(), "beta");
+  EXPECT_EQ(item.DisplayName(), "beta");
+  EXPECT_EQ(item.Parent()->AbsolutePath(), "/alpha");
+  EXPECT_EQ(item.Parent()->Parent()->AbsolutePath(), "/");
+  EXPECT_EQ(item.Parent()->Parent()->Parent(), nullptr);
+  EXPECT_EQ(item.Child("gamma.txt")->AbsolutePath(), "/alpha/beta/gamma.txt");
+  EXPECT_EQ(FolderItem("/").Child("etc")->Name(), "etc");
+  EXPECT_EQ(FolderItem("/a/./b/../c").AbsolutePath(), "/a/c");
+  for (const char* bad : {"", ".", "..", "x/y"}) EXPECT_EQ(item.Child(bad), nullptr) << bad;
+
+  EXPECT_EQ(GetFolderItem("relative/path"), nullptr);
+  EXPECT_EQ(GetFolderItem(""), nullptr);
+  ASSERT_NE(GetFolderItem(dir_.path()), nullptr);
+
+  // A folder that exists ends with "/"; a file does not.
+  const auto folder = GetFolderItem(dir_.path());
+  EXPECT_TRUE(folder->Exists());
+  EXPECT_TRUE(folder->Directory());
+  EXPECT_EQ(folder->AbsolutePath(), dir_.path() + u'/');
+  WriteBytes("f.txt", "x");
+  EXPECT_EQ(folder->Child("f.txt")->AbsolutePath(), PathOf("f.txt"));
+  EXPECT_FALSE(folder->Child("f.txt")->Directory());
+  EXPECT_FALSE(folder->Child("none")->Exists());
+}
+
+TEST_F(FolderItemTest, LinesWrittenReadBackInOrder) {
+  const QStringList lines = {"Version", "3", "", "Größe 135.00000 €", "  blanks kept  ", "last"};
+  FolderItem file(PathOf("prefs.txt"));
+  auto out = file.CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(file.LastErrorCode(), FolderItem::kNoError);
+  for (const auto& line : lines) out->WriteLine(line);
+  out->Close();
+  out->Close();  // a second close does nothing
+  EXPECT_THROW(out->WriteLine("late"), IOException);
+  EXPECT_EQ(ReadBytes("prefs.txt"), lines.join(u'\n').toUtf8() + "\n");
+
+  auto in = file.OpenAsTextFile();
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(file.LastErrorCode(), FolderItem::kNoError);
+  QStringList read;
+  while (!in->AtEndOfFile()) read << in->ReadLine();
+  EXPECT_EQ(read, lines);
+  EXPECT_THROW(in->ReadLine(), IOException);
+  in->Close();
+  EXPECT_TRUE(in->AtEndOfFile());
+  EXPECT_THROW(in->ReadLine(), IOException);
+}
+
+TEST_F(FolderItemTest, ReadsEveryEndOfLine) {
+  WriteBytes("mixed.txt", "\xEF\xBB\xBF" "one\r\ntwo\rthree\n\r\nfive\r\rseven");
+  auto in = FolderItem(PathOf("mixed.txt")).OpenAsTextFile();
+  ASSERT_NE(in, nullptr);
+  QStringList read;
+  while (!in->AtEndOfFile()) read << in->ReadLine();
+  EXPECT_EQ(read, QStringList({"one", "two", "three", "", "five", "", "seven"}));
+
+  WriteBytes("empty.txt", "");
+  auto empty = FolderItem(PathOf("empty.txt")).OpenAsTextFile();
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->AtEndOfFile());
+  EXPECT_THROW(empty->ReadLine(), IOException);
+}
+
+TEST_F(FolderItemTest, OpenFailuresTellWhy) {
+  FolderItem missing(PathOf("missing.txt"));
+  EXPECT_EQ(missing.OpenAsTextFile(), nullptr);
+  EXPECT_EQ(missing.LastErrorCode(), FolderItem::kFileNotFound);
+
+  FolderItem inMissingFolder(PathOf("nowhere/missing.txt"));
+  EXPECT_EQ(inMissingFolder.OpenAsTextFile(), nullptr);
+  EXPECT_EQ(inMissingFolder.LastErrorCode(), FolderItem::kFileNotFound);
+
+  FolderItem folder(dir_.path());
+  EXPECT_EQ(folder.OpenAsTextFile(), nullptr);
+  EXPECT_EQ(folder.LastErrorCode(), FolderItem::kFileNotFound);
+
+  // A success clears the previous code.
+  WriteBytes("present.txt", "x\n");
+  FolderItem present(PathOf("present.txt"));
+  EXPECT_EQ(FolderItem(PathOf("present.txt/x")).OpenAsTextFile(), nullptr);
+  EXPECT_NE(present.OpenAsTextFile(), nullptr);
+  EXPECT_EQ(present.LastErrorCode(), FolderItem::kNoError);
+}
+
+TEST_F(FolderItemTest, UnreadableFileIsAccessDenied) {
+  if (!PermissionsEnforced()) GTEST_SKIP() << "the super-user reads any file";
+  WriteBytes("locked.txt", "secret\n");
+  ASSERT_EQ(::chmod(PathOf("locked.txt").toUtf8().constData(), 0), 0);
+  FolderItem locked(PathOf("locked.txt"));
+  EXPECT_EQ(locked.OpenAsTextFile(), nullptr);
+  EXPECT_EQ(locked.LastErrorCode(), FolderItem::kAccessDenied);
+}
+
+TEST_F(FolderItemTest, CreateFailuresTellWhy) {
+  FolderItem inMissingFolder(PathOf("nowhere/prefs.txt"));
+  EXPECT_EQ(inMissingFolder.CreateTextFile(), nullptr);
+  EXPECT_EQ(inMissingFolder.LastErrorCode(), FolderItem::kDestinationDoesNotExist);
+
+  WriteBytes("plain", "x");
+  FolderItem underAFile(PathOf("plain/prefs.txt"));
+  EXPECT_EQ(underAFile.CreateTextFile(), nullptr);
+  EXPECT_EQ(underAFile.LastErrorCode(), FolderItem::kDestinationDoesNotExist);
+
+  FolderItem aFolder(dir_.path());
+  EXPECT_EQ(aFolder.CreateTextFile(), nullptr);
+  EXPECT_EQ(aFolder.LastErrorCode(), FolderItem::kInvalidName);
+}
+
+TEST_F(FolderItemTest, UnwritableFolderOrFileIsAccessDenied) {
+  if (!PermissionsEnforced()) GTEST_SKIP() << "the super-user writes anywhere";
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("locked"));
+  ASSERT_EQ(::chmod(PathOf("locked").toUtf8().constData(), 0555), 0);
+  FolderItem inLocked(PathOf("locked/prefs.txt"));
+  EXPECT_EQ(inLocked.CreateTextFile(), nullptr);
+  EXPECT_EQ(inLocked.LastErrorCode(), FolderItem::kAccessDenied);
+  ::chmod(PathOf("locked").toUtf8().constData(), 0755);
+
+  WriteBytes("readonly.txt", "keep\n");
+  ASSERT_EQ(::chmod(PathOf("readonly.txt").toUtf8().constData(), 0444), 0);
+  FolderItem readOnly(PathOf("readonly.txt"));
+  EXPECT_EQ(readOnly.CreateTextFile(), nullptr);
+  EXPECT_EQ(readOnly.LastErrorCode(), FolderItem::kAccessDenied);
+  EXPECT_EQ(ReadBytes("readonly.txt"), "keep\n");
+}
+
+TEST_F(FolderItemTest, FileIsReplacedOnlyWhenTheStreamCloses) {
+  WriteBytes("prefs.txt", "old\n");
+  FolderItem file(PathOf("prefs.txt"));
+  {
+    auto out = file.CreateTextFile();
+    ASSERT_NE(out, nullptr);
+    out->WriteLine("new");
+    EXPECT_EQ(ReadBytes("prefs.txt"), "old\n");
+  }  // dropped without Close: discarded
+  EXPECT_EQ(ReadBytes("prefs.txt"), "old\n");
+  EXPECT_EQ(Entries(), QStringList({"prefs.txt"}));
+
+  auto out = file.CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->WriteLine("new");
+  out->Close();
+  EXPECT_EQ(ReadBytes("prefs.txt"), "new\n");
+  EXPECT_EQ(Entries(), QStringList({"prefs.txt"}));
+}
+
+TEST_F(FolderItemTest, FailedCommitRaisesIOException) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
+  FolderItem file(PathOf("sub/prefs.txt"));
+  auto out = file.CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->WriteLine("line");
+  // The folder, with the temporary file in it, disappears before the commit.
+  ASSERT_TRUE(QDir(PathOf("sub")).removeRecursively());
+  EXPECT_THROW(out->Close(), IOException);
+  EXPECT_FALSE(QFile::exists(PathOf("sub/prefs.txt")));
+}
+
+TEST_F(FolderItemTest, FoldersAreCreatedAndDeleted) {
+  FolderItem nested(PathOf("a/b/c"));
+  nested.CreateAsFolder();
+  EXPECT_EQ(nested.LastErrorCode(), FolderItem::kNoError);
+  EXPECT_TRUE(nested.Directory());
+  nested.CreateAsFolder();  // already there
+  EXPECT_EQ(nested.LastErrorCode(), FolderItem::kNoError);
+
+  WriteBytes("a/b/c/file.txt", "x");
+  FolderItem fileInTheWay(PathOf("a/b/c/file.txt"));
+  fileInTheWay.CreateAsFolder();
+  EXPECT_EQ(fileInTheWay.LastErrorCode(), FolderItem::kInvalidName);
+  FolderItem belowAFile(PathOf("a/b/c/file.txt/d"));
+  belowAFile.CreateAsFolder();
+  EXPECT_EQ(belowAFile.LastErrorCode(), FolderItem::kDestinationDoesNotExist);
+
+  FolderItem notEmpty(PathOf("a/b/c"));
+  EXPECT_FALSE(notEmpty.Delete());
+  EXPECT_EQ(notEmpty.LastErrorCode(), FolderItem::kFileInUse);
+  EXPECT_TRUE(fileInTheWay.Delete());
+  EXPECT_EQ(fileInTheWay.LastErrorCode(), FolderItem::kNoError);
+  EXPECT_FALSE(fileInTheWay.Exists());
+  EXPECT_TRUE(notEmpty.Delete());
+  EXPECT_FALSE(notEmpty.Exists());
+  EXPECT_FALSE(notEmpty.Delete());
+  EXPECT_EQ(notEmpty.LastErrorCode(), FolderItem::kFileNotFound);
+}
+
+TEST_F(FolderItemTest, OpensPictureFiles) {
+  QImage image(3, 2, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(PathOf("Swap.jpg"), "JPG"));
+  const auto picture = FolderItem(PathOf("Swap.jpg")).OpenAsPicture();
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->Width(), 3);
+  EXPECT_EQ(picture->Height(), 2);
+
+  WriteBytes("notes.jpg", "not a picture\n");
+  EXPECT_EQ(FolderItem(PathOf("notes.jpg")).OpenAsPicture(), nullptr);
+  EXPECT_EQ(FolderItem(PathOf("missing.jpg")).OpenAsPicture(), nullptr);
+  EXPECT_EQ(FolderItem(dir_.path()).OpenAsPicture(), nullptr);
+}
+
+class PreferencesFolderTest : public FolderItemTest {
+protected:
+  void SetUp() override {
+    savedConfig_ = qgetenv("XDG_CONFIG_HOME");
+    savedHome_ = qgetenv("HOME");
+  }
+  void TearDown() override {
+    qputenv("XDG_CONFIG_HOME", savedConfig_);
+    qputenv("HOME", savedHome_);
+  }
+  QByteArray savedConfig_, savedHome_;
+};
+
+TEST_F(PreferencesFolderTest, XdgConfigHomeIsCreatedWhenMissing) {
+  qputenv("XDG_CONFIG_HOME", PathOf("config/home").toUtf8());
+  const auto folder = SpecialFolder::Preferences();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(folder->AbsolutePath(), PathOf("config/home/"));
+  EXPECT_TRUE(folder->Directory());
+}
+
+TEST_F(PreferencesFolderTest, FallsBackToDotConfigInHome) {
+  qputenv("HOME", dir_.path().toUtf8());
+  for (const QByteArray& config : {QByteArray(), QByteArray("relative/config")}) {
+    qputenv("XDG_CONFIG_HOME", config);
+    const auto folder = SpecialFolder::Preferences();
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->AbsolutePath(), PathOf(".config/"));
+    EXPECT_TRUE(folder->Directory());
+  }
+}
+
+}  // namespace
