@@ -1,5 +1,7 @@
 #include "app/RiredBasic.h"
 
+#include "calculator/TimeCalc.h"
+
 namespace RiredBasic {
 int Langage = 0;
 int PBHeight = 20;
@@ -30,5 +32,6 @@ void SetLangage() {
   }
   PBHeight = 20;
   ProgBarHeight = 20;
+  TimeCalc::SetTimeLangage();
 }
 }  // namespace RiredBasic

@@ -1,42 +1,10 @@
-// Start-up: the application object, its menu bar and command bindings, the main
-// window (hidden), then the application's Open event and the event loop.
+// The process entry: start-up, the application's Open event, the event loop.
 #include <QApplication>
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "calculator/MW.h"
+#include "app/Startup.h"
 #include "platform/Dispatch.h"
-#include "platform/NumberText.h"
 #include "platform/Window.h"
-
-namespace {
-void NewAppInstance() {
-  class App& app = CreateApplication<class App>();
-  app.SetMenuBar(&TheMainMenuBar());
-}
-
-void ApplicationAddMenuHandlers() {
-  class App& app = App();
-  app.AddMenuHandler("AidePreferences", [&app] { return app._AidePreferences_Action(); });
-  app.AddMenuHandler("AideApropos", [&app] { return app._AideApropos_Action(); });
-  app.AddMenuHandler("FilePrtOptions", [&app] { return app._FilePrtOptions_Action(); });
-  app.AddMenuHandler("AideHelp", [&app] { return app._AideHelp_Action(); });
-  app.AddMenuHandler("MenuShowHideTools", [&app] { return app._MenuShowHideTools_Action(); });
-  for (int slot = 0; slot < kRecentSlots; ++slot)
-    app.AddMenuHandler("SubMenu" + Str(slot), [&app, slot] { return app._SubMenu_Action(slot); });
-  app.AddMenuHandler("MenuSuppress", [&app] { return app._MenuItemSuppress_Action(); });
-  app.AddMenuHandler("MenuCheckUpdate", [&app] { return app._MenuCheckUpdate_Action(); });
-}
-
-// The main window is created hidden; its own Open event runs now.
-void MakeDefaultView() { MW(); }
-
-void Startup() {
-  NewAppInstance();
-  ApplicationAddMenuHandlers();
-  MakeDefaultView();
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);

@@ -1,0 +1,35 @@
+#include "app/Startup.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "calculator/MW.h"
+#include "platform/NumberText.h"
+
+namespace {
+void NewAppInstance() {
+  class App& app = CreateApplication<class App>();
+  app.SetMenuBar(&TheMainMenuBar());
+}
+
+void ApplicationAddMenuHandlers() {
+  class App& app = App();
+  app.AddMenuHandler("AidePreferences", [&app] { return app._AidePreferences_Action(); });
+  app.AddMenuHandler("AideApropos", [&app] { return app._AideApropos_Action(); });
+  app.AddMenuHandler("FilePrtOptions", [&app] { return app._FilePrtOptions_Action(); });
+  app.AddMenuHandler("AideHelp", [&app] { return app._AideHelp_Action(); });
+  app.AddMenuHandler("MenuShowHideTools", [&app] { return app._MenuShowHideTools_Action(); });
+  for (int slot = 0; slot < kRecentSlots; ++slot)
+    app.AddMenuHandler("SubMenu" + Str(slot), [&app, slot] { return app._SubMenu_Action(slot); });
+  app.AddMenuHandler("MenuSuppress", [&app] { return app._MenuItemSuppress_Action(); });
+  app.AddMenuHandler("MenuCheckUpdate", [&app] { return app._MenuCheckUpdate_Action(); });
+}
+
+// The main window is created hidden; its own Open event runs now.
+void MakeDefaultView() { MW(); }
+}  // namespace
+
+void Startup() {
+  NewAppInstance();
+  ApplicationAddMenuHandlers();
+  MakeDefaultView();
+}

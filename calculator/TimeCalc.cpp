@@ -1,0 +1,5 @@
+#include "calculator/TimeCalc.h"
+
+namespace TimeCalc {
+void SetTimeLangage() {}
+}  // namespace TimeCalc

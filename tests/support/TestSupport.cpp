@@ -1,0 +1,82 @@
+#include "support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/App.h"
+#include "app/Pictures.h"
+#include "app/Startup.h"
+#include "platform/Application.h"
+#include "platform/Date.h"
+#include "platform/Window.h"
+
+MsgBoxRecorder::MsgBoxRecorder(int answer) {
+  Seams::SetMsgBoxHandler([this, answer](const MsgBoxCall& call) {
+    calls_.push_back(call);
+    if (OnShow) OnShow(call);
+    return answer;
+  });
+}
+
+MsgBoxRecorder::~MsgBoxRecorder() { Seams::SetMsgBoxHandler({}); }
+
+BeepCounter::BeepCounter() {
+  Seams::SetBeepHandler([this] { ++count_; });
+}
+
+BeepCounter::~BeepCounter() { Seams::SetBeepHandler({}); }
+
+FixedClock::FixedClock(double totalSeconds) : now_(totalSeconds) {
+  Date::SetClockForTesting([this] { return now_; });
+}
+
+FixedClock::~FixedClock() { Date::SetClockForTesting({}); }
+
+String FreshPreferencesFolder() {
+  static std::vector<std::unique_ptr<QTemporaryDir>> folders;  // kept until the process ends
+  folders.push_back(std::make_unique<QTemporaryDir>());
+  const String path = folders.back()->path();
+  qputenv("XDG_CONFIG_HOME", path.toUtf8());
+  return path;
+}
+
+void StartProgram() {
+  const QByteArray bundle = qgetenv("ORVALIS_BUNDLE");
+  if (!bundle.isEmpty()) Application::SetBundleContentsForTesting(String::fromUtf8(bundle) + "/Contents");
+  FreshPreferencesFolder();
+  Startup();
+  Dispatch([] { App().Event_Open(); });
+}
+
+void StopProgram() {
+  WindowRegistry::DestroyAllForTesting();
+  DestroyApplication();
+  ForgetPicturesForTesting();
+}
+
+void ProcessEventsFor(int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void RunModal(Window& window, const std::function<void()>& inside, int timeoutMs) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    ran = true;
+    inside();
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "modal window still shown after " << timeoutMs << " ms";
+    window.Hide();
+  });
+  guard.start(timeoutMs);
+  window.ShowModal();
+  EXPECT_TRUE(ran);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Helpers shared by the tests: recorders for the replaceable system services, a
+// fixed clock, the whole program started as main does, and driving modal windows.
+#include <functional>
+#include <vector>
+
+#include "platform/Seams.h"
+#include "platform/String.h"
+
+class Window;
+
+// Records every message box instead of showing it, answering with `answer`.
+class MsgBoxRecorder {
+public:
+  explicit MsgBoxRecorder(int answer = 1);
+  ~MsgBoxRecorder();
+  const std::vector<MsgBoxCall>& Calls() const { return calls_; }
+  int Count() const { return static_cast<int>(calls_.size()); }
+  const MsgBoxCall& Last() const { return calls_.back(); }
+  void Clear() { calls_.clear(); }
+  // Runs `during` each time a box would show (e.g. to check the windows' state).
+  std::function<void(const MsgBoxCall&)> OnShow;
+
+private:
+  std::vector<MsgBoxCall> calls_;
+};
+
+// Counts beeps instead of sounding them.
+class BeepCounter {
+public:
+  BeepCounter();
+  ~BeepCounter();
+  int Count() const { return count_; }
+
+private:
+  int count_ = 0;
+};
+
+// Makes `new Date` read the given moment (seconds since 1904) until destroyed.
+class FixedClock {
+public:
+  explicit FixedClock(double totalSeconds);
+  ~FixedClock();
+  void Set(double totalSeconds) { now_ = totalSeconds; }
+
+private:
+  double now_;
+};
+
+// Starts the program as main does (start-up chain, then App's Open event) with
+// the bundle of the build and a fresh preferences folder; StopProgram destroys
+// the windows and the application object.
+void StartProgram();
+void StopProgram();
+
+// Runs the event loop for a while (timers, deferred events).
+void ProcessEventsFor(int milliseconds);
+
+// Shows `window` modally and runs `inside` from within its modal loop; `inside`
+// must end by hiding the window (e.g. pressing OK). Fails the test if the window
+// is still shown after `timeoutMs`.
+void RunModal(Window& window, const std::function<void()>& inside, int timeoutMs = 5000);
+
+// Points the preferences folder at a new empty temporary folder.
+String FreshPreferencesFolder();
