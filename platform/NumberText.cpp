@@ -50,7 +50,7 @@ void RoundToCount(Decimal& d, long count) {
   }
   while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
   if (d.digits.empty()) {
-    d.digits = "1";
+    d.digits.assign(1, '1');
     d.point += 1;
   } else {
     d.digits.back() = static_cast<char>(d.digits.back() + 1);
@@ -78,6 +78,17 @@ std::string FractionDigits(const Decimal& d, int firstIndex, int minimum, int ma
   for (int i = 0; i < maximum; ++i) text.push_back(DigitAt(d, static_cast<long>(firstIndex) + i));
   while (static_cast<int>(text.size()) > minimum && text.back() == '0') text.pop_back();
   return text;
+}
+
+void AppendFraction(std::string& text, const std::string& fraction) {
+  if (fraction.empty()) return;
+  text.push_back('.');
+  text.append(fraction);
+}
+
+String WithSign(bool negative, const std::string& digits) {
+  const String text = String::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size()));
+  return negative ? u'-' + text : text;
 }
 
 String NonFiniteText(double value) {
@@ -153,7 +164,11 @@ double ScanNumber(const String& text, bool commaIsPoint) {
     }
   }
 
-  std::string clean = (intPart.empty() ? "0" : intPart) + "." + fracPart + "e" + std::to_string(exponent);
+  std::string clean = intPart.empty() ? std::string(1, '0') : intPart;
+  clean.push_back('.');
+  clean.append(fracPart);
+  clean.push_back('e');
+  clean.append(std::to_string(exponent));
   double value = 0;
   const auto result = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (result.ec == std::errc::result_out_of_range) {
@@ -201,18 +216,16 @@ String Format(double value, const String& pattern) {
     const int exponent = d.digits.empty() ? 0 : d.point - 1;
     text.push_back(DigitAt(d, 0));
     const std::string fraction = FractionDigits(d, 1, p.minFrac, p.maxFrac);
-    if (!fraction.empty()) text += "." + fraction;
-    text += exponent < 0 ? "e-" : "e+";
-    text += std::to_string(exponent < 0 ? -exponent : exponent);
+    AppendFraction(text, fraction);
+    text.append(exponent < 0 ? "e-" : "e+").append(std::to_string(exponent < 0 ? -exponent : exponent));
   } else {
     RoundToCount(d, static_cast<long>(d.point) + p.maxFrac);
     text = IntegerDigits(d, p.minInt < 1 ? 1 : p.minInt);
     const std::string fraction = FractionDigits(d, d.point, p.minFrac, p.maxFrac);
-    if (!fraction.empty()) text += "." + fraction;
+    AppendFraction(text, fraction);
   }
   // A value that rounds to zero is written without a sign.
-  if (value < 0 && !d.digits.empty()) text.insert(0, 1, '-');
-  return String::fromStdString(text);
+  return WithSign(value < 0 && !d.digits.empty(), text);
 }
 
 String Str(double value) {
@@ -225,15 +238,15 @@ String Str(double value) {
     text = IntegerDigits(d, 1);
   } else if (d.point > -6) {
     // Plain notation down to 0.000001.
-    text = IntegerDigits(d, 1) + "." + FractionDigits(d, d.point, 0, static_cast<int>(d.digits.size()) - d.point);
+    text = IntegerDigits(d, 1);
+    AppendFraction(text, FractionDigits(d, d.point, 0, static_cast<int>(d.digits.size()) - d.point));
   } else {
     const int exponent = d.point - 1;
     text.push_back(d.digits[0]);
-    if (d.digits.size() > 1) text += "." + d.digits.substr(1);
-    text += "e-" + std::to_string(-exponent);
+    AppendFraction(text, d.digits.substr(1));
+    text.append("e-").append(std::to_string(-exponent));
   }
-  if (value < 0) text.insert(0, 1, '-');
-  return String::fromStdString(text);
+  return WithSign(value < 0, text);
 }
 
 double Val(const String& text) { return ScanNumber(text, false); }
