@@ -1,0 +1,307 @@
+#include "platform/Listbox.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+
+namespace {
+const QColor kHeadingFill(0xEE, 0xEE, 0xEE);
+const QColor kBorderColor(0x80, 0x80, 0x80);
+const QColor kGridColor(0xC8, 0xC8, 0xC8);
+constexpr int kTextInset = 3;
+
+enum GridLines { GridDefault = 0, GridNone = 1, GridDotted = 2, GridSolid = 3, GridThick = 4, GridDouble = 5 };
+
+QPen GridPen(int style) {
+  QPen pen(kGridColor);
+  if (style == GridDotted) pen.setStyle(Qt::DotLine);
+  if (style == GridThick || style == GridDouble) pen.setWidth(2);
+  return pen;
+}
+
+bool DrawsGrid(int style) { return style >= GridDotted && style <= GridDouble; }
+}  // namespace
+
+// The painted surface of the list; wheel events are left to the parent, so
+// nothing ever scrolls.
+class ListboxWidget : public QWidget {
+public:
+  explicit ListboxWidget(Listbox* owner) : owner_(owner) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    if (owner_->hasHeading_) PaintHeading(painter);
+    for (int row = 0; row < owner_->ListCount() && owner_->RowTop(row) < height(); ++row)
+      for (int column = 0; column < owner_->columnCount_; ++column) PaintCell(painter, row, column);
+    PaintGrid(painter);
+    if (owner_->border_) {
+      painter.setPen(kBorderColor);
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    const QPoint at = event->position().toPoint();
+    owner_->Press(at.x(), at.y());
+  }
+
+private:
+  void PaintHeading(QPainter& painter) {
+    painter.fillRect(0, 0, width(), Listbox::HeadingHeight, kHeadingFill);
+    painter.setPen(kBorderColor);
+    painter.drawLine(0, Listbox::HeadingHeight - 1, width(), Listbox::HeadingHeight - 1);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(font());
+    for (int column = 0; column < owner_->columnCount_; ++column) {
+      const QRect place(owner_->ColumnLeft(column), 0, owner_->ColumnWidth(column), Listbox::HeadingHeight - 1);
+      painter.drawText(place, Qt::AlignCenter, owner_->Heading(column));
+    }
+  }
+
+  void PaintCell(QPainter& painter, int row, int column) {
+    const QRect cell(owner_->ColumnLeft(column), owner_->RowTop(row), owner_->ColumnWidth(column),
+                     owner_->rowHeight_);
+    painter.save();
+    painter.setClipRect(cell);
+    painter.translate(cell.topLeft());
+    Graphics g(&painter);
+    g.TextFont = owner_->TextFont();
+    g.TextSize = owner_->TextSize();
+    g.Bold = owner_->Bold();
+    g.Italic = owner_->Italic();
+    g.Underline = owner_->Underline();
+    const QColor text = palette().color(QPalette::Text);
+    g.ForeColor = Color(text.red(), text.green(), text.blue());
+    Dispatch([&] { owner_->Event_CellBackgroundPaint(g, row, column); });
+    const Listbox::CellData& data = owner_->At(row, column);
+    const QFontMetrics metrics(g.Font());
+    const int textWidth = metrics.horizontalAdvance(data.text);
+    int x = kTextInset;
+    if (data.alignment == Listbox::AlignCenter) x = (cell.width() - textWidth) / 2;
+    if (data.alignment == Listbox::AlignRight) x = cell.width() - kTextInset - textWidth;
+    const int y = (cell.height() + metrics.ascent() - metrics.descent()) / 2;
+    bool drawn = false;
+    Dispatch([&] { drawn = owner_->Event_CellTextPaint(g, row, column, x, y); });
+    if (!drawn) g.DrawString(data.text, x, y);
+    painter.restore();
+  }
+
+  void PaintGrid(QPainter& painter) {
+    const int top = owner_->RowTop(0);
+    if (DrawsGrid(owner_->gridVertical_)) {
+      painter.setPen(GridPen(owner_->gridVertical_));
+      for (int column = 1; column < owner_->columnCount_; ++column) {
+        const int x = owner_->ColumnLeft(column) - 1;
+        painter.drawLine(x, top, x, height());
+      }
+    }
+    if (DrawsGrid(owner_->gridHorizontal_)) {
+      painter.setPen(GridPen(owner_->gridHorizontal_));
+      for (int row = 1; row <= owner_->ListCount() && owner_->RowTop(row) < height(); ++row) {
+        const int y = owner_->RowTop(row) - 1;
+        painter.drawLine(0, y, width(), y);
+      }
+    }
+  }
+
+  Listbox* owner_;
+};
+
+Listbox::Listbox()
+    : RectControl(new ListboxWidget(this)), widget_(static_cast<ListboxWidget*>(Widget())), headings_(1) {}
+
+Listbox::~Listbox() = default;
+
+void Listbox::SetColumnCount(int count) {
+  columnCount_ = std::max(1, count);
+  headings_.resize(columnCount_);
+  for (auto& row : rows_) row.resize(columnCount_);
+  widget_->update();
+}
+
+void Listbox::SetColumnWidths(const String& widths) {
+  columnWidths_ = widths;
+  widget_->update();
+}
+
+std::vector<int> Listbox::Widths() const {
+  const QStringList given = columnWidths_.split(',');
+  std::vector<int> widths(columnCount_, -1);
+  int used = 0, open = 0;
+  for (int column = 0; column < columnCount_; ++column) {
+    bool ok = false;
+    const int width = column < given.size() ? given[column].trimmed().toInt(&ok) : 0;
+    if (ok && width >= 0) {
+      widths[column] = width;
+      used += width;
+    } else {
+      ++open;
+    }
+  }
+  const int share = open > 0 ? std::max(0, Width() - used) / open : 0;
+  for (int& width : widths)
+    if (width < 0) width = share;
+  return widths;
+}
+
+int Listbox::ColumnLeft(int column) const {
+  const std::vector<int> widths = Widths();
+  int left = 0;
+  for (int c = 0; c < column && c < columnCount_; ++c) left += widths[c];
+  return left;
+}
+
+int Listbox::ColumnWidth(int column) const {
+  if (column < 0 || column >= columnCount_) return 0;
+  return Widths()[column];
+}
+
+int Listbox::ColumnAt(int x) const {
+  const std::vector<int> widths = Widths();
+  int left = 0;
+  for (int column = 0; column < columnCount_; ++column) {
+    if (x >= left && x < left + widths[column]) return column;
+    left += widths[column];
+  }
+  return -1;
+}
+
+void Listbox::SetHasHeading(bool has) {
+  hasHeading_ = has;
+  widget_->update();
+}
+
+String Listbox::InitialValue() const {
+  QStringList headings(headings_.begin(), headings_.end());
+  return headings.join('\t');
+}
+
+void Listbox::SetInitialValue(const String& headings) {
+  const QStringList given = headings.split('\t');
+  for (int column = 0; column < columnCount_; ++column)
+    headings_[column] = column < given.size() ? given[column] : String();
+  widget_->update();
+}
+
+String Listbox::Heading(int column) const {
+  if (column < 0 || column >= columnCount_) throw OutOfBoundsException("list column " + std::to_string(column));
+  return headings_[column];
+}
+
+void Listbox::SetDefaultRowHeight(int height) {
+  rowHeight_ = std::max(1, height);
+  widget_->update();
+}
+
+int Listbox::RowTop(int row) const { return (hasHeading_ ? HeadingHeight : 0) + row * rowHeight_; }
+
+void Listbox::AddRow(const String& firstCell) {
+  rows_.emplace_back(columnCount_);
+  rows_.back()[0].text = firstCell;
+  widget_->update();
+}
+
+void Listbox::DeleteAllRows() {
+  rows_.clear();
+  widget_->update();
+}
+
+Listbox::CellData& Listbox::At(int row, int column) {
+  return const_cast<CellData&>(static_cast<const Listbox&>(*this).At(row, column));
+}
+
+const Listbox::CellData& Listbox::At(int row, int column) const {
+  if (row < 0 || row >= ListCount() || column < 0 || column >= columnCount_)
+    throw OutOfBoundsException("list cell " + std::to_string(row) + ", " + std::to_string(column));
+  return rows_[row][column];
+}
+
+String Listbox::Cell(int row, int column) const { return At(row, column).text; }
+
+void Listbox::SetCell(int row, int column, const String& text) {
+  At(row, column).text = text;
+  widget_->update();
+}
+
+String Listbox::CellTag(int row, int column) const { return At(row, column).tag; }
+
+void Listbox::SetCellTag(int row, int column, const String& tag) {
+  At(row, column).tag = tag;
+  widget_->update();
+}
+
+int Listbox::CellAlignment(int row, int column) const { return At(row, column).alignment; }
+
+void Listbox::SetCellAlignment(int row, int column, int alignment) {
+  At(row, column).alignment = alignment;
+  widget_->update();
+}
+
+void Listbox::SetBorder(bool border) {
+  border_ = border;
+  widget_->update();
+}
+
+void Listbox::SetGridLinesHorizontal(int style) {
+  gridHorizontal_ = style;
+  widget_->update();
+}
+
+void Listbox::SetGridLinesVertical(int style) {
+  gridVertical_ = style;
+  widget_->update();
+}
+
+void Listbox::SortByColumn(int column) {
+  std::stable_sort(rows_.begin(), rows_.end(), [column](const auto& a, const auto& b) {
+    return a[column].text.compare(b[column].text, Qt::CaseInsensitive) < 0;
+  });
+}
+
+void Listbox::Press(int x, int y) {
+  const int column = ColumnAt(x);
+  if (column < 0) return;
+  if (hasHeading_ && y < HeadingHeight) {
+    bool handled = false;
+    Dispatch([&] { handled = Event_SortColumn(column); });
+    if (!handled) SortByColumn(column);
+    widget_->update();
+    return;
+  }
+  const int row = (y - RowTop(0)) / rowHeight_;
+  if (row < 0 || row >= ListCount()) return;
+  bool handled = false;
+  Dispatch([&] { handled = Event_CellClick(row, column, x - ColumnLeft(column), y - RowTop(row)); });
+  if (!handled) widget_->update();
+}
+
+void Listbox::Apply(const String& property, const QVariant& value) {
+  // The list never scrolls and keeps no selection: those settings change nothing.
+  static const char* const kAppearanceOnly[] = {"HeadingIndex",     "ScrollbarHorizontal", "ScrollBarVertical",
+                                                "AutoHideScrollbars", "UseFocusRing",      "SelectionType",
+                                                "RequiresSelection", "ColumnsResizable",   "Hierarchical",
+                                                "EnableDrag",        "EnableDragReorder"};
+  if (property == "ColumnCount") SetColumnCount(value.toInt());
+  else if (property == "ColumnWidths") SetColumnWidths(value.toString());
+  else if (property == "HasHeading") SetHasHeading(value.toBool());
+  else if (property == "InitialValue") SetInitialValue(value.toString());
+  else if (property == "DefaultRowHeight") SetDefaultRowHeight(value.toInt());
+  else if (property == "Border") SetBorder(value.toBool());
+  else if (property == "GridLinesHorizontal") SetGridLinesHorizontal(value.toInt());
+  else if (property == "GridLinesVertical") SetGridLinesVertical(value.toInt());
+  else if (std::find_if(std::begin(kAppearanceOnly), std::end(kAppearanceOnly),
+                        [&](const char* name) { return property == name; }) != std::end(kAppearanceOnly))
+    return;
+  else RectControl::Apply(property, value);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// A list of rows of cells under a line of column headings, drawn by the layer
+// itself. It never scrolls: no scroll bars, no wheel, no automatic scrolling;
+// rows beyond its height are simply not seen. Each cell has a text, a tag and an
+// alignment. The list keeps no row selection of its own.
+//
+// Subclasses take part in the drawing and in clicks through the Event_ methods:
+// CellBackgroundPaint and CellTextPaint receive a Graphics whose origin is the
+// cell's top left corner; returning true from CellBackgroundPaint means the
+// handler painted the background, from CellTextPaint that it drew the text (with
+// false, the list draws it in the Graphics' ForeColor, which the handler may
+// change). CellClick returning false lets the list's own handling of the click
+// (a repaint) go on; SortColumn returning false lets a heading click sort the
+// rows by that column's text.
+#include <vector>
+#include "platform/RectControl.h"
+
+class Graphics;
+class ListboxWidget;
+
+class Listbox : public RectControl {
+public:
+  // Cell alignments.
+  static constexpr int AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3;
+  // Height of the heading line; the border is drawn over the outer edge of the
+  // cells, so a list of heading + n rows shows exactly n rows.
+  static constexpr int HeadingHeight = 17;
+
+  Listbox();
+  ~Listbox() override;
+
+  int ColumnCount() const { return columnCount_; }
+  void SetColumnCount(int count);
+  // Comma-separated pixel widths ("30,30,30"); columns left out or empty share
+  // what is left of the control's width equally.
+  String ColumnWidths() const { return columnWidths_; }
+  void SetColumnWidths(const String& widths);
+  int ColumnLeft(int column) const;
+  int ColumnWidth(int column) const;
+
+  bool HasHeading() const { return hasHeading_; }
+  void SetHasHeading(bool has);
+  // The headings, separated by tab characters.
+  String InitialValue() const;
+  void SetInitialValue(const String& headings);
+  String Heading(int column) const;
+
+  int DefaultRowHeight() const { return rowHeight_; }
+  void SetDefaultRowHeight(int height);
+  // Top of a row relative to the control (below the heading line).
+  int RowTop(int row) const;
+
+  // Rows and cells; a row or column outside the list raises OutOfBoundsException.
+  void AddRow(const String& firstCell = String());
+  void DeleteAllRows();
+  int ListCount() const { return static_cast<int>(rows_.size()); }
+  String Cell(int row, int column) const;
+  void SetCell(int row, int column, const String& text);
+  String CellTag(int row, int column) const;
+  void SetCellTag(int row, int column, const String& tag);
+  int CellAlignment(int row, int column) const;
+  void SetCellAlignment(int row, int column, int alignment);
+
+  void SetBorder(bool border);
+  // 0 default, 1 none, 2 thin dotted, 3 thin solid, 4 thick solid, 5 double.
+  void SetGridLinesHorizontal(int style);
+  void SetGridLinesVertical(int style);
+
+  void Apply(const String& property, const QVariant& value) override;
+
+  // Events for subclasses (see above).
+  virtual bool Event_CellClick(int /*row*/, int /*column*/, int /*x*/, int /*y*/) { return false; }
+  virtual bool Event_CellBackgroundPaint(Graphics& /*g*/, int /*row*/, int /*column*/) { return false; }
+  virtual bool Event_CellTextPaint(Graphics& /*g*/, int /*row*/, int /*column*/, int /*x*/, int /*y*/) {
+    return false;
+  }
+  virtual bool Event_SortColumn(int /*column*/) { return false; }
+
+private:
+  friend class ListboxWidget;
+  struct CellData {
+    String text, tag;
+    int alignment = AlignDefault;
+  };
+  CellData& At(int row, int column);
+  const CellData& At(int row, int column) const;
+  std::vector<int> Widths() const;
+  int ColumnAt(int x) const;
+  void SortByColumn(int column);
+  // Mouse press at (x, y) in the control.
+  void Press(int x, int y);
+
+  ListboxWidget* widget_;
+  int columnCount_ = 1;
+  String columnWidths_;
+  bool hasHeading_ = false;
+  std::vector<String> headings_;
+  int rowHeight_ = 20;
+  bool border_ = true;
+  int gridHorizontal_ = 0, gridVertical_ = 0;
+  std::vector<std::vector<CellData>> rows_;
+};
