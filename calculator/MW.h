@@ -2,8 +2,8 @@
 // The main window: dates A and B, their difference shown three ways, the
 // add-a-quantity row and the match indicator.
 #include <memory>
+#include "controls/CEditNum.h"
 #include "platform/BevelButton.h"
-#include "platform/ContainerControl.h"
 #include "platform/Date.h"
 #include "platform/GroupBox.h"
 #include "platform/Label.h"
@@ -28,7 +28,7 @@ public:
   Label& LabelDiffTime2() const { return Find<Label>("LabelDiffTime2"); }
   Label& LabelDiffTime3() const { return Find<Label>("LabelDiffTime3"); }
   Label& LabelDifffDate() const { return Find<Label>("LabelDifffDate"); }
-  ContainerControl& CEditNum1() const { return Find<ContainerControl>("CEditNum1"); }
+  CEditNum& CEditNum1() const { return Find<CEditNum>("CEditNum1"); }
   PushButton& PBAdd() const { return Find<PushButton>("PBAdd"); }
   PopupMenu& PopupUnits() const { return Find<PopupMenu>("PopupUnits"); }
   Label& LabelH() const { return Find<Label>("LabelH"); }

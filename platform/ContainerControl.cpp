@@ -1,15 +1,46 @@
 #include "platform/ContainerControl.h"
 
+#include <QPainter>
 #include <QWidget>
 
-ContainerControl::ContainerControl() : RectControl(new QWidget) {}
+namespace {
+// The container's widget: hands its painting to the control's Paint event.
+class ContainerWidget : public QWidget {
+public:
+  explicit ContainerWidget(ContainerControl* owner) : owner_(owner) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    Graphics g(&painter);
+    Dispatch([&] { owner_->Event_Paint(g); });
+  }
+
+private:
+  ContainerControl* owner_;
+};
+}  // namespace
+
+ContainerControl::ContainerControl() : RectControl(new ContainerWidget(this)) {}
 
 // The inner controls (ControlHost) go before the container's widget (RectControl).
 ContainerControl::~ContainerControl() = default;
 
+void ContainerControl::Refresh() { Widget()->update(); }
+
+Graphics ContainerControl::MeasuringGraphics(const RectControl& control) const {
+  Graphics g;
+  g.TextFont = control.TextFont();
+  g.TextSize = control.TextSize();
+  g.Bold = control.Bold();
+  g.Italic = control.Italic();
+  g.Underline = control.Underline();
+  return g;
+}
+
 void ContainerControl::Apply(const String& property, const QVariant& value) {
   if (property == "UseFocusRing" || property == "AcceptFocus" || property == "AcceptTabs" ||
-      property == "EraseBackground" || property == "HasBackColor")
+      property == "EraseBackground" || property == "HasBackColor" || property == "BackColor")
     return;  // a container takes no focus and draws no background of its own
   RectControl::Apply(property, value);
 }

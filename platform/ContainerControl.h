@@ -3,6 +3,7 @@
 // inner controls are created from their records when the container is made,
 // placed relative to the container, and opened before it.
 #include "platform/ControlHost.h"
+#include "platform/Graphics.h"
 #include "platform/RectControl.h"
 
 class ContainerControl : public RectControl, public ControlHost {
@@ -15,6 +16,14 @@ public:
 
   virtual void Event_Activate() { Activate.Raise(); }
   Event<> Activate;
+  // Draws over the container's background, below its inner controls.
+  virtual void Event_Paint(Graphics& /*g*/) {}
+
+  // Repaints the whole container, its background erased.
+  void Refresh();
+  // The container's drawing context in the text style of `control` (font name,
+  // size, bold, italic, underline), for measuring its text.
+  Graphics MeasuringGraphics(const RectControl& control) const;
 
   void Apply(const String& property, const QVariant& value) override;
 };

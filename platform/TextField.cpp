@@ -38,6 +38,12 @@ void TextField::SelectAll() { field_->selectAll(); }
 bool TextField::ReadOnly() const { return field_->isReadOnly(); }
 void TextField::SetReadOnly(bool readOnly) { field_->setReadOnly(readOnly); }
 
+void TextField::SetBackColor(const Color& color) {
+  QPalette palette = field_->palette();
+  palette.setColor(QPalette::Base, QColor(color.Red, color.Green, color.Blue));
+  field_->setPalette(palette);
+}
+
 void TextField::Apply(const String& property, const QVariant& value) {
   if (property == "Text") SetText(value.toString());
   else if (property == "Alignment") SetAlignment(value.toInt());
@@ -45,8 +51,9 @@ void TextField::Apply(const String& property, const QVariant& value) {
   else if (property == "LimitText") field_->setMaxLength(value.toInt() > 0 ? value.toInt() : 32767);
   else if (property == "Border") field_->setFrame(value.toBool());
   else if (property == "Password") field_->setEchoMode(value.toBool() ? QLineEdit::Password : QLineEdit::Normal);
+  else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
   else if (property == "UseFocusRing" || property == "AcceptTabs" || property == "Mask" ||
-           property == "DataField" || property == "DataSource" || property == "BackColor" ||
+           property == "DataField" || property == "DataSource" ||
            property == "AutomaticallyCheckSpelling")
     return;
   else RectControl::Apply(property, value);

@@ -21,6 +21,7 @@ public:
   void SelectAll();
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
+  void SetBackColor(const Color& color);
 
   void Apply(const String& property, const QVariant& value) override;
 

@@ -1,0 +1,207 @@
+#include "controls/CEditNum.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "app/RiredBasic.h"
+#include "calculator/MW.h"
+#include "platform/MsgBox.h"
+#include "platform/NumberText.h"
+#include "platform/Seams.h"
+
+using NumberScanner::kIntegerType;
+using NumberScanner::kRealType;
+
+namespace {
+constexpr int kWidth = 80;
+constexpr int kHeight = 22;
+constexpr int32_t kMinMargin = 5;
+constexpr double kLineHeights = 1.5;  // the field is one and a half lines high
+constexpr const char* kDefaultFormat = "-###.0##";
+constexpr Color kSystemTextColor = Color(0x000000);
+constexpr Color kFieldBackColor = Color(0xFFFFFF);
+constexpr Color kOutOfRangeColor = Color(0xFF0000);
+
+const ControlRecord kEF = {"EF", Make<TextField>, 0, 0, kWidth, kHeight, 0,
+                           {{"LockLeft", true}, {"LockTop", true}, {"Alignment", 2}, {"Border", true},
+                            {"UseFocusRing", true}, {"ReadOnly", false}, {"Password", false}, {"LimitText", 0},
+                            {"AutomaticallyCheckSpelling", false}, {"Text", ""}, {"TextColor", 0x000000},
+                            {"BackColor", 0xFFFFFF}, {"TextFont", "System"}, {"Bold", false}, {"Italic", false},
+                            {"Underline", false}}};
+
+int32_t Magnitude(int32_t step) {
+  return static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{step}), std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+CEditNum::CEditNum() {
+  SetBounds(0, 0, kWidth, kHeight);
+  AddControl(kEF);
+  EF().TextChange.Bind([this] { EF_TextChange(); });
+  EF().Open.Bind([this] { EF_Open(); });
+}
+
+void CEditNum::Apply(const String& property, const QVariant& value) {
+  if (property == "Margin") Margin = value.toInt();
+  else if (property == "IPas") IPas = value.toInt();
+  else ContainerControl::Apply(property, value);
+}
+
+void CEditNum::Event_Open() {
+  SetLangage();
+  TextCanChange = true;
+  FitToField();
+  AFormat = kDefaultFormat;
+  ApplyDefaultStyle();
+  Limits.HasMaxValue = false;
+  Limits.HasMinValue = false;
+}
+
+void CEditNum::EF_Open() { ApplyDefaultStyle(); }
+
+void CEditNum::Event_Activate() {
+  SetLangage();
+  Resize(Margin, EF().Width());
+}
+
+void CEditNum::ApplyDefaultStyle() {
+  TextField& field = EF();
+  field.SetTextFont("System");
+  field.SetTextSize(0);
+  field.SetTextColor(kSystemTextColor);
+  field.SetBackColor(kFieldBackColor);
+  field.SetBold(false);
+  field.SetItalic(false);
+  field.SetUnderline(false);
+}
+
+void CEditNum::EF_TextChange() {
+  if (!TextCanChange || Validating) return;
+  const String text = EF().Text();
+  if (EntryIsOk(text)) {
+    Value = NumberScanner::ReadValue(Type, text);
+    if (Value != LastValue) ValueChanged.Raise(Value);
+    LastValue = Value;
+  } else {
+    Beep();
+  }
+  Trace("MW.CheckDiff");
+  MW().CheckDiff();
+}
+
+bool CEditNum::EntryIsOk(const String& text) {
+  EF().SetTextColor(kSystemTextColor);
+  const NumberScanner::Verdict verdict = NumberScanner::ScanEntry(Type, text, Limits);
+  if (verdict.Rejected >= 0) {
+    RemoveCharacter(text, verdict.Rejected, verdict.RejectedLength);
+    return false;
+  }
+  if (verdict.Fault != NumberScanner::RangeFault::None) {
+    ShowRangeMessage(verdict);
+    EF().SetTextColor(kOutOfRangeColor);
+    return false;
+  }
+  return true;
+}
+
+// Only the first rejected character goes; the caret stays where it stood.
+void CEditNum::RemoveCharacter(const String& text, int at, int length) {
+  TextCanChange = false;
+  EF().SetText(String(text).remove(at, length));
+  TextCanChange = true;
+  EF().SetSelStart(at);
+}
+
+void CEditNum::ShowRangeMessage(const NumberScanner::Verdict& verdict) {
+  struct Guard {
+    bool& flag;
+    explicit Guard(bool& f) : flag(f) { flag = true; }
+    ~Guard() { flag = false; }
+  } guard(Validating);
+  const String& pattern = verdict.Fault == NumberScanner::RangeFault::BelowMin ? StrMin : StrMax;
+  MsgBox(NumberScanner::RangeMessage(Type, pattern, verdict.Value, verdict.Limit));
+}
+
+void CEditNum::SetValue(double v) {
+  Value = v;
+  TextCanChange = false;
+  EF().SetText(Format(v, AFormat));
+  Type = kRealType;
+  TextCanChange = true;
+}
+
+void CEditNum::SetValue(int32_t v) {
+  Value = v;
+  TextCanChange = false;
+  EF().SetText(Str(Value));
+  Type = kIntegerType;
+  TextCanChange = true;
+}
+
+void CEditNum::SetMaxValue(int32_t v) {
+  Limits.IMaxValue = v;
+  Limits.HasMaxValue = true;
+}
+
+void CEditNum::SetMaxValue(double v) {
+  Limits.DMaxValue = v;
+  Limits.HasMaxValue = true;
+}
+
+void CEditNum::SetMinValue(int32_t v) {
+  Limits.IMinValue = v;
+  Limits.HasMinValue = true;
+}
+
+void CEditNum::SetMinValue(double v) {
+  Limits.DMinValue = v;
+  Limits.HasMinValue = true;
+}
+
+void CEditNum::SetLangage() { NumberScanner::Templates(RiredBasic::Langage, StrMin, StrMax); }
+
+void CEditNum::SetStep(double step) { DPas = std::abs(step); }
+void CEditNum::SetStep(int32_t step) { IPas = Magnitude(step); }
+
+void CEditNum::Increase() { Step(+1); }
+void CEditNum::Decrease() { Step(-1); }
+
+// The text is written with TextCanChange on, so it is validated like typed text
+// before the value is set.
+void CEditNum::Step(int direction) {
+  if (Type == kIntegerType) {
+    const int32_t v = NumberScanner::StepInteger(EF().Text(), int64_t{direction} * IPas, Limits);
+    EF().SetText(Str(v));
+    Value = v;
+  } else if (Type == kRealType) {
+    const double v = NumberScanner::StepReal(EF().Text(), direction * DPas, Limits);
+    EF().SetText(Format(v, AFormat));
+    Value = v;
+  }
+}
+
+void CEditNum::Resize(int32_t margin, int32_t width) {
+  EF().SetWidth(width);
+  EF().SetHeight(ToInteger(kLineHeights * MeasuringGraphics(EF()).TextHeight()));
+  Margin = std::max(margin, kMinMargin);
+  FitToField();
+}
+
+// The container around the field, with the margin on every side.
+void CEditNum::FitToField() {
+  SetWidth(EF().Width() + 2 * Margin);
+  SetHeight(EF().Height() + 2 * Margin);
+  EF().SetTop(Margin);
+  EF().SetLeft(Margin);
+}
+
+void CEditNum::SetTextColor(const Color& color) { EF().SetTextColor(color); }
+void CEditNum::SetBackColor(const Color& color) { EF().SetBackColor(color); }
+void CEditNum::SetTextBold(bool bold) { EF().SetBold(bold); }
+void CEditNum::SetTextItalic(bool italic) { EF().SetItalic(italic); }
+void CEditNum::SetTextUnderline(bool underline) { EF().SetUnderline(underline); }
+void CEditNum::SetTextSize(int32_t size) { EF().SetTextSize(size); }
+void CEditNum::SetTextFont(const String& name) { EF().SetTextFont(name); }
+void CEditNum::SetTextAlign(int32_t alignment) { EF().SetAlignment(alignment); }
+void CEditNum::SetTextFont(const TFont& font) { font.ApplyTo(*this); }

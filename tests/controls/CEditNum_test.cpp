@@ -1,0 +1,363 @@
+// The numeric field driven through its real text field: the scanner on typed and
+// pasted text, the range messages, the once-per-change indicator update, values
+// written by the program, stepping and sizing.
+#include "controls/CEditNum.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <limits>
+#include <vector>
+
+#include "controls/FieldHost.h"
+
+namespace {
+constexpr Color kBlack = Color(0x000000);
+constexpr Color kRed = Color(0xFF0000);
+
+class CEditNumTest : public FieldHostTest<CEditNum> {
+protected:
+  void SetUp() override {
+    FieldHostTest::SetUp();
+    Field().ValueChanged.Bind([this](double v) { changes.push_back(v); });
+  }
+  // An emptied field in the mode of `value`'s type, counters cleared.
+  template <class V>
+  void Start(V value) {
+    Field().SetValue(value);
+    Empty(EF());
+    Reset();
+  }
+  void Reset() {
+    boxes.Clear();
+    changes.clear();
+    checkDiffs = 0;
+    startBeeps = beeps.Count();
+  }
+  int Beeps() const { return beeps.Count() - startBeeps; }
+  static TextField& EF() { return Field().EF(); }
+  static void Type(const char* keys) { FieldHostTest::Type(EF(), keys); }
+
+  std::vector<double> changes;
+  int startBeeps = 0;
+};
+
+struct TypedCase {
+  const char* typed;
+  const char* real;
+  int realBeeps;
+  const char* integer;
+  int integerBeeps;
+};
+
+TEST_F(CEditNumTest, TypingKeepsOnlyWhatCanContinueANumber) {
+  const TypedCase cases[] = {
+      {"-", "-", 0, "-", 0},
+      {"+7", "+7", 0, "+7", 0},
+      {"-12", "-12", 0, "-12", 0},
+      {".", ".", 0, "", 1},
+      {",", ",", 0, "", 1},
+      {"-.5", "-.5", 0, "-5", 1},
+      {"1,5", "1,5", 0, "15", 1},
+      {"12.25", "12.25", 0, "1225", 1},
+      {".e5", ".e5", 0, "5", 2},
+      {"1e5", "1e5", 0, "15", 1},
+      {"1E-3", "1E-3", 0, "13", 2},
+      {"-e2", "-e2", 0, "-2", 1},
+      {"1e-", "1e-", 0, "1", 2},
+      {"e5", "5", 1, "5", 1},
+      {"1.2.", "1.2", 1, "12", 2},
+      {"1.2,", "1.2", 1, "12", 2},
+      {"1-", "1", 1, "1", 1},
+      {"1e5-", "1e5", 1, "15", 2},
+      {"1e5e", "1e5", 1, "15", 2},
+      {"1e5.5", "1e55", 1, "155", 2},
+      {"1 x2", "12", 2, "12", 2},
+  };
+  for (const auto& c : cases) {
+    Start(0.0);
+    Type(c.typed);
+    EXPECT_EQ(EF().Text(), c.real) << "real: " << c.typed;
+    EXPECT_EQ(Beeps(), c.realBeeps) << "real: " << c.typed;
+    Start(0);
+    Type(c.typed);
+    EXPECT_EQ(EF().Text(), c.integer) << "integer: " << c.typed;
+    EXPECT_EQ(Beeps(), c.integerBeeps) << "integer: " << c.typed;
+  }
+}
+
+TEST_F(CEditNumTest, PastedTextLosesOnlyItsFirstRejectedCharacter) {
+  struct PasteCase {
+    bool real;
+    const char* pasted;
+    const char* kept;
+  } cases[] = {
+      {false, "1a2b", "12b"},
+      {true, "12a.5", "12.5"},
+      {true, "x1,5e3", "1,5e3"},
+      {true, "3.5kg", "3.5g"},
+      {false, "-4\xF0\x9F\x98\x80" "2", "-42"},  // a character outside the basic plane goes whole
+  };
+  for (const auto& c : cases) {
+    // 5 is written by the program, so it was never announced.
+    if (c.real) Field().SetValue(5.0);
+    else Field().SetValue(5);
+    EF().SelectAll();
+    Reset();
+    Paste(EF(), String::fromUtf8(c.pasted));
+    EXPECT_EQ(EF().Text(), c.kept) << c.pasted;
+    EXPECT_EQ(Beeps(), 1) << c.pasted;
+    EXPECT_EQ(Field().GetValue(), 5.0) << c.pasted;
+    EXPECT_TRUE(changes.empty()) << c.pasted;
+    EXPECT_EQ(checkDiffs, 1) << c.pasted;
+  }
+}
+
+TEST_F(CEditNumTest, ARejectedCharacterLeavesTheCaretWhereItStood) {
+  Start(0.0);
+  Type("1.25");
+  EF().SetSelStart(3);
+  Type(".");
+  EXPECT_EQ(EF().Text(), "1.25");
+  EXPECT_EQ(EF().SelStart(), 3);
+  Type("7");
+  EXPECT_EQ(EF().Text(), "1.275");
+}
+
+struct MessageCase {
+  int langage;
+  const char* typed;
+  const char* message;
+};
+
+TEST_F(CEditNumTest, RangeMessagesInTheThreeLanguages) {
+  const MessageCase cases[] = {
+      {0, "200000", "The value (2.000000e+5) is greater than the maximum allowed (1.000000e+5)"},
+      {0, "-200000", "The value (-2.000000e+5) is less than the minimum allowed (-1.000000e+5)"},
+      {1, "200000", "La valeur (2.000000e+5) est supérieure au maximum permis (1.000000e+5)"},
+      {1, "-200000", "La valeur (-2.000000e+5) est inférieure au minimum permis (-1.000000e+5)"},
+      {2, "200000", "Der Wert (2.000000e+5) ist größer als die maximal erlaubte (1.000000e+5)"},
+      {2, "-200000", "Der Wert (-2.000000e+5) ist kleiner als die minimal zulässige (-1.000000e+5)"},
+  };
+  for (const auto& c : cases) {
+    RiredBasic::Langage = c.langage;
+    Field().SetLangage();
+    Start(0.0);
+    Field().SetMinValue(-100000.0);
+    Field().SetMaxValue(100000.0);
+    Type(c.typed);
+    ASSERT_EQ(boxes.Count(), 1) << c.typed;
+    EXPECT_EQ(boxes.Last().Text, String::fromUtf8(c.message));
+    EXPECT_EQ(boxes.Last().Style, 0);
+    EXPECT_EQ(boxes.Last().Title, "");
+    EXPECT_EQ(EF().Text(), c.typed);
+    EXPECT_EQ(EF().TextColor(), kRed);
+  }
+}
+
+TEST_F(CEditNumTest, ALanguageWithoutTextsKeepsTheTemplatesItHad) {
+  RiredBasic::Langage = 1;
+  Field().SetLangage();
+  RiredBasic::Langage = 7;
+  Field().SetLangage();
+  Start(0);
+  Field().SetMaxValue(9);
+  Type("12");
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, String::fromUtf8("La valeur (12) est supérieure au maximum permis (9)"));
+}
+
+TEST_F(CEditNumTest, HourFieldRefusesAnHourPastItsMaximum) {
+  Start(0);
+  Field().SetMinValue(0);
+  Field().SetMaxValue(23);
+  Type("2");
+  EXPECT_EQ(Field().GetValue(), 2.0);
+  Type("4");
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, "The value (24) is greater than the maximum allowed (23)");
+  EXPECT_EQ(EF().Text(), "24");
+  EXPECT_EQ(EF().TextColor(), kRed);
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(Field().GetValue(), 2.0);
+  EXPECT_EQ(changes, std::vector<double>{2.0});
+  EXPECT_EQ(checkDiffs, 2);
+  // A number far beyond 32 bits saturates; it never wraps into the range.
+  EF().SelectAll();
+  Paste(EF(), "4294967296");
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(boxes.Last().Text, "The value (2147483647) is greater than the maximum allowed (23)");
+  EXPECT_EQ(Field().GetValue(), 2.0);
+}
+
+TEST_F(CEditNumTest, YearFieldWarnsUntilTheFourthDigit) {
+  Start(0);
+  Field().SetMinValue(1904);
+  Field().SetMaxValue(5000);
+  Type("1999");
+  ASSERT_EQ(boxes.Count(), 3);
+  EXPECT_EQ(boxes.Calls()[0].Text, "The value (1) is less than the minimum allowed (1904)");
+  EXPECT_EQ(boxes.Calls()[2].Text, "The value (199) is less than the minimum allowed (1904)");
+  EXPECT_EQ(EF().TextColor(), kBlack);
+  EXPECT_EQ(Field().GetValue(), 1999.0);
+  EXPECT_EQ(changes, std::vector<double>{1999.0});
+  EXPECT_EQ(checkDiffs, 4);
+  EXPECT_EQ(Beeps(), 3);
+
+  // A letter after a value below the minimum is not reached: the range test
+  // of the whole text ends the scan first.
+  Empty(EF());
+  Reset();
+  Type("1x");
+  EXPECT_EQ(EF().Text(), "1x");
+  EXPECT_EQ(boxes.Count(), 2);
+
+  // An empty text is accepted as 0, without a message, though 0 is out of range.
+  Empty(EF());
+  EXPECT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(Field().GetValue(), 0.0);
+  EXPECT_EQ(EF().TextColor(), kBlack);
+}
+
+TEST_F(CEditNumTest, AnIntegerMinimumSwitchesOnTheRealTestAgainstItsOwnLimit) {
+  Start(0.0);
+  Field().SetMinValue(-50);
+  Type("-1");
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, "The value (-1.000000e+0) is less than the minimum allowed (0.000000e+0)");
+}
+
+TEST_F(CEditNumTest, ValueChangedOnlyWhenTheAcceptedValueMoves) {
+  Start(0.0);
+  changes.clear();
+  Type("5.0");
+  EXPECT_EQ(changes, std::vector<double>{5.0});
+  EXPECT_EQ(checkDiffs, 3);
+  // SetValue announces nothing and leaves the last announced value, so typing
+  // the value it wrote is announced.
+  Field().SetValue(7.0);
+  EXPECT_EQ(EF().Text(), "7.0");
+  EXPECT_EQ(changes.size(), 1u);
+  EF().SelectAll();
+  Type("7");
+  EXPECT_EQ(changes, (std::vector<double>{5.0, 7.0}));
+}
+
+TEST_F(CEditNumTest, SetValueWritesWithoutValidating) {
+  Start(0);
+  Field().SetMaxValue(23);
+  Type("99");
+  ASSERT_EQ(EF().TextColor(), kRed);
+  Reset();
+  Field().SetValue(48);
+  Field().SetValue(-3.25);
+  EXPECT_EQ(EF().Text(), "-3.25");
+  EXPECT_EQ(Field().GetValue(), -3.25);
+  EXPECT_EQ(boxes.Count(), 0);
+  EXPECT_EQ(Beeps(), 0);
+  EXPECT_EQ(checkDiffs, 0);
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(EF().TextColor(), kRed);  // until the next validated change
+  Type("5");
+  EXPECT_EQ(EF().TextColor(), kBlack);
+}
+
+TEST_F(CEditNumTest, ATextColourLastsUntilTheNextValidatedChange) {
+  Start(0.0);
+  Field().SetTextColor(Color(0x0000FF));
+  EXPECT_EQ(EF().TextColor(), Color(0x0000FF));
+  Type("1");
+  EXPECT_EQ(EF().TextColor(), kBlack);
+}
+
+TEST_F(CEditNumTest, StepsAreClampedToTheLimitsAndValidatedLikeTyping) {
+  Start(0);
+  Field().SetMinValue(1904);
+  Field().SetMaxValue(5000);
+  Field().SetStep(-1);
+  Type("2");
+  Reset();
+  Field().Increase();
+  EXPECT_EQ(EF().Text(), "1904");
+  EXPECT_EQ(Field().GetValue(), 1904.0);
+  EXPECT_EQ(changes, std::vector<double>{1904.0});
+  EXPECT_EQ(checkDiffs, 1);
+  EXPECT_EQ(boxes.Count(), 0);
+
+  Field().SetValue(5000);
+  Reset();
+  Field().Increase();  // at the maximum: same text, still one validated change
+  EXPECT_EQ(EF().Text(), "5000");
+  EXPECT_EQ(Field().GetValue(), 5000.0);
+  EXPECT_EQ(checkDiffs, 1);
+  Field().Decrease();
+  EXPECT_EQ(Field().GetValue(), 4999.0);
+}
+
+TEST_F(CEditNumTest, RealStepsWriteInTheFieldsFormat) {
+  Start(0.0);
+  Field().AFormat = "###.0";
+  Field().SetStep(-0.5);
+  Field().SetValue(50.0);
+  Field().Increase();
+  EXPECT_EQ(EF().Text(), "50.5");
+  EXPECT_EQ(Field().GetValue(), 50.5);
+  // A step of 0 rewrites the text in its normal form.
+  Field().SetStep(0.0);
+  Type("0");
+  Field().Decrease();
+  EXPECT_EQ(EF().Text(), "50.5");
+  EXPECT_EQ(Field().GetValue(), 50.5);
+}
+
+TEST_F(CEditNumTest, ResizeKeepsAMarginOfAtLeastFive) {
+  for (int margin : {3, 0}) {
+    Field().Resize(margin, 100);
+    EXPECT_EQ(Field().Margin, 5);
+    EXPECT_EQ(Field().Width(), 110);
+    EXPECT_EQ(Field().Height(), EF().Height() + 10);
+    EXPECT_EQ(EF().Left(), 5);
+    EXPECT_EQ(EF().Top(), 5);
+    EXPECT_EQ(EF().Width(), 100);
+    EXPECT_GT(EF().Height(), 0);
+  }
+  Field().Resize(8, 60);
+  EXPECT_EQ(Field().Width(), 76);
+}
+
+TEST_F(CEditNumTest, AChangeReachingTheFieldWhileItsMessageIsUpIsIgnored) {
+  Start(0);
+  Field().SetMaxValue(9);
+  boxes.OnShow = [this](const MsgBoxCall&) { Type("3"); };
+  Type("12");
+  EXPECT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(checkDiffs, 2);
+}
+
+// With real message boxes: the box closing over the window does not raise the
+// window's Activate again.
+TEST(CEditNumMessageBox, ClosingTheRangeMessageDoesNotReactivateTheWindow) {
+  auto& host = ImplicitInstance<FieldHost<CEditNum>>();
+  host.Show();
+  CEditNum& field = host.Field();
+  field.SetValue(0);
+  field.SetMaxValue(9);
+  const int activations = host.Activations;
+  bool closed = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->accept();
+      closed = true;
+    }
+  });
+  closer.start(20);
+  BeepCounter beeps;
+  field.EF().SelectAll();
+  QTest::keyClicks(field.EF().Widget(), "12");
+  ProcessEventsFor(50);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(field.EF().Text(), "12");
+  EXPECT_EQ(host.Activations, activations);
+  WindowRegistry::DestroyAllForTesting();
+}
+}  // namespace

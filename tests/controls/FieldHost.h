@@ -1,0 +1,61 @@
+#pragma once
+// A plain window holding one control of class C named "Field", shown, with the
+// system services recorded: message boxes, beeps and the main window's
+// indicator re-evaluations. Typing and pasting go through the real widgets.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/RiredBasic.h"
+#include "platform/TextField.h"
+#include "platform/Window.h"
+#include "support/TestSupport.h"
+
+template <class C>
+class FieldHost : public Window {
+public:
+  using Window::Window;
+  C& Field() const { return Find<C>("Field"); }
+  void Event_Activate() override { ++Activations; }
+  int Activations = 0;
+
+protected:
+  void Layout() override { ApplyRecord({.Width = 400, .Height = 200, .Title = "Host", .Visible = false}); }
+  void CreateControls() override { AddControl({"Field", Make<C>, 20, 20, 100, 22, 0, {}}); }
+};
+
+template <class C>
+class FieldHostTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RiredBasic::Langage = 0;
+    Seams::SetTraceHandler([this](const String& step) {
+      if (step == "MW.CheckDiff") ++checkDiffs;
+    });
+    Host().Show();
+  }
+  void TearDown() override {
+    Seams::SetTraceHandler({});
+    WindowRegistry::DestroyAllForTesting();
+    RiredBasic::Langage = 0;
+  }
+
+  static FieldHost<C>& Host() { return ImplicitInstance<FieldHost<C>>(); }
+  static C& Field() { return Host().Field(); }
+
+  // The user's edits of a text field.
+  static void Type(TextField& field, const char* keys) { QTest::keyClicks(field.Widget(), keys); }
+  static void Paste(TextField& field, const String& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(field.Widget(), Qt::Key_V, Qt::ControlModifier);
+  }
+  static void Empty(TextField& field) {
+    field.SelectAll();
+    QTest::keyClick(field.Widget(), Qt::Key_Backspace);
+  }
+
+  MsgBoxRecorder boxes;
+  BeepCounter beeps;
+  int checkDiffs = 0;
+};
