@@ -1,8 +1,15 @@
 #include "calculator/MW.h"
 
+#include <cmath>
+
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
+#include "app/RiredBasic.h"
+#include "calculator/RiredDate.h"
+#include "calculator/TimeCalc.h"
+#include "calculator/TimeUnit.h"
+#include "platform/NumberText.h"
 
 namespace {
 const WindowRecord kRecord = {
@@ -50,6 +57,23 @@ const ControlRecord kControls[] = {
     {"BBSwap", Make<BevelButton>, 259, 32, 34, 36, 15, {{"Caption", ""}, {"AcceptFocus", false}}},
     {"OvalDif", Make<Oval>, 374, 257, 25, 25, 16, {{"FillColor", 0x00FF00}, {"BorderWidth", 0}, {"BorderColor", 0}}},
 };
+
+// The quantity H: its field's margin and width, and its limits.
+constexpr int kFieldMargin = 3;
+constexpr int kFieldWidth = 100;
+constexpr double kMaxQuantity = 100000.0;
+
+// The quantity row: the field's gap below the add button, the margin left out of
+// the centring, and how far the unit list sits below the field's top.
+constexpr int kRowGap = 5;
+constexpr int kRowMargin = 20;
+constexpr int kUnitsDrop = 6;
+
+constexpr double kSecondsPerDay = 86400.0;
+// Green while H x unit and B - A are at most one whole second apart, else red.
+constexpr double kTolerance = 2.0;
+constexpr Color kMatch = RGB(0, 255, 0);
+constexpr Color kNoMatch = RGB(255, 0, 0);
 }  // namespace
 
 class MW& MW() { return ImplicitInstance<class MW>(); }
@@ -81,18 +105,131 @@ void MW::CreateControls() {
 bool MW::Event_CancelClose() { return App().DoClose(); }
 
 void MW::Event_Open() {
+  for (Label* label : {&LabelFullDateA(), &LabelFullTimeA(), &LabelFullDateB(), &LabelFullTimeB(), &LabelDiffTime1(),
+                       &LabelDiffTime2(), &LabelDiffTime3()})
+    label->SetText(String());
+  ApplyTexts();
+  PBDateA().SetHeight(RiredBasic::PBHeight);
+  PBDateB().SetHeight(RiredBasic::PBHeight);
+  PBAdd().SetHeight(RiredBasic::PBHeight);
+
   DA = std::make_unique<Date>();
-  DB = std::make_unique<Date>();
   TA = DA->TotalSeconds();
+  DB = std::make_unique<Date>();
   TB = DB->TotalSeconds();
+  ShowDateA();
+  ShowDateB();
+  ComputeDifference();
+
+  CEditNum1().Resize(kFieldMargin, kFieldWidth);
+  CEditNum1().SetValue(0.0);
+  CEditNum1().SetMinValue(-kMaxQuantity);
+  CEditNum1().SetMaxValue(kMaxQuantity);
+  PlaceQuantityRow();
+  FillUnitList();
+  PopupUnits().SetListIndex(0);
   Factor = 1.0;
+}
+
+// H, its field and the unit list, centred on one row below the add button.
+void MW::PlaceQuantityRow() {
+  CEditNum1().SetTop(PBAdd().Top() + PBAdd().Height() + kRowGap);
+  const int rowWidth = LabelH().Width() + CEditNum1().Width() + PopupUnits().Width();
+  LabelH().SetLeft(ToInteger((Width() - kRowMargin - rowWidth) / 2.0));
+  CEditNum1().SetLeft(LabelH().Left() + LabelH().Width());
+  PopupUnits().SetLeft(CEditNum1().Left() + CEditNum1().Width());
+  PopupUnits().SetTop(CEditNum1().Top() + kUnitsDrop);
+  PopupUnits().SetHeight(RiredBasic::PBHeight);
+}
+
+void MW::FillUnitList() {
+  PopupUnits().DeleteAllRows();
+  for (int row = 0; row < TimeUnit::kCount; ++row) PopupUnits().AddRow(TimeUnit::RowText(row));
+}
+
+void MW::ApplyTexts() {
+  LabelDifffDate().SetText(TimeCalc::StrDifDate);
+  PBNowA().SetCaption(TimeCalc::StrNow);
+  PBNowB().SetCaption(TimeCalc::StrNow);
+  PBDateA().SetCaption(TimeCalc::StrDateA);
+  PBDateB().SetCaption(TimeCalc::StrDateB);
+  GBDateA().SetCaption(TimeCalc::StrDateA);
+  GBDateB().SetCaption(TimeCalc::StrDateB);
+  PBAdd().SetCaption(TimeCalc::StrAdd);
+}
+
+void MW::ShowDateA() { ShowDate(*DA, LabelFullDateA(), LabelFullTimeA()); }
+void MW::ShowDateB() { ShowDate(*DB, LabelFullDateB(), LabelFullTimeB()); }
+
+void MW::ShowDate(const Date& date, Label& longDate, Label& longTime) {
+  longDate.SetText(RiredDate::GetLongDate(date.Day(), date.DayOfWeek(), date.Month(), date.Year()));
+  longTime.SetText(date.LongTime());
 }
 
 void MW::PBDateA_Action() {}
 void MW::PBDateB_Action() {}
-void MW::PBAdd_Action() {}
-void MW::PopupUnits_Change() {}
-void MW::PBNowA_Action() {}
-void MW::PBNowB_Action() {}
-void MW::BBSwap_Action() {}
-void MW::CheckDiff() {}
+
+void MW::PBAdd_Action() {
+  TB = TA + CEditNum1().GetValue() * Factor;
+  DB->SetTotalSeconds(TB);
+  ShowDateB();
+  ComputeDifference();
+}
+
+void MW::PopupUnits_Change() {
+  SetFactor(PopupUnits().ListIndex());
+  LastListIndex = PopupUnits().ListIndex();
+  CheckDiff();
+}
+
+void MW::PBNowA_Action() {
+  DA = std::make_unique<Date>();
+  TA = DA->TotalSeconds();
+  ShowDateA();
+  ComputeDifference();
+}
+
+void MW::PBNowB_Action() {
+  DB = std::make_unique<Date>();
+  TB = DB->TotalSeconds();
+  ShowDateB();
+  ComputeDifference();
+}
+
+void MW::BBSwap_Action() {
+  const double t = DB->TotalSeconds();
+  DB->SetTotalSeconds(TA);
+  DA->SetTotalSeconds(t);
+  ShowDateA();
+  ShowDateB();
+  TA = DA->TotalSeconds();
+  TB = DB->TotalSeconds();
+  ComputeDifference();
+}
+
+void MW::SetFactor(int row) {
+  if (TimeUnit::IsRow(row)) Factor = TimeUnit::kFactor[row];
+}
+
+void MW::ComputeDifference() {
+  using namespace TimeCalc;
+  DD = DateDifference(*DA, *DB);
+  LabelDiffTime1().SetText(Str(DD.Year()) + " " + StrYearx + " " + Str(DD.Month()) + " " + StrMonthx + " " +
+                           Str(DD.Day()) + " " + StrDay + " " + Str(DD.Hour()) + " " + StrHour + " " +
+                           Str(DD.Minute()) + " " + StrMinute + " " + Str(DD.Second()) + " " + StrSec);
+  const double span = std::abs(DB->TotalSeconds() - DA->TotalSeconds());
+  LabelDiffTime2().SetText(FormatInteger(Format(span, "-##########")) + " " + StrSec);
+  LabelDiffTime3().SetText(Format(span / kSecondsPerDay, "-##########.0000") + " " + StrDay);
+  CheckDiff();
+}
+
+void MW::CheckDiff() {
+  const bool match = SpansMatch(CEditNum1().GetValue() * Factor, DB->TotalSeconds() - DA->TotalSeconds());
+  OvalDif().SetFillColor(match ? kMatch : kNoMatch);
+}
+
+bool MW::SpansMatch(double quantitySeconds, double spanSeconds) {
+  const int64_t h = ToInt64(quantitySeconds);
+  const int64_t d = ToInt64(spanSeconds);
+  return std::abs(static_cast<double>(h) - static_cast<double>(d)) < kTolerance;
+}

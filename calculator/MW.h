@@ -2,6 +2,7 @@
 // The main window: dates A and B, their difference shown three ways, the
 // add-a-quantity row and the match indicator.
 #include <memory>
+#include "calculator/DateDifference.h"
 #include "controls/CEditNum.h"
 #include "platform/BevelButton.h"
 #include "platform/Date.h"
@@ -49,9 +50,26 @@ public:
   // Window events.
   bool Event_CancelClose() override;
   void Event_Open() override;
+  void Event_Resized() override { DoResize(); }
+  void Event_Resizing() override { DoResize(); }
+  void Event_Restore() override { DoResize(); }
+  void DoResize() {}  // the window has a fixed size
 
+  // Rewrites the three difference lines from DA and DB, then the indicator.
+  void ComputeDifference();
+  // Factor of a unit row; any other row keeps the factor.
+  void SetFactor(int row);
   // Re-evaluates the match indicator.
   void CheckDiff();
+  // Whether H x unit and B - A, each as whole seconds, differ by at most one.
+  static bool SpansMatch(double quantitySeconds, double spanSeconds);
+
+  // The window's language-dependent parts, also applied at each language switch.
+  void FillUnitList();
+  void ApplyTexts();
+  // The long date and long time of A, of B.
+  void ShowDateA();
+  void ShowDateB();
 
   bool MovedByMW = false;
   bool ToolsAlreadyPlaced = false;
@@ -59,12 +77,17 @@ public:
   std::unique_ptr<Date> DB;
   double TA = 0.0;
   double TB = 0.0;
+  DateDifference DD;
   double Factor = 0.0;
   int LastListIndex = 0;
 
 protected:
   void Layout() override;
   void CreateControls() override;
+
+private:
+  void PlaceQuantityRow();
+  static void ShowDate(const Date& date, Label& longDate, Label& longTime);
 };
 
 class MW& MW();

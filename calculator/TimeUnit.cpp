@@ -1,0 +1,12 @@
+#include "calculator/TimeUnit.h"
+
+#include "calculator/TimeCalc.h"
+
+namespace TimeUnit {
+namespace {
+const String* const kText[kCount] = {&TimeCalc::StrSec,  &TimeCalc::StrMinute, &TimeCalc::StrHour,  &TimeCalc::StrDay,
+                                     &TimeCalc::StrWeek, &TimeCalc::StrMonthx, &TimeCalc::StrYearx};
+}  // namespace
+
+String RowText(int row) { return IsRow(row) ? *kText[row] : String(); }
+}  // namespace TimeUnit

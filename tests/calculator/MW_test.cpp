@@ -1,0 +1,285 @@
+#include "calculator/MW.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "calculator/MainWindowFixture.h"
+#include "platform/Color.h"
+#include "platform/NumberText.h"
+#include "platform/TextField.h"
+
+namespace {
+
+constexpr Color kGreen = RGB(0, 255, 0);
+constexpr Color kRed = RGB(255, 0, 0);
+
+enum Unit { kSecond, kMinute, kHour, kDay, kWeek, kMonth, kYear };
+
+class MWTest : public MainWindowTest {
+protected:
+  // Types H into the quantity field over its whole text, key by key.
+  static void TypeH(const char* text) {
+    TextField& field = MW().CEditNum1().EF();
+    field.SelectAll();
+    QTest::keyClicks(field.Widget(), text);
+  }
+};
+
+TEST_F(MWTest, AfterStartBothDatesAreNowAndMatch) {
+  class MW& w = MW();
+  EXPECT_FALSE(w.Visible());
+  EXPECT_EQ(w.TA, kStart);
+  EXPECT_EQ(w.TB, kStart);
+  EXPECT_EQ(w.LabelFullDateA().Text(), "Tuesday, November 5, 2024");
+  EXPECT_EQ(w.LabelFullTimeA().Text(), "10:00:00");
+  EXPECT_EQ(w.LabelFullDateB().Text(), "Tuesday, November 5, 2024");
+  EXPECT_EQ(w.LabelFullTimeB().Text(), "10:00:00");
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "0 Year(s) 0 Month(s) 0 Day(s) 0 Hour(s) 0 Minute(s) 0 Second(s)");
+  EXPECT_EQ(w.LabelDiffTime2().Text(), "0 Second(s)");
+  EXPECT_EQ(w.LabelDiffTime3().Text(), "0.0000 Day(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
+  EXPECT_EQ(w.PopupUnits().ListIndex(), 0);
+  EXPECT_EQ(w.Factor, 1.0);
+  EXPECT_EQ(w.LastListIndex, 0);
+  EXPECT_EQ(w.PBDateA().Height(), 20);
+  EXPECT_EQ(w.PBAdd().Height(), 20);
+  EXPECT_EQ(w.PopupUnits().Height(), 20);
+}
+
+TEST_F(MWTest, TheThreeLines) {
+  struct Case {
+    double a, b;
+    const char* calendar;
+    const char* seconds;
+    const char* days;
+  };
+  const Case cases[] = {
+      {kStart, kStart + 1, "0 Year(s) 0 Month(s) 0 Day(s) 0 Hour(s) 0 Minute(s) 1 Second(s)", "1 Second(s)",
+       "0.0000 Day(s)"},
+      {kStart, kStart + 1234567, "0 Year(s) 0 Month(s) 14 Day(s) 6 Hour(s) 56 Minute(s) 7 Second(s)",
+       "1 234 567 Second(s)", "14.2890 Day(s)"},
+      {kStart + 1234567, kStart, "0 Year(s) 0 Month(s) -14 Day(s) -6 Hour(s) -56 Minute(s) -7 Second(s)",
+       "1 234 567 Second(s)", "14.2890 Day(s)"},
+      {Moment(1904, 1, 1), Moment(2240, 3, 1, 12, 30, 15),
+       "336 Year(s) 2 Month(s) 0 Day(s) 12 Hour(s) 30 Minute(s) 15 Second(s)", "10 608 409 815 Second(s)",
+       "122782.5210 Day(s)"},
+  };
+  class MW& w = MW();
+  for (const Case& c : cases) {
+    NowA(c.a);
+    NowB(c.b);
+    EXPECT_EQ(w.LabelDiffTime1().Text(), c.calendar);
+    EXPECT_EQ(w.LabelDiffTime2().Text(), c.seconds);
+    EXPECT_EQ(w.LabelDiffTime3().Text(), c.days);
+    EXPECT_EQ(w.DD.Day(), DateDifference(Date(c.a), Date(c.b)).Day());
+  }
+}
+
+TEST_F(MWTest, NowReplacesTheDateAndRewritesItsLabels) {
+  class MW& w = MW();
+  const Date* before = w.DA.get();
+  NowA(Moment(2025, 3, 1, 8, 5, 9));
+  EXPECT_NE(w.DA.get(), before);
+  EXPECT_EQ(w.TA, Moment(2025, 3, 1, 8, 5, 9));
+  EXPECT_EQ(w.LabelFullDateA().Text(), "Saturday, March 1, 2025");
+  EXPECT_EQ(w.LabelFullTimeA().Text(), "08:05:09");
+  EXPECT_EQ(w.LabelFullDateB().Text(), "Tuesday, November 5, 2024");
+  EXPECT_EQ(w.OvalDif().FillColor(), kRed);
+
+  NowB(Moment(2025, 3, 1, 8, 5, 10));
+  EXPECT_EQ(w.TB, Moment(2025, 3, 1, 8, 5, 10));
+  EXPECT_EQ(w.LabelFullTimeB().Text(), "08:05:10");
+  EXPECT_EQ(w.LabelDiffTime2().Text(), "1 Second(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);  // H = 0 and one second apart
+}
+
+TEST_F(MWTest, SwapExchangesTheMomentsOfTheSameDates) {
+  class MW& w = MW();
+  const double a = Moment(2024, 1, 31, 12), b = Moment(2024, 3, 1, 11, 59, 59);
+  NowA(a);
+  NowB(b);
+  const Date* dateA = w.DA.get();
+  const Date* dateB = w.DB.get();
+
+  w.BBSwap().Push();
+  EXPECT_EQ(w.DA.get(), dateA);
+  EXPECT_EQ(w.DB.get(), dateB);
+  EXPECT_EQ(w.TA, b);
+  EXPECT_EQ(w.TB, a);
+  EXPECT_EQ(w.LabelFullDateA().Text(), "Friday, March 1, 2024");
+  EXPECT_EQ(w.LabelFullTimeB().Text(), "12:00:00");
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "0 Year(s) 0 Month(s) -29 Day(s) -23 Hour(s) -59 Minute(s) -59 Second(s)");
+
+  w.BBSwap().Push();
+  EXPECT_EQ(w.DA->TotalSeconds(), a);
+  EXPECT_EQ(w.DB->TotalSeconds(), b);
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "0 Year(s) 0 Month(s) 29 Day(s) 23 Hour(s) 59 Minute(s) 59 Second(s)");
+}
+
+TEST_F(MWTest, AddWithNoQuantitySetsBToA) {
+  class MW& w = MW();
+  NowB(kStart + 5000);
+  w.PBAdd().Push();
+  EXPECT_EQ(w.DB->TotalSeconds(), kStart);
+  EXPECT_EQ(w.TB, kStart);
+  EXPECT_EQ(w.LabelFullTimeB().Text(), "10:00:00");
+  EXPECT_EQ(w.LabelDiffTime2().Text(), "0 Second(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
+}
+
+TEST_F(MWTest, UnitRowsSetTheFactor) {
+  const double factors[] = {1, 60, 3600, 86400, 604800, 2592000, 31558149.7635456};
+  class MW& w = MW();
+  for (int row = 0; row < 7; ++row) {
+    w.PopupUnits().Choose(row);
+    EXPECT_EQ(w.Factor, factors[row]) << row;
+    EXPECT_EQ(w.LastListIndex, row);
+  }
+  for (int outside : {-1, 7}) {
+    w.SetFactor(outside);
+    EXPECT_EQ(w.Factor, factors[6]) << outside;
+  }
+}
+
+TEST_F(MWTest, QuantityRowIsCentredBelowTheAddButton) {
+  class MW& w = MW();
+  EXPECT_EQ(w.CEditNum1().Width(), 110);
+  EXPECT_EQ(w.LabelH().Left(), 142);
+  EXPECT_EQ(w.CEditNum1().Left(), 169);
+  EXPECT_EQ(w.PopupUnits().Left(), 279);
+  EXPECT_EQ(w.CEditNum1().Top(), 284);
+  EXPECT_EQ(w.PopupUnits().Top(), 290);
+  EXPECT_EQ(w.LabelH().Top(), 292);
+  EXPECT_EQ(w.CEditNum1().GetValue(), 0.0);
+}
+
+TEST_F(MWTest, IndicatorFollowsEveryKeystrokeToWithinOneSecond) {
+  struct Case {
+    double span;
+    const char* h;
+    Color colour;
+  };
+  const Case cases[] = {
+      {86400, "1", kGreen},
+      {86400, "0.9999885", kGreen},  // 86399.0064 s
+      {86400, "1.0000116", kGreen},  // 86401.0022 s
+      {86400, "0.9999769", kRed},    // 86398.0042 s
+      {86400, "1.0000232", kRed},    // 86402.0045 s
+      {86400, "2", kRed},
+      {-86400, "-1", kGreen},
+      {-86400, "1", kRed},
+      {-86400, "-0.9999769", kRed},
+  };
+  class MW& w = MW();
+  w.PopupUnits().Choose(kDay);
+  for (const Case& c : cases) {
+    NowB(kStart + c.span);
+    TypeH(c.h);
+    EXPECT_EQ(w.CEditNum1().EF().Text(), c.h);
+    EXPECT_EQ(w.OvalDif().FillColor(), c.colour) << c.span << " " << c.h;
+  }
+  // A rejected key keeps H and the colour it gives.
+  NowB(kStart + 86400);
+  TypeH("1");
+  QTest::keyClicks(w.CEditNum1().EF().Widget(), "x");
+  EXPECT_EQ(w.CEditNum1().EF().Text(), "1");
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
+}
+
+TEST_F(MWTest, UnitChangeReevaluatesOnlyTheIndicator) {
+  class MW& w = MW();
+  NowB(kStart + 60);
+  TypeH("1");
+  EXPECT_EQ(w.OvalDif().FillColor(), kRed);
+  const String lines = w.LabelDiffTime1().Text() + w.LabelDiffTime2().Text() + w.LabelDiffTime3().Text();
+  w.PopupUnits().Choose(kMinute);
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
+  EXPECT_EQ(w.LabelDiffTime1().Text() + w.LabelDiffTime2().Text() + w.LabelDiffTime3().Text(), lines);
+}
+
+TEST_F(MWTest, AddThenSwapThenNow) {
+  class MW& w = MW();
+  TypeH("2");
+  w.PopupUnits().Choose(kDay);
+  w.PBAdd().Push();
+  EXPECT_EQ(w.TB, kStart + 2 * 86400);
+  EXPECT_EQ(w.DB->TotalSeconds(), w.TB);
+  EXPECT_EQ(w.LabelFullDateB().Text(), "Thursday, November 7, 2024");
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "0 Year(s) 0 Month(s) 2 Day(s) 0 Hour(s) 0 Minute(s) 0 Second(s)");
+  EXPECT_EQ(w.LabelDiffTime2().Text(), "172 800 Second(s)");
+  EXPECT_EQ(w.LabelDiffTime3().Text(), "2.0000 Day(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
+
+  w.BBSwap().Push();
+  EXPECT_EQ(w.TA, kStart + 2 * 86400);
+  EXPECT_EQ(w.TB, kStart);
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "0 Year(s) 0 Month(s) -2 Day(s) 0 Hour(s) 0 Minute(s) 0 Second(s)");
+  EXPECT_EQ(w.LabelDiffTime2().Text(), "172 800 Second(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kRed);
+
+  NowB(kStart + 4 * 86400);
+  EXPECT_EQ(w.LabelFullDateB().Text(), "Saturday, November 9, 2024");
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "0 Year(s) 0 Month(s) 2 Day(s) 0 Hour(s) 0 Minute(s) 0 Second(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
+}
+
+TEST_F(MWTest, AddANegativeQuantityPutsBBeforeA) {
+  class MW& w = MW();
+  TypeH("-1.5");
+  w.PopupUnits().Choose(kHour);
+  w.PBAdd().Push();
+  EXPECT_EQ(w.TB, kStart - 5400);
+  EXPECT_EQ(w.LabelFullTimeB().Text(), "08:30:00");
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "0 Year(s) 0 Month(s) 0 Day(s) -1 Hour(s) -30 Minute(s) 0 Second(s)");
+  EXPECT_EQ(w.LabelDiffTime2().Text(), "5 400 Second(s)");
+  EXPECT_EQ(w.LabelDiffTime3().Text(), "0.0625 Day(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
+}
+
+TEST_F(MWTest, AddAMonthAndAYear) {
+  class MW& w = MW();
+  TypeH("1");
+  w.PopupUnits().Choose(kMonth);
+  w.PBAdd().Push();
+  EXPECT_EQ(w.DB->TotalSeconds(), kStart + 2592000);
+  EXPECT_EQ(w.LabelFullDateB().Text(), "Thursday, December 5, 2024");
+
+  w.PopupUnits().Choose(kYear);
+  w.PBAdd().Push();
+  EXPECT_EQ(w.DB->TotalSeconds(), kStart + 31558149.7635456);
+  EXPECT_EQ(w.LabelFullDateB().Text(), "Wednesday, November 5, 2025");
+  EXPECT_EQ(w.LabelFullTimeB().Text(), "16:09:09");
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "1 Year(s) 0 Month(s) 0 Day(s) 6 Hour(s) 9 Minute(s) 9 Second(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
+}
+
+TEST_F(MWTest, AddTheLargestQuantities) {
+  class MW& w = MW();
+  w.PopupUnits().Choose(kYear);
+  for (const char* h : {"100000", "-100000"}) {
+    TypeH(h);
+    w.PBAdd().Push();
+    EXPECT_EQ(w.DB->TotalSeconds(), kStart + Val(h) * 31558149.7635456) << h;
+    EXPECT_EQ(w.LabelDiffTime2().Text(), "3 155 814 976 355 Second(s)") << h;
+    EXPECT_EQ(w.LabelDiffTime3().Text(), "36525636.3004 Day(s)") << h;
+    EXPECT_TRUE(w.LabelFullDateB().Text().endsWith(", " + Str(w.DB->Year()))) << h;
+    EXPECT_EQ(w.OvalDif().FillColor(), kGreen) << h;
+  }
+  EXPECT_LT(w.DB->Year(), -97000);
+}
+
+TEST(MWSpansMatch, WithinOneWholeSecond) {
+  struct Case {
+    double h, d;
+    bool match;
+  };
+  const Case cases[] = {
+      {86400, 86400, true},      {86399, 86400, true},     {86401, 86400, true},    {86398, 86400, false},
+      {86402, 86400, false},     {86399.9, 86401.9, false},  // whole seconds 86399 and 86401: 2 apart
+      {86398.9, 86400, false},   {-86400, -86400, true},   {86400, -86400, false},  {-0.5, 0.9, true},
+      {-1.5, 1.5, false},        {1e300, 1e300, true},     {1e300, 0, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MW::SpansMatch(c.h, c.d), c.match) << c.h << " " << c.d;
+}
+
+}  // namespace
