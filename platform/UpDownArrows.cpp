@@ -29,3 +29,8 @@ UpDownArrows::UpDownArrows() : RectControl(new QWidget) {
 
 void UpDownArrows::ClickUp() { up_->click(); }
 void UpDownArrows::ClickDown() { down_->click(); }
+
+void UpDownArrows::Apply(const String& property, const QVariant& value) {
+  if (property == "AcceptFocus") return;  // the arrows never take the focus
+  RectControl::Apply(property, value);
+}

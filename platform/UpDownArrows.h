@@ -11,6 +11,8 @@ public:
   void ClickUp();
   void ClickDown();
 
+  void Apply(const String& property, const QVariant& value) override;
+
   virtual void Event_Up() { Up.Raise(); }
   virtual void Event_Down() { Down.Raise(); }
   Event<> Up;

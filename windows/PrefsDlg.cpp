@@ -34,7 +34,9 @@ const ControlRecord kControls[] = {
     {"CBPortrait", Make<CheckBox>, 51, 68, 100, 20, 7, {{"Value", false}, {"Caption", "Portrait"}}},
     {"CBLandscape", Make<CheckBox>, 51, 93, 100, 20, 8, {{"Value", false}, {"Caption", "Landscape"}}},
     {"ImageWell1", Make<ImageWell>, 376, 14, 128, 128, 9, {}},
-    {"NEditA", Make<ContainerControl>, 105, 88, 252, 55, 10, {}},
+    {"NEditA", Make<CombiEditNumStd>, 105, 88, 252, 55, 10,
+     {{"HasBackColor", false}, {"BackColor", 0xFFFFFF}, {"EraseBackground", true}, {"UseFocusRing", false},
+      {"AcceptFocus", false}, {"AcceptTabs", false}, {"DispoLeg", 0}, {"DispoArrow", 0}}},
     {"CBUpdAtStart", Make<CheckBox>, 45, 14, 306, 20, 11, {{"Value", false}, {"Caption", "Check at start"}}},
 };
 

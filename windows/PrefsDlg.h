@@ -1,8 +1,8 @@
 #pragma once
 // The preferences dialog: interface language, update check at start, and the
 // screen calibration and paper orientation, whose controls stay hidden.
+#include "controls/CombiEditNumStd.h"
 #include "platform/CheckBox.h"
-#include "platform/ContainerControl.h"
 #include "platform/GroupBox.h"
 #include "platform/ImageWell.h"
 #include "platform/Label.h"
@@ -28,7 +28,7 @@ public:
   CheckBox& CBPortrait() const { return Find<CheckBox>("CBPortrait"); }
   CheckBox& CBLandscape() const { return Find<CheckBox>("CBLandscape"); }
   ImageWell& ImageWell1() const { return Find<ImageWell>("ImageWell1"); }
-  ContainerControl& NEditA() const { return Find<ContainerControl>("NEditA"); }
+  CombiEditNumStd& NEditA() const { return Find<CombiEditNumStd>("NEditA"); }
   CheckBox& CBUpdAtStart() const { return Find<CheckBox>("CBUpdAtStart"); }
 
   void PBOk_Action();
