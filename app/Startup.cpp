@@ -3,7 +3,10 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "calculator/MW.h"
+#include "platform/Dispatch.h"
 #include "platform/NumberText.h"
+#include "platform/Seams.h"
+#include "windows/SplashScreen.h"
 
 namespace {
 void NewAppInstance() {
@@ -25,11 +28,21 @@ void ApplicationAddMenuHandlers() {
 }
 
 // The main window is created hidden; its own Open event runs now.
-void MakeDefaultView() { MW(); }
+void MakeDefaultView() {
+  Trace("MakeDefaultView");
+  MW();
+}
 }  // namespace
 
 void Startup() {
   NewAppInstance();
   ApplicationAddMenuHandlers();
   MakeDefaultView();
+}
+
+void OpenApplication() {
+  Dispatch([] { App().Event_Open(); });
+  Dispatch([] {
+    if (!SplashScreen().Visible() && !MW().Visible()) MW().SetVisible(true);
+  });
 }

@@ -3,3 +3,8 @@
 // the application object and its menu bar, the menu command bindings, then the
 // main window, created hidden.
 void Startup();
+
+// Delivers the application's Open event. An exception that ends it before the
+// splash screen is shown would leave no window to go on with or to quit from, so
+// the main window is then shown at once.
+void OpenApplication();

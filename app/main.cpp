@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Orvalis");
   QApplication::setQuitOnLastWindowClosed(false);
   Dispatch(Startup);
-  Dispatch([] { App().Event_Open(); });
+  OpenApplication();
   const int status = App().HasQuit() ? 0 : QApplication::exec();
   WindowRegistry::DestroyAllForTesting();
   DestroyApplication();

@@ -18,6 +18,10 @@ std::function<void()>& BeepOverride() {
   static std::function<void()> handler;
   return handler;
 }
+std::function<void(const String&)>& TraceHandler() {
+  static std::function<void(const String&)> handler;
+  return handler;
+}
 std::function<void(const String&)>& ShowURLOverride() {
   static std::function<void(const String&)> handler;
   return handler;
@@ -76,6 +80,11 @@ int ShowMessageBox(const MsgBoxCall& call) {
 void Seams::SetMsgBoxHandler(MsgBoxHandler handler) { MsgBoxOverride() = std::move(handler); }
 void Seams::SetBeepHandler(std::function<void()> handler) { BeepOverride() = std::move(handler); }
 void Seams::SetShowURLHandler(std::function<void(const String&)> handler) { ShowURLOverride() = std::move(handler); }
+void Seams::SetTraceHandler(std::function<void(const String&)> handler) { TraceHandler() = std::move(handler); }
+
+void Trace(const String& step) {
+  if (TraceHandler()) TraceHandler()(step);
+}
 
 int MsgBox(const String& text, int style, const String& title) {
   const MsgBoxCall call{text, style, title};

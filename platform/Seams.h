@@ -15,4 +15,9 @@ using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
 void SetMsgBoxHandler(MsgBoxHandler handler);  // empty: real message boxes
 void SetBeepHandler(std::function<void()> handler);  // empty: the system bell
 void SetShowURLHandler(std::function<void(const String&)> handler);  // empty: the desktop's handler
+// Receives the names of the steps that Trace marks (start-up); empty: ignored.
+void SetTraceHandler(std::function<void(const String&)> handler);
 }  // namespace Seams
+
+// Marks a step of a sequence whose order matters, for tests to follow.
+void Trace(const String& step);

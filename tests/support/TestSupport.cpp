@@ -49,7 +49,7 @@ void StartProgram() {
   if (!bundle.isEmpty()) Application::SetBundleContentsForTesting(String::fromUtf8(bundle) + "/Contents");
   FreshPreferencesFolder();
   Startup();
-  Dispatch([] { App().Event_Open(); });
+  OpenApplication();
 }
 
 void StopProgram() {

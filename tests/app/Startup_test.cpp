@@ -1,0 +1,135 @@
+// Start-up as main runs it: the order of the steps, the implicit windows, the
+// splash screen handing over to the main window, quitting, and exceptions.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/Startup.h"
+#include "calculator/MW.h"
+#include "platform/Exceptions.h"
+#include "platform/Picture.h"
+#include "platform/Screen.h"
+#include "support/TestSupport.h"
+#include "windows/SplashScreen.h"
+
+namespace {
+class StartupTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    Seams::SetTraceHandler({});
+    SetScreenForTesting(nullptr);
+    StopProgram();
+  }
+  MsgBoxRecorder boxes_;
+};
+
+TEST_F(StartupTest, RunsEveryOpenStepOnceInOrderAfterTheMainWindowsOpen) {
+  std::vector<String> trace;
+  bool mainWindowOpenedFirst = false;
+  Seams::SetTraceHandler([&](const String& step) {
+    if (step == "App.Open: title") mainWindowOpenedFirst = MW().DA != nullptr;
+    trace.push_back(step);
+  });
+  StartProgram();
+
+  const std::vector<String> expected = {
+      "MakeDefaultView",          "App.Open: title",           "App.Open: prefs version",
+      "App.Open: hide tools menu", "App.Open: splash backdrop", "App.Open: recent items",
+      "App.Open: preferences dialog", "App.Open: place main window", "App.Open: preferences location",
+      "App.Open: defaults",       "App.Open: system language", "App.Open: no check at start",
+      "App.Open: read preferences", "App.Open: language in force", "App.Open: splash screen",
+      "App.Open: default printer", "App.Open: network interface", "App.Open: main window title",
+      "App.Open: hide show tools", "App.Open: update check"};
+  EXPECT_EQ(trace, expected);
+  EXPECT_TRUE(mainWindowOpenedFirst);
+}
+
+TEST_F(StartupTest, ShowsTheSplashAndKeepsTheMainWindowHidden) {
+  StartProgram();
+  EXPECT_TRUE(SplashScreen().Visible());
+  EXPECT_FALSE(MW().Visible());
+  EXPECT_EQ(SplashScreen().Width(), 500);
+  EXPECT_EQ(SplashScreen().Height(), 162);
+  EXPECT_TRUE(SplashScreen().STSplash().Text().endsWith("Orvalis  Version 1.0.0 (Build 1) !"));
+  EXPECT_EQ(MW().Title(), "Orvalis  Version 1.0.0 (Build 1)");
+  EXPECT_EQ(MW().Width(), 551);
+  EXPECT_EQ(MW().Height(), 333);
+  // The backdrop is fitted to the window, whatever the picture's size.
+  ASSERT_TRUE(SplashScreen().Backdrop());
+  EXPECT_EQ(SplashScreen().Backdrop()->Width(), 500);
+  EXPECT_EQ(SplashScreen().Backdrop()->Height(), 162);
+}
+
+TEST_F(StartupTest, CentresTheMainWindowTwentyPixelsLow) {
+  const ScreenInfo screen{0, 0, 1281, 801, 0, 22, 1281, 779, 32};
+  SetScreenForTesting(&screen);
+  StartProgram();
+  EXPECT_EQ(MW().Left(), 365);
+  EXPECT_EQ(MW().Top(), 265);
+}
+
+TEST_F(StartupTest, AClickOnTheSplashShowsTheMainWindowOnceAndStopsTheTimer) {
+  StartProgram();
+  QTest::mouseClick(SplashScreen().HostWidget(), Qt::LeftButton, {}, QPoint(250, 80));
+  EXPECT_FALSE(SplashScreen().Visible());
+  EXPECT_TRUE(MW().Visible());
+  EXPECT_FALSE(SplashScreen().TimerSplash().Enabled());
+  // Hide the main window: if the timer still fired it would show it again.
+  MW().Hide();
+  ProcessEventsFor(3300);
+  EXPECT_FALSE(MW().Visible());
+}
+
+TEST_F(StartupTest, TheSplashTimerRevealsTheMainWindowAfterThreeSeconds) {
+  StartProgram();
+  ProcessEventsFor(2500);
+  EXPECT_TRUE(SplashScreen().Visible());
+  EXPECT_FALSE(MW().Visible());
+  ProcessEventsFor(800);
+  EXPECT_FALSE(SplashScreen().Visible());
+  EXPECT_TRUE(MW().Visible());
+}
+
+TEST_F(StartupTest, QuitAndTheCloseBoxEndTheProgramAtOnce) {
+  StartProgram();
+  MW().RequestClose();
+  EXPECT_TRUE(App().HasQuit());
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+
+TEST_F(StartupTest, TheQuitItemAsksTheApplicationAndQuits) {
+  StartProgram();
+  QuitMenuItem* quit = nullptr;
+  for (int i = 0; i < FichierMenu().Count(); ++i)
+    if (auto* item = dynamic_cast<QuitMenuItem*>(FichierMenu().Item(i))) quit = item;
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->Text(), "Quitter");
+  EXPECT_EQ(quit->Shortcut(), "Cmd+Q");
+  quit->Trigger();
+  EXPECT_TRUE(App().HasQuit());
+}
+
+TEST_F(StartupTest, AnExceptionInAHandlerShowsTheMessageAndTheProgramGoesOn) {
+  StartProgram();
+  App().AddMenuHandler("AideHelp", []() -> bool { throw RuntimeException("broken"); });
+  AideHelp().Trigger();
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(boxes_.Last().Text, "You are the victim of a near fatal mistake...");
+  EXPECT_FALSE(App().HasQuit());
+  SplashScreen().CacheSplashScreen();
+  EXPECT_TRUE(MW().Visible());
+}
+
+TEST_F(StartupTest, AnExceptionEndingTheOpenEventEarlyStillShowsTheMainWindow) {
+  FreshPreferencesFolder();
+  Startup();
+  App().SetMenuBar(nullptr);  // the third step then finds no Tools menu
+  std::vector<String> trace;
+  Seams::SetTraceHandler([&](const String& step) { trace.push_back(step); });
+  OpenApplication();
+  EXPECT_EQ(trace.back(), "App.Open: hide tools menu");
+  EXPECT_EQ(boxes_.Count(), 1);
+  EXPECT_TRUE(MW().Visible());
+}
+}  // namespace
