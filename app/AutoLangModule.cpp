@@ -1,12 +1,43 @@
 #include "app/AutoLangModule.h"
 
+#include "app/RiredBasic.h"
+#include "platform/LocalizedConstant.h"
+#include "platform/NumberText.h"
+#include "windows/PrefsDlg.h"
+
 namespace AutoLangModule {
 bool Automatic = false;
 int AutoLangage = 0;
 
+namespace {
+constexpr int kAutomaticRow = 0;
+constexpr int kNoRow = -1;
+constexpr int kLanguages = 3;
+
+// Row r of 1 to 3 stands for the language r - 1; an index that no row stands
+// for selects none.
+int RowInForce() {
+  if (Automatic) return kAutomaticRow;
+  return RiredBasic::Langage >= 0 && RiredBasic::Langage < kLanguages ? RiredBasic::Langage + 1 : kNoRow;
+}
+}  // namespace
+
+String kAutoLangage() { return LocalizedConstant("AutoLangModule.kAutoLangage"); }
+
+int SystemLangage() { return ToInteger(Val(kAutoLangage())); }
+
 int GetAutomaticLangage() {
+  AutoLangage = SystemLangage();
   Automatic = true;
-  AutoLangage = 0;
   return AutoLangage;
+}
+
+void SetPrefsLangage() {
+  PopupMenu& list = PrefsDlg().PPLangage();
+  list.DeleteAllRows();
+  for (const String* row : {&RiredBasic::AutomaticLangage, &RiredBasic::EnglishLangage, &RiredBasic::FrenchLangage,
+                            &RiredBasic::GermanLangage})
+    list.AddRow(*row);
+  list.SetListIndex(RowInForce());
 }
 }  // namespace AutoLangModule

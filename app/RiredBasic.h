@@ -1,10 +1,12 @@
 #pragma once
 // The interface texts of the program, re-assigned together for the interface
 // language by SetLangage, and a few interface constants.
+#include <cstddef>
 #include "platform/String.h"
 
 namespace RiredBasic {
-// Interface language: 0 English, 1 French, 2 German.
+// Interface language: 0 English, 1 French, 2 German. For any other value the
+// language routines assign no text.
 extern int Langage;
 
 // Control heights, 20 from the start of the run.
@@ -15,11 +17,47 @@ extern int ProgBarHeight;
 // this is set; it never is.
 extern bool PaperScaling;
 
-extern String Warning;
-extern String StrWelcome;
-extern String StrToStart;
-extern String StrVeryBadError;
+// Message-box result codes.
+constexpr int OKPressed = 1, CancelPressed = 2, AbortPressed = 3, RetryPressed = 4, IgnorePressed = 5,
+              YesPressed = 6, NoPressed = 7;
 
-// Assigns every interface text for the language in force.
+// Links and names that do not depend on the language.
+extern String WebFolder;        // the product's folder on the maker's site
+extern String KestrineSiteURL;  // the maker's home page
+extern String KestrineSiteMail; // "mailto:" link of the contact
+extern String STCopyrightText;
+
+// The help document: its file name in the bundle and its copy on the web.
+extern String HelpFileName;
+extern String URLHelpFileName;
+
+// Preferences dialog.
+extern String PrefsDlgTitle, STLangageText, AutomaticLangage, EnglishLangage, FrenchLangage, GermanLangage;
+extern String StrOk, StrCancel;
+extern String GBScalingCaption, STAskLenghtText, InMMUnits, InInchesUnits, MMUnits, InchesUnits;
+extern String STOrientationText, CBOrientationPortrait, CBOrientationLandscape;
+
+// About box.
+extern String AboutDlgTitle, STVersionText, STLocalIPText, STUpdateText, AboutStr;
+
+// Messages and words.
+extern String Warning;
+extern String StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNotEnoughMemory, StrFileInUse,
+    StrInvalidName, StrIOError, UnKnownError, ReadFileError;
+extern String UnableToOpenFile, LookFileOnTheWeb;
+extern String StrWelcome, StrToStart, StrVeryBadError;
+
+// The entry of a per-language table (English, French, German) for the language
+// in force; null for any other index, so that no text is assigned.
+template <class Texts, std::size_t N>
+const Texts* ForLangage(const Texts* const (&perLanguage)[N]) {
+  return Langage >= 0 && Langage < static_cast<int>(N) ? perLanguage[Langage] : nullptr;
+}
+
+// Assigns every interface text for the language in force, the menu texts and
+// the texts of the other modules, and refreshes the main window.
 void SetLangage();
+
+// Called around the preferences dialog; has no effect.
+void ShowTools(bool show);
 }  // namespace RiredBasic

@@ -1,7 +1,40 @@
 #pragma once
 // The list of recent item paths kept in the preferences file and shown in the
-// File menu's recent-items submenu.
+// File menu's recent-items submenu, newest first.
+#include <vector>
+#include "platform/String.h"
+
 namespace OpenRecentModule_200 {
+constexpr int kMaxRecents = 15;
+
+// Full paths, index 0 the oldest entry, NbrRecents - 1 the newest.
+extern std::vector<String> FilePathName;
+// Display names, element k belonging to path k.
+extern std::vector<String> FileSurName;
+// The number of entries, 0 to 15.
+extern int NbrRecents;
+// Carried through the preferences file; -1 at start and after InitRecents.
+extern int IndexDefaultRecent;
+// True when the last AddRecent found its path already listed.
+extern bool Swapped;
+extern String StrFileList, StrEraseFileList, StrRecentFilesLost;
+
 // Empties the list and rebuilds the submenu.
 void InitRecents();
+// Adds a path as the newest entry (dropping the oldest of 15). A path already
+// listed, ignoring case, is not stored again: its entry and the newest swap.
+void AddRecent(const String& path);
+// Removes the first entry whose path equals `path`, ignoring case.
+void DeleteRecent(const String& path);
+// The last two fields of a path, its folder and its name ("Folder/Report"), or
+// the path itself when it has a single field.
+String DisplayName(const String& path);
+
+// Makes the submenu show the list: slot i the entry N - 1 - i, its Tag that
+// index, the other slots hidden, the top slot checked; all hidden when empty.
+void UpdateMenu();
+// Clears the check mark of the 15 slots.
+void UnCheckRecentsMenus();
+// Sets the submenu's and the clear item's texts and the module's texts.
+void SetLangageRecent();
 }  // namespace OpenRecentModule_200

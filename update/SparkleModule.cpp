@@ -1,7 +1,161 @@
 #include "update/SparkleModule.h"
 
+#include <utility>
+
+#include "app/MainMenuBar.h"
+#include "app/RiredBasic.h"
+#include "platform/TextInputStream.h"
+#include "platform/TextOutputStream.h"
+#include "windows/PrefsDlg.h"
+
 namespace SparkleModule {
 bool CheckAtStart = false;
+String StrUrlBase;
+String SetupName;
+String StrSparkleInitError, StrNotWebConnected, StrWarningForUpdate;
+String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, StrVersionNumbers, StrBadFormat, StrOr,
+    StrErrorInCompression, StrWebPatient, StrDescriptionFile, StrNotFound, StrWarningDowload, StrTheSearch,
+    StrNotASuccess, StrWasNotFound;
+
+namespace {
+constexpr const char* kLabel = "CheckAtStart";
+constexpr const char* kTrue = "true";
+constexpr const char* kFalse = "false";
+// Marks in the texts below: a line break, and where the setup's name goes.
+constexpr char kLineBreak = '\n';
+constexpr const char* kSetupNameMark = "%SetupName%";
+
+// The texts of one language.
+struct LanguageTexts {
+  const char *MenuCheckUpdate, *CBUpdAtStart;
+  const char *StrSparkleInitError, *StrYourApp, *StrUptoDate, *StrNewerVersion, *StrOf, *StrwWishUpdate,
+      *StrNotWebConnected, *StrVersionNumbers, *StrBadFormat, *StrOr, *StrErrorInCompression, *StrWebPatient,
+      *StrNotFound, *StrWarningDowload, *StrWarningForUpdate, *StrTheSearch, *StrNotASuccess, *StrDescriptionFile,
+      *StrWasNotFound;
+};
+
+const LanguageTexts kEnglish = {
+    .MenuCheckUpdate = "Check for update",
+    .CBUpdAtStart = "Check for updates at start",
+    .StrSparkleInitError = "Failed to initialize Sparkle",
+    .StrYourApp = "Your application ",
+    .StrUptoDate = " is uptodate.",
+    .StrNewerVersion = "There is a newer version (",
+    .StrOf = ") of ",
+    .StrwWishUpdate = " Do you wish to obtain the update ?",
+    .StrNotWebConnected = "You are not connected to a network.\nYou cannot check for update...",
+    .StrVersionNumbers = "Warging ! The version numbers",
+    .StrBadFormat = " are not well formatted",
+    .StrOr = " or ",
+    .StrErrorInCompression = "The compression of the application has failed.",
+    .StrWebPatient = "Please wait, searching for updates on the web...",
+    .StrNotFound = "Not Found.",
+    .StrWarningDowload = "OrvalisGo download%SetupName%.\nBefore execute %SetupName% exit Orvalis. ",
+    .StrWarningForUpdate =
+        "If the web link you seem blocked, during the audit of updates, click the menu Orvalis",
+    .StrTheSearch = "Research at:",
+    .StrNotASuccess = "is unsuccessful. Do you want to continue ?",
+    .StrDescriptionFile = "The description file:",
+    .StrWasNotFound = " was not found.",
+};
+
+const LanguageTexts kFrench = {
+    .MenuCheckUpdate = "Vérifier les mises à jour",
+    .CBUpdAtStart = "Vérifier les mises à jour au démarrage",
+    .StrSparkleInitError = "Echec à l'initialisation de Sparkle",
+    .StrYourApp = "Votre application ",
+    .StrUptoDate = " est à jour.",
+    .StrNewerVersion = "Il existe une version plus récente (",
+    .StrOf = ") de ",
+    .StrwWishUpdate = " Voulez-vous obtenir la mise à jour ?",
+    .StrNotWebConnected = "Vous n'êtes pas connectés à un réseau.\nVous ne pouvez vérifier les mises à jour...",
+    .StrVersionNumbers = "Attention ! Les numéros de version",
+    .StrBadFormat = " ne sont pas correctement formatés",
+    .StrOr = " ou ",
+    .StrErrorInCompression = "Échec de la compression de l'application.",
+    .StrWebPatient = "Patientez SVP, recherche des mises à jour sur le web...",
+    .StrNotFound = "est introuvable",
+    .StrWarningDowload = "OrvalisVa télécharger %SetupName%.\nAvant d'éxécuter %SetupName% quittez Orvalis.",
+    .StrWarningForUpdate = "Si la liaison web vous parait bloquée, durant la vérification des mises à jour, "
+                           "cliquez sur le menu Orvalis",
+    .StrTheSearch = "La recherche à l'adresse:",
+    .StrNotASuccess = "est infructueuse. Voulez-vous continuer ?",
+    .StrDescriptionFile = "Le fichier de description:",
+    .StrWasNotFound = " n'a pas été trouvé.",
+};
+
+const LanguageTexts kGerman = {
+    .MenuCheckUpdate = "Nach Updates suchen",
+    .CBUpdAtStart = "Nach Updates beim Start",
+    .StrSparkleInitError = "Fehler bei der Initialisierung von Sparkle",
+    .StrYourApp = "Ihre Anwendung ",
+    .StrUptoDate = " aktuell ist.",
+    .StrNewerVersion = "Es gibt eine neuere Version (",
+    .StrOf = ") von",
+    .StrwWishUpdate = " Möchten Sie das Update zu erhalten?",
+    .StrNotWebConnected = "Sie sind nicht mit einem Netzwerk verbunden sind.\nSie können nicht nach Updates suchen...",
+    .StrVersionNumbers = "Achtung! Die Versionsnummern",
+    .StrBadFormat = " nicht korrekt formatiert",
+    .StrOr = " oder ",
+    .StrErrorInCompression = "Fehler bei der Komprimierung der Anwendung.",
+    .StrWebPatient = "Bitte warten, Suche nach Updates im Internet...",
+    .StrNotFound = "nicht gefunden",
+    .StrWarningDowload = "Go Orvaliszum Download %SetupName%.\nVor der Durchführung von %SetupName% verlassen Orvalis.",
+    .StrWarningForUpdate = "Wenn die Web-Link scheinen stecken, bei der Überprüfung von Updates, "
+                           "klicken Sie auf das Menü Orvalis",
+    .StrTheSearch = "Die Forschung an:",
+    .StrNotASuccess = "fehlgeschlagen ist. Wollen Sie fortfahren ?",
+    .StrDescriptionFile = "Die Beschreibungsdatei:",
+    .StrWasNotFound = " wurde nicht gefunden.",
+};
+
+const LanguageTexts* const kLanguages[] = {&kEnglish, &kFrench, &kGerman};
+
+using Text = const char* LanguageTexts::*;
+const std::pair<String*, Text> kTextsOfModule[] = {
+    {&StrSparkleInitError, &LanguageTexts::StrSparkleInitError},
+    {&StrYourApp, &LanguageTexts::StrYourApp},
+    {&StrUptoDate, &LanguageTexts::StrUptoDate},
+    {&StrNewerVersion, &LanguageTexts::StrNewerVersion},
+    {&StrOf, &LanguageTexts::StrOf},
+    {&StrwWishUpdate, &LanguageTexts::StrwWishUpdate},
+    {&StrNotWebConnected, &LanguageTexts::StrNotWebConnected},
+    {&StrVersionNumbers, &LanguageTexts::StrVersionNumbers},
+    {&StrBadFormat, &LanguageTexts::StrBadFormat},
+    {&StrOr, &LanguageTexts::StrOr},
+    {&StrErrorInCompression, &LanguageTexts::StrErrorInCompression},
+    {&StrWebPatient, &LanguageTexts::StrWebPatient},
+    {&StrNotFound, &LanguageTexts::StrNotFound},
+    {&StrWarningDowload, &LanguageTexts::StrWarningDowload},
+    {&StrWarningForUpdate, &LanguageTexts::StrWarningForUpdate},
+    {&StrTheSearch, &LanguageTexts::StrTheSearch},
+    {&StrNotASuccess, &LanguageTexts::StrNotASuccess},
+    {&StrDescriptionFile, &LanguageTexts::StrDescriptionFile},
+    {&StrWasNotFound, &LanguageTexts::StrWasNotFound},
+};
+
+String Composed(const char* text) {
+  return String::fromUtf8(text).replace(QChar(kLineBreak), EndOfLine).replace(kSetupNameMark, SetupName);
+}
+}  // namespace
 
 void InitSparkle() {}
+
+void ReadCheckStartPrefs(TextInputStream& stream) {
+  stream.ReadLine();
+  CheckAtStart = stream.ReadLine().compare(kTrue, Qt::CaseInsensitive) == 0;
+}
+
+void WriteCheckStartPrefs(TextOutputStream& stream) {
+  stream.WriteLine(kLabel);
+  stream.WriteLine(CheckAtStart ? kTrue : kFalse);
+}
+
+void SetLangageSparkle() {
+  const LanguageTexts* texts = RiredBasic::ForLangage(kLanguages);
+  if (!texts) return;
+  for (const auto& [target, text] : kTextsOfModule) *target = Composed(texts->*text);
+  MenuCheckUpdate().SetText(String::fromUtf8(texts->MenuCheckUpdate));
+  PrefsDlg().CBUpdAtStart().SetCaption(String::fromUtf8(texts->CBUpdAtStart));
+}
 }  // namespace SparkleModule

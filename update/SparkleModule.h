@@ -1,9 +1,37 @@
 #pragma once
-// The update check.
+// The update check: its preference to check at start (two lines of the
+// preferences file) and its texts.
+#include "platform/String.h"
+
+class TextInputStream;
+class TextOutputStream;
+
 namespace SparkleModule {
 // Check for updates at start-up.
 extern bool CheckAtStart;
 
+// The maker's site base address + "/Contents/" + the product's web folder + "/".
+extern String StrUrlBase;
+// The name of the downloaded setup, part of StrWarningDowload; never given.
+extern String SetupName;
+
+// The texts of the update feature, in the interface language.
+extern String StrSparkleInitError, StrNotWebConnected, StrWarningForUpdate;
+extern String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, StrVersionNumbers, StrBadFormat,
+    StrOr, StrErrorInCompression, StrWebPatient, StrDescriptionFile, StrNotFound, StrWarningDowload, StrTheSearch,
+    StrNotASuccess, StrWasNotFound;
+
 // Sets up the updater; checks at once when CheckAtStart is set.
 void InitSparkle();
+
+// Reads the label line and the value line of the preferences stream:
+// CheckAtStart is set exactly when the value is "true", ignoring case. A
+// failure of the stream goes to the caller.
+void ReadCheckStartPrefs(TextInputStream& stream);
+// Writes "CheckAtStart" and "true" or "false".
+void WriteCheckStartPrefs(TextOutputStream& stream);
+
+// Sets the check-for-update item's text, the preferences dialog's check box
+// caption and the module's texts for the interface language.
+void SetLangageSparkle();
 }  // namespace SparkleModule

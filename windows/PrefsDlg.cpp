@@ -1,9 +1,40 @@
 #include "windows/PrefsDlg.h"
 
+#include "app/AutoLangModule.h"
 #include "app/Pictures.h"
+#include "app/RiredBasic.h"
+#include "platform/NumberText.h"
 
 namespace {
 constexpr int kTextSize = 11;
+
+constexpr int kMillimetres = 0;
+constexpr int kInches = 1;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kShortestLength = 50.0;  // millimetres
+constexpr double kLongestLength = 200.0;
+constexpr const char* kMillimetreFormat = "###.0";
+constexpr const char* kInchFormat = "###.00";
+constexpr double kEntryStep = 0.5;
+constexpr int kPortrait = 1;
+constexpr int kLandscape = 2;
+constexpr int kAutomaticRow = 0;
+
+// Layout of the length entry (caption, field and arrows on one row).
+constexpr int kCaptionLeft = 1;
+constexpr int kArrowsRight = 0;
+constexpr int kEntryMargin = 3;
+constexpr int kEntryFieldWidth = 50;
+constexpr int kEntryTop = 165;
+constexpr int kLanguageListWidth = 120;
+constexpr int kUpdateBoxTop = 14;
+constexpr int kBottomMargin = 20;
+
+// TEMPORARY until NEditA is a CombiEditNumStd: its operations are left out.
+#define ENTRY_PENDING(...)
+
+// Half a difference of positions, as the layout centres.
+int Half(int difference) { return ToInteger(difference / 2.0); }
 
 const WindowRecord kRecord = {
     .Frame = 1,
@@ -54,16 +85,169 @@ void PrefsDlg::CreateControls() {
       rect->SetTextSize(kTextSize);
   }
   ImageWell1().SetImage(Icon128());
+  RBInch().Action.Bind([this] { RBInch_Action(); });
+  RBmm().Action.Bind([this] { RBmm_Action(); });
   PBOk().Action.Bind([this] { PBOk_Action(); });
   PBCancel().Action.Bind([this] { PBCancel_Action(); });
+  PPLangage().Change.Bind([this] { PPLangage_Change(); });
+  CBPortrait().Action.Bind([this] { CBPortrait_Action(); });
+  CBLandscape().Action.Bind([this] { CBLandscape_Action(); });
+}
+
+void PrefsDlg::Event_Open() { Init(); }
+
+void PrefsDlg::Event_Activate() { Init(); }
+
+void PrefsDlg::Init() {
+  PlaceEntry();
+  PBOk().SetHeight(RiredBasic::PBHeight);
+  PBCancel().SetHeight(RiredBasic::PBHeight);
+  CBPortrait().SetCaption(RiredBasic::CBOrientationPortrait);
+  CBLandscape().SetCaption(RiredBasic::CBOrientationLandscape);
+  CheckOrientation();
+  AutoLangModule::SetPrefsLangage();
+  SetTitle(RiredBasic::PrefsDlgTitle);
+  GBScaling().SetCaption(RiredBasic::GBScalingCaption);
+  STLangage().SetText(RiredBasic::STLangageText);
+  SelectUnitButton();
+  STOrientation().SetVisible(false);
+  CBPortrait().SetVisible(false);
+  CBLandscape().SetVisible(false);
+  PPLangage().SetWidth(kLanguageListWidth);
+  PPLangage().SetHeight(RiredBasic::ProgBarHeight);
+  CentreLeftOfIcon(STLangage());
+  CentreLeftOfIcon(PPLangage());
+  CentreLeftOfIcon(CBUpdAtStart());
+  CBUpdAtStart().SetTop(kUpdateBoxTop);
+  CBUpdAtStart().SetVisible(true);
+  SetHeight(PBOk().Top() + PBOk().Height() + kBottomMargin);
+}
+
+void PrefsDlg::SelectUnit() {
+  KeepEntryLength();
+  Unit = RBmm().Value() ? kMillimetres : kInches;
+  ConfigureEntry(Unit);
+  ResizeEntry();
+}
+
+void PrefsDlg::FixeLangage() {
+  RiredBasic::SetLangage();
+  SetTitle(RiredBasic::PrefsDlgTitle);
+  GBScaling().SetCaption(RiredBasic::GBScalingCaption);
+  RBmm().SetCaption(RiredBasic::MMUnits);
+  RBInch().SetCaption(RiredBasic::InchesUnits);
+  AutoLangModule::SetPrefsLangage();
+  STOrientation().SetText(RiredBasic::STOrientationText);
+  CBPortrait().SetCaption(RiredBasic::CBOrientationPortrait);
+  CBLandscape().SetCaption(RiredBasic::CBOrientationLandscape);
+  STLangage().SetText(RiredBasic::STLangageText);
+  RelabelEntry();
+}
+
+void PrefsDlg::RBInch_Action() {
+  RBmm().SetValue(!RBInch().Value());
+  SelectUnit();
+}
+
+void PrefsDlg::RBmm_Action() {
+  RBInch().SetValue(!RBmm().Value());
+  SelectUnit();
 }
 
 void PrefsDlg::PBOk_Action() {
   Ok = true;
+  KeepEntryLength();
   Hide();
 }
 
 void PrefsDlg::PBCancel_Action() {
   Ok = false;
   Hide();
+}
+
+// Row 0 follows the system's language; row r of 1 to 3 is the language r - 1.
+void PrefsDlg::PPLangage_Change() {
+  const int row = PPLangage().ListIndex();
+  if (row < kAutomaticRow) return;
+  AutoLangModule::Automatic = row == kAutomaticRow;
+  RiredBasic::Langage = AutoLangModule::Automatic ? AutoLangModule::SystemLangage() : row - 1;
+  FixeLangage();
+}
+
+void PrefsDlg::CBPortrait_Action() {
+  if (checkingQuietly_) return;
+  Orientation = CBPortrait().Value() ? kPortrait : kLandscape;
+  CheckQuietly(CBLandscape(), !CBPortrait().Value());
+}
+
+void PrefsDlg::CBLandscape_Action() {
+  if (checkingQuietly_) return;
+  Orientation = CBLandscape().Value() ? kLandscape : kPortrait;
+  CheckQuietly(CBPortrait(), !CBLandscape().Value());
+}
+
+// Caption, field and arrows on one row, centred under the language list.
+void PrefsDlg::PlaceEntry() {
+  ENTRY_PENDING(NEditA().DispoLeg = kCaptionLeft;
+  NEditA().DispoArrow = kArrowsRight;)
+  ConfigureEntry(Unit);
+  ResizeEntry();
+  ENTRY_PENDING(NEditA().SetStep(kEntryStep);)
+  NEditA().SetTop(kEntryTop);
+  NEditA().SetLeft(Half(Width() - NEditA().Width()));
+}
+
+void PrefsDlg::ConfigureEntry([[maybe_unused]] int unit) {
+  ENTRY_PENDING(const bool millimetres = unit == kMillimetres;
+  const double factor = millimetres ? 1.0 : kMillimetresPerInch;
+  NEditA().SetText(EntryLabel(unit));
+  NEditA().SetMinValue(kShortestLength / factor);
+  NEditA().SetMaxValue(kLongestLength / factor);
+  NEditA().EditNumC().AFormat = millimetres ? kMillimetreFormat : kInchFormat;
+  NEditA().SetValue(Longueur / factor);)
+}
+
+void PrefsDlg::RelabelEntry() {
+  ENTRY_PENDING(NEditA().SetText(EntryLabel(Unit));)
+  ResizeEntry();
+}
+
+void PrefsDlg::ResizeEntry() { ENTRY_PENDING(NEditA().Resize(kEntryMargin, kEntryFieldWidth);) }
+
+String PrefsDlg::EntryLabel(int unit) const {
+  return RiredBasic::STAskLenghtText + (unit == kMillimetres ? RiredBasic::InMMUnits : RiredBasic::InInchesUnits);
+}
+
+// A unit other than millimetres and inches leaves the length as it came.
+void PrefsDlg::KeepEntryLength() {
+  ENTRY_PENDING(if (Unit == kMillimetres) Longueur = NEditA().GetValue();
+  else if (Unit == kInches) Longueur = NEditA().GetValue() * kMillimetresPerInch;)
+}
+
+void PrefsDlg::SelectUnitButton() {
+  if (Unit == kMillimetres) {
+    RBmm().SetCaption(RiredBasic::MMUnits);
+    RBmm().SetValue(true);
+    RBInch().SetValue(false);
+  } else if (Unit == kInches) {
+    RBInch().SetCaption(RiredBasic::InchesUnits);
+    RBInch().SetValue(true);
+    RBmm().SetValue(false);
+  }
+}
+
+void PrefsDlg::CheckOrientation() {
+  if (Orientation == kPortrait) CheckQuietly(CBPortrait(), true);
+  else CheckQuietly(CBLandscape(), true);
+}
+
+void PrefsDlg::CheckQuietly(CheckBox& box, bool checked) {
+  checkingQuietly_ = true;
+  box.SetValue(checked);
+  checkingQuietly_ = false;
+}
+
+// In the band left of the icon.
+void PrefsDlg::CentreLeftOfIcon(RectControl& control) {
+  control.SetLeft(Half(ImageWell1().Left() - control.Width()));
 }

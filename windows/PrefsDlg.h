@@ -31,8 +31,24 @@ public:
   CombiEditNumStd& NEditA() const { return Find<CombiEditNumStd>("NEditA"); }
   CheckBox& CBUpdAtStart() const { return Find<CheckBox>("CBUpdAtStart"); }
 
+  void RBInch_Action();
+  void RBmm_Action();
   void PBOk_Action();
   void PBCancel_Action();
+  void PPLangage_Change();
+  void CBPortrait_Action();
+  void CBLandscape_Action();
+
+  void Event_Open() override;
+  void Event_Activate() override;
+  // Applies the dialog's layout, texts, language list and length entry from its
+  // properties.
+  void Init();
+  // Switches the length entry to the unit of the selected radio button, keeping
+  // the length.
+  void SelectUnit();
+  // Applies the language just chosen to the whole program and to the dialog.
+  void FixeLangage();
 
   bool Ok = false;
   double Longueur = 0.0;
@@ -43,6 +59,24 @@ public:
 protected:
   void Layout() override;
   void CreateControls() override;
+
+private:
+  void PlaceEntry();
+  // The length entry shows millimetres for unit 0, inches for any other.
+  void ConfigureEntry(int unit);
+  void RelabelEntry();
+  void ResizeEntry();
+  String EntryLabel(int unit) const;
+  // Longueur from the entry, in millimetres whatever the unit shows.
+  void KeepEntryLength();
+  void SelectUnitButton();
+  void ApplyOrientationTexts();
+  void CheckOrientation();
+  // The orientation boxes act as a pair of radio buttons; a box set by the
+  // dialog itself is not the user's choice.
+  void CheckQuietly(CheckBox& box, bool checked);
+  void CentreLeftOfIcon(RectControl& control);
+  bool checkingQuietly_ = false;
 };
 
 class PrefsDlg& PrefsDlg();
