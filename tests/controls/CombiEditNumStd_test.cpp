@@ -2,6 +2,7 @@
 // field, the outline and the forwarding of values and styles.
 #include "controls/CombiEditNumStd.h"
 
+#include <QWidget>
 #include <vector>
 
 #include "controls/CombiArrangement.h"
@@ -112,6 +113,23 @@ TEST_F(CombiEditNumStdTest, EachArrangementEnclosesItsParts) {
       EXPECT_GE(Combi().Width(), right + 3) << dispoLeg << "/" << dispoArrow;
       EXPECT_GE(Combi().Height(), bottom + 4) << dispoLeg << "/" << dispoArrow;
     }
+}
+
+// The left edge of the control halfway down, as painted.
+QColor LeftEdge(CombiEditNumStd& combi) {
+  const QImage shot = combi.Widget()->grab().toImage();
+  return shot.pixelColor(0, shot.height() / 2);
+}
+
+TEST_F(CombiEditNumStdTest, TheLastResizeDecidesTheOutline) {
+  Combi().SetText("Second");
+  Combi().Resize(3, 30, Color(0x0000FF));
+  EXPECT_EQ(LeftEdge(Combi()), QColor(0, 0, 255));
+  Combi().Resize(3, 30);
+  EXPECT_NE(LeftEdge(Combi()), QColor(0, 0, 255));
+  EXPECT_NE(LeftEdge(Combi()), QColor(0x7F, 0x7F, 0x7F));
+  Combi().Resize(3, 30, Color(0x7F7F7F));
+  EXPECT_EQ(LeftEdge(Combi()), QColor(0x7F, 0x7F, 0x7F));
 }
 
 TEST_F(CombiEditNumStdTest, ArrowsStepTheFieldWithinItsLimits) {

@@ -1,0 +1,15 @@
+#pragma once
+// Version strings of the control set: "a.b.c" as one comparable Integer, and the
+// check that warns when a class is older than the control set.
+#include <cstdint>
+#include "platform/String.h"
+
+namespace ZIRGlobals {
+// 100 x a + 10 x b + c for exactly three "."-separated fields, each read as a
+// number; any other count of fields shows a note and gives 0.
+int32_t GetZIRVersion(const String& version);
+
+// Shows a note when `ownVersion` is older than `currentVersion`, naming
+// `className` and quoting both strings.
+void CheckVersion(const String& className, const String& ownVersion, const String& currentVersion);
+}  // namespace ZIRGlobals

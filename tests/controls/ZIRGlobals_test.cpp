@@ -1,0 +1,44 @@
+// Version strings: the number of "a.b.c" and the warning of an older class.
+#include "controls/ZIRGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TestSupport.h"
+
+namespace {
+const char* const kMalformed = "This version string: %1 is not correctly formated";
+
+TEST(ZIRGlobals, ThreeFieldsMakeOneNumber) {
+  struct Case {
+    const char* version;
+    int32_t number;
+    bool malformed;
+  } cases[] = {
+      {"2.0.5", 205, false}, {"1.2.3", 123, false},  {"0.0.0", 0, false},   {"2.10.0", 300, false},
+      {"3.0.0", 300, false}, {"a.b.c", 0, false},    {"1.x.3", 103, false}, {"1.2", 0, true},
+      {"1.2.3.4", 0, true},  {"", 0, true},          {"1e300.0.0", 2147483647, false},
+  };
+  for (const auto& c : cases) {
+    MsgBoxRecorder boxes;
+    EXPECT_EQ(ZIRGlobals::GetZIRVersion(c.version), c.number) << c.version;
+    ASSERT_EQ(boxes.Count(), c.malformed ? 1 : 0) << c.version;
+    if (!c.malformed) continue;
+    EXPECT_EQ(boxes.Last().Text, String(kMalformed).arg(c.version));
+    EXPECT_EQ(boxes.Last().Style, 64);
+    EXPECT_EQ(boxes.Last().Title, "");
+  }
+}
+
+TEST(ZIRGlobals, OnlyAnOlderClassIsWarnedOf) {
+  MsgBoxRecorder boxes;
+  ZIRGlobals::CheckVersion("STText", "2.0.5", "2.0.5");
+  ZIRGlobals::CheckVersion("STText", "2.0.6", "2.0.5");
+  EXPECT_EQ(boxes.Count(), 0);
+  ZIRGlobals::CheckVersion("CEditNum", "2.0", "2.0.5");
+  ASSERT_EQ(boxes.Count(), 2);
+  EXPECT_EQ(boxes.Calls()[0].Text, String(kMalformed).arg("2.0"));
+  EXPECT_EQ(boxes.Calls()[1].Text, "Warning !\nCEditNum version: (2.0) is not current version: (2.0.5).");
+  EXPECT_EQ(boxes.Calls()[1].Style, 64);
+  EXPECT_EQ(boxes.Calls()[1].Title, "");
+}
+}  // namespace
