@@ -1,6 +1,7 @@
 #include "calculator/RiredDate.h"
 
 #include "app/RiredBasic.h"
+#include "calculator/LanguageText.h"
 #include "platform/NumberText.h"
 
 namespace RiredDate {
@@ -17,7 +18,7 @@ String StrFormat;
 String StrGoToDate;
 
 namespace {
-constexpr int kLanguages = 3;
+constexpr int kLanguages = LanguageText::kLanguages;
 constexpr int kButtonHeight = 20;
 
 const char* const kMonths[kLanguages][12] = {
@@ -38,12 +39,7 @@ const char* const kDays[kLanguages][7] = {
 // Weekday letters of the month grid's headings, Sunday first.
 const char* const kDayLetters[kLanguages] = {"SMTWTFS", "DLMMJVS", "SMDMDFS"};
 
-struct Text {
-  String* Target;
-  const char* ByLanguage[kLanguages];
-};
-
-const Text kTexts[] = {
+const LanguageText kTexts[] = {
     {&StrOkDate, {"Ok", "Ok", "Ok"}},
     {&StrCancelDate, {"Cancel", "Annuler", "Abbrechen"}},
     {&StrFormat, {"DD/MM/YYYY", "JJ/MM/AAAA", "TT/MM/JJJJ"}},
@@ -55,12 +51,10 @@ const Text kTexts[] = {
     {&StrMonth, {"Month", "Mois", "Monat"}},
 };
 
-bool KnownLanguage() { return RiredBasic::Langage >= 0 && RiredBasic::Langage < kLanguages; }
-
 // Entry `number` (from 1) of a list of `count` names in the language in force.
 template <int count>
 String NameOf(const char* const (&names)[kLanguages][count], int number) {
-  if (!KnownLanguage() || number < 1 || number > count) return String();
+  if (!LanguageText::KnownLanguage() || number < 1 || number > count) return String();
   return String::fromUtf8(names[RiredBasic::Langage][number - 1]);
 }
 
@@ -87,10 +81,8 @@ String GetLongDate(int day, int dayOfWeek, int month, int year) {
 }
 
 void SetLangageDate() {
-  if (KnownLanguage()) {
-    for (const Text& text : kTexts) *text.Target = String::fromUtf8(text.ByLanguage[RiredBasic::Langage]);
-    StrInitialValue = HeadingsOf(kDayLetters[RiredBasic::Langage]);
-  }
+  AssignLanguageTexts(kTexts);
+  if (LanguageText::KnownLanguage()) StrInitialValue = HeadingsOf(kDayLetters[RiredBasic::Langage]);
   PBHeightDate = kButtonHeight;
 }
 }  // namespace RiredDate

@@ -1,6 +1,6 @@
 #include "calculator/TimeCalc.h"
 
-#include "app/RiredBasic.h"
+#include "calculator/LanguageText.h"
 #include "calculator/MW.h"
 
 namespace TimeCalc {
@@ -19,15 +19,9 @@ String StrYearx;
 String StrSwap;
 
 namespace {
-constexpr int kLanguages = 3;
 constexpr int kGroup = 3;
 
-struct Text {
-  String* Target;
-  const char* ByLanguage[kLanguages];
-};
-
-const Text kTexts[] = {
+const LanguageText kTexts[] = {
     {&StrDifDate, {"Date difference", "Différence de date", "Datum Unterschied"}},
     {&StrNow, {"Now", "Maintenant", "Jetz"}},
     {&StrDateA, {"Date A", "Date A", "Datum A"}},
@@ -45,10 +39,7 @@ const Text kTexts[] = {
 }  // namespace
 
 void SetTimeLangage() {
-  const int language = RiredBasic::Langage;
-  if (language >= 0 && language < kLanguages) {
-    for (const Text& text : kTexts) *text.Target = String::fromUtf8(text.ByLanguage[language]);
-  }
+  AssignLanguageTexts(kTexts);
   RefreshLangage();
 }
 
