@@ -9,6 +9,7 @@
 #include "calculator/RiredDate.h"
 #include "calculator/TimeCalc.h"
 #include "calculator/TimeUnit.h"
+#include "picker/DlgDate.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -166,8 +167,35 @@ void MW::ShowDate(const Date& date, Label& longDate, Label& longTime) {
   longTime.SetText(date.LongTime());
 }
 
-void MW::PBDateA_Action() {}
-void MW::PBDateB_Action() {}
+namespace {
+// Edits a date in the picker, starting from `seconds`; after OK the date takes
+// the picker's value and true is returned.
+bool EditInPicker(double seconds, Date& date) {
+  DlgDate().TotalSeconds = seconds;
+  DlgDate().ShowModal();
+  if (!DlgDate().IsOk) return false;
+  date.SetTotalSeconds(DlgDate().GetValue());
+  return true;
+}
+}  // namespace
+
+void MW::PBDateA_Action() {
+  TA = DA->TotalSeconds();
+  if (EditInPicker(TA, *DA)) {
+    ShowDateA();
+    TA = DA->TotalSeconds();
+  }
+  ComputeDifference();
+}
+
+void MW::PBDateB_Action() {
+  TB = DB->TotalSeconds();
+  if (EditInPicker(TB, *DB)) {
+    ShowDateB();
+    TB = DB->TotalSeconds();
+  }
+  ComputeDifference();
+}
 
 void MW::PBAdd_Action() {
   TB = TA + CEditNum1().GetValue() * Factor;

@@ -1,0 +1,137 @@
+#include "picker/DlgAskDate.h"
+
+#include "calculator/RiredDate.h"
+#include "controls/CombiEditNumStd.h"
+#include "platform/MsgBox.h"
+#include "platform/NumberText.h"
+
+namespace {
+const WindowRecord kRecord = {
+    .Frame = 1,
+    .Placement = 0,
+    .Width = 274,
+    .Height = 110,
+    .MinWidth = 64,
+    .MinHeight = 64,
+    .MaxWidth = 32000,
+    .MaxHeight = 32000,
+    .Title = "Choice",
+    // Shown only by the picker, modally, once its controls exist.
+    .Visible = false,
+    .Resizeable = true,
+    .CloseButton = true,
+    .MinimizeButton = true,
+    .MaximizeButton = false,
+    .HasBackColor = false,
+    .BackColor = Color(0xFFFFFF),
+};
+
+const ControlRecord kControls[] = {
+    {"PBOk", Make<PushButton>, 20, 70, 100, 20, 2,
+     {{"Caption", "OK"}, {"Default", true}, {"Cancel", false}, {"TextFont", "System"}, {"Bold", false},
+      {"ButtonStyle", 0}}},
+    {"PBCancel", Make<PushButton>, 154, 70, 100, 20, 3,
+     {{"Caption", "Cancel"}, {"Default", false}, {"Cancel", false}, {"TextFont", "System"}, {"Bold", false},
+      {"ButtonStyle", 0}}},
+    {"YearMonthChoice", Make<CombiEditNumStd>, 85, 8, 100, 50, 4,
+     {{"EraseBackground", true}, {"AcceptTabs", false}, {"AcceptFocus", false}, {"UseFocusRing", true},
+      {"HasBackColor", false}, {"BackColor", 0xFFFFFF}}},
+};
+
+struct Range {
+  int First, Last;
+};
+constexpr Range kYears = {DlgAskDate::FirstYear, DlgAskDate::LastYear};
+constexpr Range kMonths = {1, 12};
+
+// The field: 18-point text, a bold blue caption above the entry, arrows to the
+// right, an outline in grey.
+constexpr int kTextSize = 18;
+constexpr Color kEntryColor = RGB(0, 0, 0);
+constexpr Color kCaptionColor = RGB(0, 0, 255);
+constexpr int kCaptionAbove = 0;
+constexpr int kArrowsRight = 0;
+constexpr int kFieldMargin = 3;
+constexpr int kEntryWidth = 50;
+constexpr Color kOutline = RGB(0x7F, 0x7F, 0x7F);
+constexpr int kFieldTop = 14;
+
+constexpr int kButtonGap = 10;
+constexpr int kSideMargin = 20;
+constexpr int kBottomMargin = 20;
+}  // namespace
+
+class DlgAskDate& DlgAskDate() { return ImplicitInstance<class DlgAskDate>(); }
+
+CombiEditNumStd& DlgAskDate::YearMonthChoice() const { return Find<CombiEditNumStd>("YearMonthChoice"); }
+
+void DlgAskDate::Layout() { ApplyRecord(kRecord); }
+
+void DlgAskDate::CreateControls() {
+  AddControls(kControls);
+  PBOk().Action.Bind([this] { PBOk_Action(); });
+  PBCancel().Action.Bind([this] { PBCancel_Action(); });
+}
+
+void DlgAskDate::Event_Activate() {
+  IsOk = false;
+  if (Choix == AskYear)
+    SetUpField(RiredDate::StrYearChoice, RiredDate::StrYear, Year, kYears.First, kYears.Last);
+  else if (Choix == AskMonth)
+    SetUpField(RiredDate::StrMonthChoice, RiredDate::StrMonth, Month, kMonths.First, kMonths.Last);
+  CombiEditNumStd& field = YearMonthChoice();
+  PBOk().SetCaption(RiredDate::StrOkDate);
+  PBCancel().SetCaption(RiredDate::StrCancelDate);
+  PBOk().SetTop(field.Top() + field.Height() + kButtonGap);
+  PBCancel().SetTop(PBOk().Top());
+  PBOk().SetHeight(RiredDate::PBHeightDate);
+  PBCancel().SetHeight(RiredDate::PBHeightDate);
+  PBOk().SetLeft(kSideMargin);
+  PBCancel().SetLeft(Width() - PBCancel().Width() - kSideMargin);
+  SetHeight(PBOk().Top() + PBOk().Height() + kBottomMargin);
+}
+
+void DlgAskDate::SetUpField(const String& title, const String& caption, int value, int minimum, int maximum) {
+  CombiEditNumStd& field = YearMonthChoice();
+  SetTitle(title);
+  field.SetTextSize(kTextSize, kTextSize);
+  field.SetTextBold(false, true);
+  field.SetTextColor(kEntryColor, kCaptionColor);
+  field.DispoLeg = kCaptionAbove;
+  field.DispoArrow = kArrowsRight;
+  field.SetText(caption);
+  field.Resize(kFieldMargin, kEntryWidth, kOutline);
+  field.SetValue(value);
+  field.SetMinValue(minimum);
+  field.SetMaxValue(maximum);
+  field.SetStep(1);
+  field.SetTop(kFieldTop);
+  field.SetLeft(ToInteger((Width() - field.Width()) / 2.0));
+}
+
+void DlgAskDate::PBOk_Action() {
+  if (Choix == AskYear && !TakeAnswer(Year, kYears.First, kYears.Last)) return;
+  if (Choix == AskMonth && !TakeAnswer(Month, kMonths.First, kMonths.Last)) return;
+  IsOk = true;
+  Hide();
+}
+
+bool DlgAskDate::TakeAnswer(int& answer, int first, int last) {
+  const int value = ToInteger(YearMonthChoice().GetValue());
+  if (value != answer && (value < first || value > last)) {
+    Beep();
+    return false;
+  }
+  answer = value;
+  return true;
+}
+
+void DlgAskDate::PBCancel_Action() {
+  IsOk = false;
+  Hide();
+}
+
+bool DlgAskDate::Event_CancelClose() {
+  PBCancel_Action();
+  return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The month-or-year chooser of the date picker: one numeric field with up and
+// down arrows. The caller sets Choix and Year or Month, calls ShowModal, then
+// reads IsOk and, after OK, Year or Month.
+#include "platform/PushButton.h"
+#include "platform/Window.h"
+
+class CombiEditNumStd;
+
+class DlgAskDate : public Window {
+public:
+  using Window::Window;
+
+  // Values of Choix.
+  static constexpr int AskYear = 0;
+  static constexpr int AskMonth = 1;
+  static constexpr int FirstYear = 1904;
+  static constexpr int LastYear = 5000;
+
+  // Output: true when the chooser was left with OK.
+  bool IsOk = false;
+  // Month mode: the month shown at the start, and the month chosen.
+  int Month = 0;
+  // Input: AskYear or AskMonth; any other value sets up neither.
+  int Choix = 0;
+  // Year mode: the year shown at the start, and the year chosen.
+  int Year = 0;
+
+  PushButton& PBOk() const { return Find<PushButton>("PBOk"); }
+  PushButton& PBCancel() const { return Find<PushButton>("PBCancel"); }
+  CombiEditNumStd& YearMonthChoice() const;
+
+  // OK takes the field's value; a value outside the range that is not the one
+  // the chooser was given (an emptied field reads 0) is refused with a beep and
+  // the chooser stays open.
+  void PBOk_Action();
+  void PBCancel_Action();
+  void Event_Activate() override;
+  // The window manager's close request is a Cancel; the window stays.
+  bool Event_CancelClose() override;
+
+protected:
+  void Layout() override;
+  void CreateControls() override;
+
+private:
+  void SetUpField(const String& title, const String& caption, int value, int minimum, int maximum);
+  // Takes the field's value into `answer` unless it lies outside first..last
+  // and differs from the value the chooser was given; false (and a beep) then.
+  bool TakeAnswer(int& answer, int first, int last);
+};
+
+class DlgAskDate& DlgAskDate();

@@ -1,0 +1,89 @@
+#pragma once
+// The date-and-time picker: a month grid with month and year stepping, a
+// month-or-year chooser behind the month and year labels, hour, minute and
+// second fields, and a copy and paste of one date-time between openings.
+//
+// The caller sets TotalSeconds, calls ShowModal, then reads IsOk and, after OK,
+// GetValue. The window is only ever hidden, so the copied date-time lasts for
+// the whole run.
+#include "picker/TCalendar.h"
+#include "platform/BevelButton.h"
+#include "platform/Label.h"
+#include "platform/PushButton.h"
+#include "platform/Window.h"
+
+class CombiEditNumStd;
+
+class DlgDate : public Window {
+public:
+  using Window::Window;
+
+  // Result flag: true only after OK.
+  bool IsOk = false;
+  // The time of day taken from the edited date at activation and at paste;
+  // GetValue takes it out again before adding the fields' time.
+  int Hour = 0;
+  int Second = 0;
+  int Minute = 0;
+  // Input: the date-time to edit.
+  double TotalSeconds = 0.0;
+  // The date-time stored by the copy button; HasClipBoardTime tells whether
+  // anything was copied (any moment can be copied, 1 January 1904 at midnight
+  // and earlier ones included). The system clipboard is never used.
+  double ClipBoardTime = 0.0;
+  bool HasClipBoardTime = false;
+
+  TCalendar& TCalendar1() const { return Find<TCalendar>("TCalendar1"); }
+  Label& STMonth() const { return Find<Label>("STMonth"); }
+  Label& STYear() const { return Find<Label>("STYear"); }
+  BevelButton& BBPlusMonth() const { return Find<BevelButton>("BBPlusMonth"); }
+  BevelButton& BBPlusYear() const { return Find<BevelButton>("BBPlusYear"); }
+  BevelButton& BBMoinsMonth() const { return Find<BevelButton>("BBMoinsMonth"); }
+  BevelButton& BBMoinsYear() const { return Find<BevelButton>("BBMoinsYear"); }
+  PushButton& PBOk() const { return Find<PushButton>("PBOk"); }
+  PushButton& PBCancel() const { return Find<PushButton>("PBCancel"); }
+  CombiEditNumStd& CEditNumH() const;
+  CombiEditNumStd& CEditNumS() const;
+  CombiEditNumStd& CEditNumMN() const;
+  Label& STFullDate() const { return Find<Label>("STFullDate"); }
+  BevelButton& BBCopy() const { return Find<BevelButton>("BBCopy"); }
+  BevelButton& BBPaste() const { return Find<BevelButton>("BBPaste"); }
+
+  // Navigation and date copy.
+  void STMonth_MouseEnter();
+  void STMonth_MouseExit();
+  void STMonth_MouseDown();
+  void STYear_MouseExit();
+  void STYear_MouseEnter();
+  void STYear_MouseDown();
+  void BBPlusMonth_Action();
+  void BBPlusYear_Action();
+  void BBMoinsMonth_Action();
+  void BBMoinsYear_Action();
+  void PBOk_Action();
+  void PBCancel_Action();
+  void BBCopy_Action();
+  void BBPaste_Action();
+
+  void Event_Activate() override;
+  void Event_Open() override;
+  // The window manager's close request is a Cancel; the window stays.
+  bool Event_CancelClose() override;
+
+  // The edited date-time as total seconds: the selected day with the time of
+  // day in the three fields.
+  double GetValue() const;
+  void DoResize();
+  void DoUpdateDate();
+  void UpdatePaste();
+
+protected:
+  void Layout() override;
+  void CreateControls() override;
+
+private:
+  void SetUpField(CombiEditNumStd& field, const String& caption, int value, int maximum);
+  void TakeTimeOfDay();
+};
+
+class DlgDate& DlgDate();

@@ -1,0 +1,104 @@
+#include "picker/TCalendar.h"
+
+#include "calculator/RiredDate.h"
+#include "picker/DlgDate.h"
+#include "platform/Graphics.h"
+#include "platform/NumberText.h"
+
+namespace {
+const String kToday = "Today";
+const String kOutside = "Outside";
+constexpr int kColumnWidth = 30;
+constexpr int kOpenWidth = TCalendar::DaysPerWeek * kColumnWidth;
+constexpr int kOpenHeight = 136;
+constexpr double kSecondsPerDay = 86400.0;
+const Color kHighlight(0xC0C0C0);
+const Color kOutsideText(0xC0C0C0);
+const Color kTodayText(0xFF0000);
+}  // namespace
+
+void TCalendar::Event_Open() {
+  MyDate = std::make_unique<Date>();
+  SetColumnWidths((String::number(kColumnWidth) + ",").repeated(DaysPerWeek));
+  SetInitialValue(RiredDate::StrInitialValue);
+  TodayYear = MyDate->Year();
+  TodayMonth = MyDate->Month();
+  TodayDay = MyDate->Day();
+  FillMonth();
+  SelectedRow = -1;
+  SelectedColumn = -1;
+  SetWidth(kOpenWidth);
+  SetHeight(kOpenHeight);
+}
+
+bool TCalendar::FillMonth() {
+  const double base = MyDate->TotalSeconds();
+  const int shownMonth = MyDate->Month();
+  const Date first(base - (MyDate->Day() - 1) * kSecondsPerDay);
+  // Offset in days from MyDate to the Sunday on or before the 1st.
+  int k = 1 - MyDate->Day() - (first.DayOfWeek() - 1);
+  DeleteAllRows();
+  DlgDate().STYear().SetText(Str(MyDate->Year()));
+  DlgDate().STMonth().SetText(RiredDate::GetMonthStr(shownMonth));
+  bool sixthRowOutside = false;
+  for (int row = 0; row < Weeks; ++row) {
+    AddRow();
+    for (int column = 0; column < DaysPerWeek; ++column, ++k) {
+      const Date day(base + k * kSecondsPerDay);
+      String tag;
+      if (day.Month() != shownMonth) {
+        tag = kOutside;
+        if (row == Weeks - 1 && column == 0) sixthRowOutside = true;
+      } else if (day.Year() == TodayYear && day.Month() == TodayMonth && day.Day() == TodayDay) {
+        tag = kToday;
+      }
+      SetCellTag(row, column, tag);
+      SetCellAlignment(row, column, AlignCenter);
+      SetCell(row, column, Str(day.Day()));
+    }
+  }
+  return sixthRowOutside;
+}
+
+void TCalendar::UpDateDate() {
+  ReduceWeek = FillMonth();
+  SelectedRow = -1;
+  SelectedColumn = -1;
+  ShowLongDate();
+  for (int row = 0; row < ListCount(); ++row)
+    for (int column = 0; column < DaysPerWeek; ++column)
+      if (CellTag(row, column) != kOutside && ToInteger(Val(Cell(row, column))) == MyDate->Day()) {
+        SelectedRow = row;
+        SelectedColumn = column;
+        return;
+      }
+}
+
+void TCalendar::ShowLongDate() {
+  if (!STFullDate) throw NilObjectException("TCalendar.STFullDate");
+  STFullDate->SetText(RiredDate::GetLongDate(MyDate->Day(), MyDate->DayOfWeek(), MyDate->Month(), MyDate->Year()));
+}
+
+bool TCalendar::Event_CellClick(int row, int column, int, int) {
+  SelectedRow = row;
+  SelectedColumn = column;
+  if (CellTag(row, column) != kOutside) {
+    MyDate->SetDay(ToInteger(Val(Cell(row, column))));
+    ShowLongDate();
+  }
+  return false;
+}
+
+bool TCalendar::Event_CellBackgroundPaint(Graphics& g, int row, int column) {
+  if (row != SelectedRow || column != SelectedColumn) return false;
+  g.ForeColor = kHighlight;
+  g.FillRect(0, 0, ColumnWidth(column), DefaultRowHeight());
+  return true;
+}
+
+bool TCalendar::Event_CellTextPaint(Graphics& g, int row, int column, int, int) {
+  const String tag = CellTag(row, column);
+  if (tag == kOutside) g.ForeColor = kOutsideText;
+  else if (tag == kToday) g.ForeColor = kTodayText;
+  return false;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The month grid of the date-and-time picker: six weeks of seven days, Sunday
+// first, showing the month of MyDate with the neighbouring months' days in grey,
+// today in red and the edited day highlighted. A click on a day of the month
+// moves MyDate to it; a click on a grey day moves only the highlight.
+#include <memory>
+#include "platform/Date.h"
+#include "platform/Label.h"
+#include "platform/Listbox.h"
+
+class TCalendar : public Listbox {
+public:
+  static constexpr int Weeks = 6;
+  static constexpr int DaysPerWeek = 7;
+
+  // The highlighted cell; -1 when none.
+  int SelectedRow = 0;
+  int SelectedColumn = 0;
+  // The date being edited, with its time of day; the picker reads and writes it.
+  std::unique_ptr<Date> MyDate;
+  // The day on which the grid was opened.
+  int TodayYear = 0;
+  int TodayMonth = 0;
+  int TodayDay = 0;
+  // The picker's long-date label, linked by the picker before the first rebuild.
+  Label* STFullDate = nullptr;
+  // True when the sixth row lies wholly after the shown month.
+  bool ReduceWeek = false;
+
+  void Event_Open() override;
+  bool Event_CellClick(int row, int column, int x, int y) override;
+  bool Event_CellBackgroundPaint(Graphics& g, int row, int column) override;
+  bool Event_CellTextPaint(Graphics& g, int row, int column, int x, int y) override;
+  // A heading click never sorts the grid.
+  bool Event_SortColumn(int) override { return true; }
+
+  // Rebuilds the grid for the month of MyDate, highlights MyDate's day and
+  // writes the picker's year, month and long-date labels.
+  void UpDateDate();
+
+private:
+  // Lays out the weeks around MyDate's month and writes the year and month
+  // labels; returns whether the sixth row lies wholly after the month.
+  bool FillMonth();
+  void ShowLongDate();
+};

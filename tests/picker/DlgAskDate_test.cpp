@@ -1,0 +1,104 @@
+#include "picker/DlgAskDate.h"
+
+#include "calculator/RiredDate.h"
+#include "picker/PickerFixture.h"
+
+namespace {
+
+class DlgAskDateTest : public PickerTest {
+protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    RiredDate::SetLangageDate();  // done by the picker before it opens the chooser
+  }
+
+  static void Ask(int choix, int value, const std::function<void()>& inside) {
+    DlgAskDate().Choix = choix;
+    (choix == DlgAskDate::AskYear ? DlgAskDate().Year : DlgAskDate().Month) = value;
+    RunModal(DlgAskDate(), inside);
+  }
+  static CombiEditNumStd& Field() { return DlgAskDate().YearMonthChoice(); }
+  static String FieldText() { return Field().EditNumC().EF().Text(); }
+};
+
+TEST_F(DlgAskDateTest, YearModeOkWithoutTypingReturnsTheYear) {
+  Ask(DlgAskDate::AskYear, 2010, [] {
+    EXPECT_EQ(DlgAskDate().Title(), "Year choice");
+    EXPECT_EQ(FieldText(), "2010");
+    EXPECT_EQ(DlgAskDate().PBOk().Caption(), "Ok");
+    EXPECT_EQ(DlgAskDate().PBCancel().Caption(), "Cancel");
+    EXPECT_EQ(DlgAskDate().PBOk().Top(), Field().Top() + Field().Height() + 10);
+    EXPECT_EQ(DlgAskDate().Height(), DlgAskDate().PBOk().Top() + 20 + 20);
+    Press(Field(), Qt::Key_Return);
+  });
+  EXPECT_TRUE(DlgAskDate().IsOk);
+  EXPECT_EQ(DlgAskDate().Year, 2010);
+}
+
+TEST_F(DlgAskDateTest, RangesOfTheTwoModes) {
+  struct Case {
+    int choix, input;
+    const char* typed;
+    int messages, answer;
+  };
+  // Each text is typed key by key over the selected entry; a refused key
+  // leaves the last accepted value.
+  const Case cases[] = {
+      {DlgAskDate::AskMonth, 12, "13", 1, 1},        // "1" accepted, "13" above the months
+      {DlgAskDate::AskMonth, 12, "0", 1, 12},        // below them
+      {DlgAskDate::AskMonth, 3, "11", 0, 11},
+      {DlgAskDate::AskYear, 2010, "5001", 4, 2010},  // "5", "50", "500" below, "5001" above
+      {DlgAskDate::AskYear, 2010, "1904", 3, 1904},  // "1", "19" and "190" below 1904
+      {DlgAskDate::AskYear, 1903, "", 0, 1903},      // out of range but untouched
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.choix << " " << c.input << " typed " << c.typed);
+    boxes.Clear();
+    Ask(c.choix, c.input, [&] {
+      if (*c.typed) Type(Field(), c.typed);
+      Press(Field(), Qt::Key_Return);
+    });
+    EXPECT_EQ(boxes.Count(), c.messages);
+    EXPECT_TRUE(DlgAskDate().IsOk);
+    EXPECT_EQ(c.choix == DlgAskDate::AskYear ? DlgAskDate().Year : DlgAskDate().Month, c.answer);
+  }
+}
+
+// An emptied field reads 0: OK refuses it with a beep and the chooser stays.
+TEST_F(DlgAskDateTest, OkRefusesAnEmptiedField) {
+  Ask(DlgAskDate::AskYear, 2010, [this] {
+    Type(Field(), "");
+    Press(Field(), Qt::Key_Return);
+    EXPECT_EQ(beeps.Count(), 1);
+    EXPECT_TRUE(DlgAskDate().Visible());
+    EXPECT_FALSE(DlgAskDate().IsOk);
+    Click(DlgAskDate().PBCancel());
+  });
+  EXPECT_FALSE(DlgAskDate().IsOk);
+  EXPECT_EQ(DlgAskDate().Year, 2010);
+  Ask(DlgAskDate::AskMonth, 5, [] {
+    Type(Field(), "");
+    Click(DlgAskDate().PBOk());
+    EXPECT_TRUE(DlgAskDate().Visible());
+    Type(Field(), "9");
+    Click(DlgAskDate().PBOk());
+  });
+  EXPECT_EQ(DlgAskDate().Month, 9);
+}
+
+TEST_F(DlgAskDateTest, EscapeDoesNothingAndTheCloseBoxCancels) {
+  class DlgAskDate* chooser = &DlgAskDate();
+  Ask(DlgAskDate::AskMonth, 4, [] {
+    EXPECT_EQ(DlgAskDate().Title(), "Month choice");
+    Type(Field(), "6");
+    Press(Field(), Qt::Key_Escape);
+    QTest::keyClick(DlgAskDate().FrameWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(DlgAskDate().Visible());
+    DlgAskDate().FrameWidget()->close();
+  });
+  EXPECT_FALSE(DlgAskDate().IsOk);
+  EXPECT_EQ(DlgAskDate().Month, 4);
+  EXPECT_EQ(&DlgAskDate(), chooser);
+}
+
+}  // namespace

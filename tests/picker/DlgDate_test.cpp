@@ -1,0 +1,222 @@
+#include "picker/DlgDate.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "app/Pictures.h"
+#include "calculator/MW.h"
+#include "picker/PickerFixture.h"
+
+namespace {
+
+using DlgDateTest = PickerTest;
+
+String FieldText(CombiEditNumStd& field) { return field.EditNumC().EF().Text(); }
+
+TEST_F(DlgDateTest, OkWithoutChangeReturnsTheInput) {
+  const double inputs[] = {
+      0.0,                                     // 1 January 1904, 00:00:00
+      Moment(2024, 3, 10, 23, 59, 59),         // the last second of a day
+      Moment(2024, 3, 10, 12, 30, 15) + 0.75,  // a fraction of a second
+      Moment(1903, 12, 29, 1, 0, 0) + 0.5,     // before the epoch
+      -0.25,                                   // 31 December 1903, 23:59:59.75
+  };
+  for (double input : inputs) {
+    SCOPED_TRACE(testing::Message() << std::fixed << input);
+    InPicker(input, [] {
+      EXPECT_FALSE(DlgDate().IsOk);
+      PressOk();
+    });
+    EXPECT_TRUE(DlgDate().IsOk);
+    EXPECT_EQ(DlgDate().GetValue(), input);
+  }
+  InPicker(0.0, [] {
+    EXPECT_EQ(DlgDate().STFullDate().Text(), "Friday, January 1, 1904");
+    for (CombiEditNumStd* field : {&DlgDate().CEditNumH(), &DlgDate().CEditNumMN(), &DlgDate().CEditNumS()})
+      EXPECT_EQ(FieldText(*field), "0");
+    PressCancel();
+  });
+}
+
+TEST_F(DlgDateTest, TimeFieldsGiveTheDaysStartPlusTheirTime) {
+  InPicker(Moment(2024, 3, 10, 15, 20, 30) + 0.5, [this] {
+    EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "15");
+    EXPECT_EQ(FieldText(DlgDate().CEditNumMN()), "20");
+    EXPECT_EQ(FieldText(DlgDate().CEditNumS()), "30");
+    Type(DlgDate().CEditNumH(), "7");
+    Type(DlgDate().CEditNumMN(), "5");
+    Type(DlgDate().CEditNumS(), "9");
+    EXPECT_EQ(boxes.Count(), 0);
+    // Beyond the range: the field refuses with a message and keeps 7.
+    QTest::keyClicks(DlgDate().CEditNumH().EditNumC().EF().Widget(), "5");
+    EXPECT_EQ(boxes.Count(), 1);
+    Press(DlgDate().CEditNumS(), Qt::Key_Return);
+  });
+  EXPECT_TRUE(DlgDate().IsOk);
+  // The input's fraction of a second stays.
+  EXPECT_EQ(DlgDate().GetValue(), Moment(2024, 3, 10, 7, 5, 9) + 0.5);
+}
+
+TEST_F(DlgDateTest, EscapeDoesNothingAndTheCloseBoxCancels) {
+  class DlgDate* picker = &DlgDate();
+  InPicker(Moment(2024, 3, 10, 15), [] {
+    QTest::keyClick(DlgDate().FrameWidget(), Qt::Key_Escape);
+    Press(DlgDate().CEditNumH(), Qt::Key_Escape);
+    EXPECT_TRUE(DlgDate().Visible());
+    Type(DlgDate().CEditNumH(), "4");
+    DlgDate().FrameWidget()->close();
+  });
+  EXPECT_FALSE(DlgDate().IsOk);
+  EXPECT_EQ(&DlgDate(), picker);
+  // The next opening starts from the caller's new value.
+  InPicker(Moment(2001, 6, 7, 8, 9, 10), [] {
+    EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "8");
+    EXPECT_EQ(DlgDate().STMonth().Text(), "June");
+    PressOk();
+  });
+  EXPECT_EQ(DlgDate().GetValue(), Moment(2001, 6, 7, 8, 9, 10));
+}
+
+TEST_F(DlgDateTest, MonthAndYearSteps) {
+  struct Step {
+    double from;
+    BevelButton& (DlgDate::*button)() const;
+    double to;
+    const char* month;
+  };
+  const Step steps[] = {
+      {Moment(2010, 12, 15, 10, 11, 12), &DlgDate::BBPlusMonth, Moment(2011, 1, 15, 10, 11, 12), "January"},
+      {Moment(2011, 1, 15, 10, 11, 12), &DlgDate::BBMoinsMonth, Moment(2010, 12, 15, 10, 11, 12), "December"},
+      {Moment(2011, 1, 31, 22), &DlgDate::BBPlusMonth, Moment(2011, 2, 28, 22), "February"},
+      {Moment(2012, 3, 31, 22), &DlgDate::BBMoinsMonth, Moment(2012, 2, 29, 22), "February"},
+      {Moment(2012, 2, 29, 6), &DlgDate::BBPlusYear, Moment(2013, 2, 28, 6), "February"},
+      {Moment(1904, 1, 1, 6), &DlgDate::BBMoinsYear, Moment(1903, 1, 1, 6), "January"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << std::fixed << step.from << " to " << step.to);
+    InPicker(step.from, [&] {
+      Click((DlgDate().*step.button)());
+      EXPECT_EQ(DlgDate().TCalendar1().MyDate->TotalSeconds(), step.to);
+      EXPECT_EQ(DlgDate().STMonth().Text(), step.month);
+      EXPECT_EQ(DlgDate().STYear().Text(), QString::number(Date(step.to).Year()));
+      PressOk();
+    });
+    EXPECT_EQ(DlgDate().GetValue(), step.to);
+  }
+}
+
+TEST_F(DlgDateTest, CopyInOneOpeningPasteInAnother) {
+  QGuiApplication::clipboard()->setText("untouched");
+  InPicker(Moment(2020, 5, 17, 6, 7, 8), [] {
+    EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteDisabled28x28());
+    EXPECT_EQ(DlgDate().BBCopy().Icon(), IconCopy28x28());
+    Type(DlgDate().CEditNumH(), "21");
+    Click(DlgDate().BBCopy());
+    EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteEnabled28x28());
+    PressCancel();
+  });
+  InPicker(Moment(2024, 1, 2, 3, 4, 5), [] {
+    EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteEnabled28x28());
+    Click(DlgDate().BBPaste());
+    EXPECT_EQ(DlgDate().STMonth().Text(), "May");
+    EXPECT_EQ(DlgDate().STYear().Text(), "2020");
+    EXPECT_EQ(DlgDate().STFullDate().Text(), "Sunday, May 17, 2020");
+    EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "21");
+    EXPECT_EQ(FieldText(DlgDate().CEditNumMN()), "7");
+    EXPECT_EQ(FieldText(DlgDate().CEditNumS()), "8");
+    PressOk();
+  });
+  EXPECT_EQ(DlgDate().GetValue(), Moment(2020, 5, 17, 21, 7, 8));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
+}
+
+// Nothing copied: paste only beeps. Any moment can be copied, one before the
+// epoch (negative total seconds) included.
+TEST_F(DlgDateTest, PasteIconTellsWhetherAnythingWasCopied) {
+  const double early = Moment(1903, 6, 1, 12, 0, 0);
+  InPicker(early, [this] {
+    Click(DlgDate().BBPaste());
+    EXPECT_EQ(beeps.Count(), 1);
+    EXPECT_EQ(DlgDate().TCalendar1().MyDate->TotalSeconds(), Moment(1903, 6, 1, 12, 0, 0));
+    EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteDisabled28x28());
+    Click(DlgDate().BBCopy());
+    EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteEnabled28x28());
+    PressCancel();
+  });
+  InPicker(Moment(2024, 1, 2), [] {
+    Click(DlgDate().BBPaste());
+    PressOk();
+  });
+  EXPECT_EQ(DlgDate().GetValue(), early);
+}
+
+// The chooser closing over the picker does not set the picker up again: the
+// clicked day and the typed time stay.
+TEST_F(DlgDateTest, ChooserKeepsClickedDayAndTypedTime) {
+  InPicker(Moment(2010, 3, 10, 10, 20, 30), [this] {
+    ClickCell(2, 3);  // 17 March
+    Type(DlgDate().CEditNumH(), "8");
+    ClickOpening(DlgDate().STMonth(), DlgAskDate(), [this] {
+      EXPECT_EQ(FieldText(DlgAskDate().YearMonthChoice()), "3");
+      Type(DlgAskDate().YearMonthChoice(), "7");
+      Press(DlgAskDate().YearMonthChoice(), Qt::Key_Return);
+    });
+    EXPECT_EQ(DlgDate().STMonth().Text(), "July");
+    EXPECT_EQ(DlgDate().STFullDate().Text(), "Saturday, July 17, 2010");
+    EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "8");
+    // A year typed digit by digit: "2", "20" and "202" are below the minimum.
+    ClickOpening(DlgDate().STYear(), DlgAskDate(), [this] {
+      boxes.OnShow = [](const MsgBoxCall&) { EXPECT_TRUE(DlgAskDate().Visible()); };
+      Type(DlgAskDate().YearMonthChoice(), "");
+      for (const char* digit : {"2", "0", "2", "5"})
+        QTest::keyClicks(DlgAskDate().YearMonthChoice().EditNumC().EF().Widget(), digit);
+      EXPECT_EQ(FieldText(DlgAskDate().YearMonthChoice()), "2025");
+      Press(DlgAskDate().YearMonthChoice(), Qt::Key_Return);
+    });
+    EXPECT_EQ(boxes.Count(), 3);
+    EXPECT_EQ(DlgDate().STYear().Text(), "2025");
+    // Cancel in the chooser changes nothing.
+    ClickOpening(DlgDate().STMonth(), DlgAskDate(), [] {
+      Type(DlgAskDate().YearMonthChoice(), "1");
+      Click(DlgAskDate().PBCancel());
+    });
+    EXPECT_EQ(DlgDate().STMonth().Text(), "July");
+    PressOk();
+  });
+  EXPECT_EQ(DlgDate().GetValue(), Moment(2025, 7, 17, 8, 20, 30));
+}
+
+// The main window's date buttons: the picker opens on the date, OK gives the
+// window the new date and the difference is recomputed; Cancel keeps it.
+TEST_F(DlgDateTest, DateButtonsOfTheMainWindow) {
+  MW().SetVisible(true);
+  ClickOpening(MW().PBDateA(), DlgDate(), [] {
+    EXPECT_EQ(DlgDate().STFullDate().Text(), "Tuesday, November 5, 2024");
+    ClickCell(2, 2);  // 12 November
+    Type(DlgDate().CEditNumMN(), "30");
+    Click(DlgDate().BBCopy());
+    Press(DlgDate().CEditNumMN(), Qt::Key_Return);
+  });
+  EXPECT_EQ(MW().LabelFullDateA().Text(), "Tuesday, November 12, 2024");
+  EXPECT_EQ(MW().LabelFullTimeA().Text(), "10:30:00");
+  EXPECT_EQ(MW().TA, Moment(2024, 11, 12, 10, 30));
+  EXPECT_EQ(MW().LabelDiffTime2().Text(), "606 600 Second(s)");
+  EXPECT_EQ(MW().LabelDiffTime3().Text(), "7.0208 Day(s)");
+
+  ClickOpening(MW().PBDateB(), DlgDate(), [] {
+    ClickCell(0, 5);
+    PressCancel();
+  });
+  EXPECT_EQ(MW().LabelFullDateB().Text(), "Tuesday, November 5, 2024");
+  EXPECT_EQ(MW().TB, kToday);
+
+  ClickOpening(MW().PBDateB(), DlgDate(), [] {
+    Click(DlgDate().BBPaste());
+    PressOk();
+  });
+  EXPECT_EQ(MW().LabelFullDateB().Text(), "Tuesday, November 12, 2024");
+  EXPECT_EQ(MW().LabelFullTimeB().Text(), "10:30:00");
+  EXPECT_EQ(MW().LabelDiffTime2().Text(), "0 Second(s)");
+}
+
+}  // namespace

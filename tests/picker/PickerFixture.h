@@ -1,0 +1,94 @@
+#pragma once
+// The whole program started with the clock fixed at Tuesday 5 November 2024,
+// 10:00:00, the interface in English, message boxes and beeps recorded; helpers
+// to drive the picker and its chooser with real clicks and keys.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/RiredBasic.h"
+#include "controls/CombiEditNumStd.h"
+#include "picker/DlgAskDate.h"
+#include "picker/DlgDate.h"
+#include "platform/Date.h"
+#include "support/TestSupport.h"
+
+class PickerTest : public ::testing::Test {
+protected:
+  static double Moment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
+    return Date(year, month, day, hour, minute, second).TotalSeconds();
+  }
+
+  void SetUp() override {
+    StartProgram();
+    SetLanguage(0);
+  }
+  void TearDown() override {
+    StopProgram();
+    RiredBasic::Langage = 0;
+  }
+
+  static void SetLanguage(int language) {
+    RiredBasic::Langage = language;
+    RiredBasic::SetLangage();
+  }
+
+  static void Click(const RectControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
+
+  // A click in the middle of a cell of the picker's grid.
+  static void ClickCell(int row, int column) {
+    TCalendar& grid = DlgDate().TCalendar1();
+    const QPoint middle(grid.ColumnLeft(column) + grid.ColumnWidth(column) / 2,
+                        grid.RowTop(row) + grid.DefaultRowHeight() / 2);
+    QTest::mouseClick(grid.Widget(), Qt::LeftButton, {}, middle);
+  }
+
+  // Replaces the text of a numeric field as the user does: select all, type.
+  static void Type(CombiEditNumStd& field, const String& text) {
+    TextField& entry = field.EditNumC().EF();
+    entry.SelectAll();
+    if (text.isEmpty()) QTest::keyClick(entry.Widget(), Qt::Key_Backspace);
+    else QTest::keyClicks(entry.Widget(), text);
+  }
+
+  // A key pressed in a numeric field (it reaches the window when the field
+  // leaves it).
+  static void Press(CombiEditNumStd& field, Qt::Key key) { QTest::keyClick(field.EditNumC().EF().Widget(), key); }
+
+  // Clicks `opener` and, while the modal window that the click opens is shown,
+  // runs `inside`, which must end by hiding it.
+  static void ClickOpening(const RectControl& opener, Window& modal, const std::function<void()>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      ran = true;
+      EXPECT_TRUE(modal.IsModal());
+      inside();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      ADD_FAILURE() << "modal window still shown";
+      modal.Hide();
+    });
+    guard.start(5000);
+    Click(opener);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(modal.Visible());
+  }
+
+  // Opens the picker modally on `totalSeconds` and runs `inside` in it.
+  static void InPicker(double totalSeconds, const std::function<void()>& inside) {
+    DlgDate().TotalSeconds = totalSeconds;
+    RunModal(DlgDate(), inside);
+  }
+
+  static void PressOk() { QTest::keyClick(DlgDate().FrameWidget(), Qt::Key_Return); }
+  static void PressCancel() { Click(DlgDate().PBCancel()); }
+
+  const double kToday = Moment(2024, 11, 5, 10);
+  MsgBoxRecorder boxes;
+  BeepCounter beeps;
+  FixedClock clock{kToday};
+};

@@ -1,0 +1,160 @@
+#include "picker/TCalendar.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWheelEvent>
+
+#include "calculator/RiredDate.h"
+#include "picker/PickerFixture.h"
+
+namespace {
+
+using TCalendarTest = PickerTest;
+
+const QColor kLightGrey(0xC0, 0xC0, 0xC0);
+
+struct MonthCase {
+  int year, month, day;
+  const char* firstCell;
+  int leadingGrey, trailingGrey;
+  bool reduceWeek;
+  int height;
+  int selectedRow, selectedColumn;
+  int todayRow, todayColumn;  // -1: no "Today" cell
+  const char* monthLabel;
+};
+
+int CountOutside(const TCalendar& grid) {
+  int count = 0;
+  for (int row = 0; row < grid.ListCount(); ++row)
+    for (int column = 0; column < TCalendar::DaysPerWeek; ++column) count += grid.CellTag(row, column) == "Outside";
+  return count;
+}
+
+TEST_F(TCalendarTest, MonthTable) {
+  const MonthCase cases[] = {
+      // 28 days beginning on a Sunday: March 1 to 14 fill rows 4 and 5.
+      {2009, 2, 1, "1", 0, 14, true, 117, 0, 0, -1, -1, "February"},
+      // 31 days beginning on a Friday; the 30th after leading days that hold a 30.
+      {2010, 10, 30, "26", 5, 6, false, 137, 4, 6, -1, -1, "October"},
+      // 30 days beginning on a Saturday.
+      {2012, 9, 15, "26", 6, 6, false, 137, 2, 6, -1, -1, "September"},
+      // The epoch's month starts on 27 December 1903.
+      {1904, 1, 1, "27", 5, 6, false, 137, 0, 5, -1, -1, "January"},
+      // Today's month: the 5th in red.
+      {2024, 11, 20, "27", 5, 7, true, 117, 3, 3, 1, 2, "November"},
+      // Today among the grey days of the next month stays grey.
+      {2024, 10, 5, "29", 2, 9, true, 117, 0, 6, -1, -1, "October"},
+  };
+  for (const MonthCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month << "-" << c.day);
+    const double input = Moment(c.year, c.month, c.day, 13, 45, 30) + 0.25;
+    InPicker(input, [&] {
+      const TCalendar& grid = DlgDate().TCalendar1();
+      ASSERT_EQ(grid.ListCount(), TCalendar::Weeks);
+      EXPECT_EQ(grid.Cell(0, 0), c.firstCell);
+      EXPECT_EQ(grid.ReduceWeek, c.reduceWeek);
+      EXPECT_EQ(grid.Height(), c.height);
+      EXPECT_EQ(grid.SelectedRow, c.selectedRow);
+      EXPECT_EQ(grid.SelectedColumn, c.selectedColumn);
+      EXPECT_EQ(CountOutside(grid), c.leadingGrey + c.trailingGrey);
+      // The month's days follow the leading grey days, 1 to the month's length.
+      const int length = Date::DaysInMonth(c.year, c.month);
+      for (int day = 1; day <= length; ++day) {
+        const int cell = c.leadingGrey + day - 1;
+        const int row = cell / 7, column = cell % 7;
+        EXPECT_EQ(grid.Cell(row, column), QString::number(day));
+        const bool today = row == c.todayRow && column == c.todayColumn;
+        EXPECT_EQ(grid.CellTag(row, column), today ? "Today" : "") << day;
+      }
+      EXPECT_EQ(grid.CellAlignment(5, 6), Listbox::AlignCenter);
+      EXPECT_EQ(DlgDate().STMonth().Text(), c.monthLabel);
+      EXPECT_EQ(DlgDate().STYear().Text(), QString::number(c.year));
+      // The rebuild leaves the edited moment as it found it.
+      EXPECT_EQ(grid.MyDate->TotalSeconds(), input);
+      PressCancel();
+    });
+  }
+}
+
+TEST_F(TCalendarTest, LongDateAndHeadingsFollowTheLanguage) {
+  const double input = Moment(2009, 2, 1, 8);
+  InPicker(input, [] {
+    EXPECT_EQ(DlgDate().STFullDate().Text(), "Sunday, February 1, 2009");
+    EXPECT_EQ(DlgDate().TCalendar1().InitialValue(), "S\tM\tT\tW\tT\tF\tS");
+    PressCancel();
+  });
+  SetLanguage(1);
+  InPicker(input, [] {
+    EXPECT_EQ(DlgDate().STFullDate().Text(), RiredDate::GetLongDate(1, 1, 2, 2009));
+    EXPECT_EQ(DlgDate().TCalendar1().InitialValue(), "D\tL\tM\tM\tJ\tV\tS");
+    EXPECT_EQ(DlgDate().STMonth().Text(), RiredDate::GetMonthStr(2));
+    PressCancel();
+  });
+}
+
+TEST_F(TCalendarTest, GreyClickMovesOnlyTheHighlight) {
+  const double input = Moment(2010, 10, 30, 13, 45, 30);
+  InPicker(input, [&] {
+    const TCalendar& grid = DlgDate().TCalendar1();
+    const String longDate = DlgDate().STFullDate().Text();
+    ClickCell(0, 0);  // 26 September, grey
+    EXPECT_EQ(grid.SelectedRow, 0);
+    EXPECT_EQ(grid.SelectedColumn, 0);
+    EXPECT_EQ(grid.MyDate->TotalSeconds(), input);
+    EXPECT_EQ(DlgDate().STFullDate().Text(), longDate);
+    EXPECT_EQ(grid.Cell(0, 0), "26");  // no rebuild
+    ClickCell(2, 3);  // 13 October
+    EXPECT_EQ(grid.SelectedRow, 2);
+    EXPECT_EQ(grid.SelectedColumn, 3);
+    EXPECT_EQ(grid.MyDate->TotalSeconds(), Moment(2010, 10, 13, 13, 45, 30));
+    EXPECT_EQ(DlgDate().STFullDate().Text(), "Wednesday, October 13, 2010");
+    PressOk();
+  });
+  EXPECT_TRUE(DlgDate().IsOk);
+  EXPECT_EQ(DlgDate().GetValue(), Moment(2010, 10, 13, 13, 45, 30));
+}
+
+TEST_F(TCalendarTest, PaintsHighlightTodayAndGreyDays) {
+  InPicker(Moment(2024, 11, 20, 9), [] {
+    ClickCell(2, 3);  // the 13th
+    const TCalendar& grid = DlgDate().TCalendar1();
+    const QImage image = grid.Widget()->grab().toImage();
+    auto cellHas = [&](int row, int column, auto test) {
+      for (int y = grid.RowTop(row) + 1; y < grid.RowTop(row) + grid.DefaultRowHeight() - 1; ++y)
+        for (int x = grid.ColumnLeft(column) + 1; x < grid.ColumnLeft(column) + grid.ColumnWidth(column) - 1; ++x)
+          if (test(image.pixelColor(x, y))) return true;
+      return false;
+    };
+    auto red = [](QColor c) { return c.red() > 200 && c.green() < 90 && c.blue() < 90; };
+    auto dark = [](QColor c) { return c.lightness() < 100; };
+    auto white = [](QColor c) { return c == QColor(Qt::white); };
+    EXPECT_EQ(image.pixelColor(grid.ColumnLeft(3) + 3, grid.RowTop(2) + 3), kLightGrey);  // highlight
+    EXPECT_TRUE(cellHas(3, 3, white));                                                     // the 20th: no longer
+    EXPECT_TRUE(cellHas(1, 2, red));                                                       // today, the 5th
+    EXPECT_FALSE(cellHas(1, 3, red));
+    EXPECT_TRUE(cellHas(1, 3, dark));    // the 6th in the list's own colour
+    EXPECT_FALSE(cellHas(0, 0, dark));   // 27 October, grey
+    EXPECT_FALSE(cellHas(0, 4, dark));   // 31 October, grey
+    PressCancel();
+  });
+}
+
+TEST_F(TCalendarTest, NeitherHeadingClickNorWheelMovesTheGrid) {
+  InPicker(Moment(2009, 2, 10), [] {
+    TCalendar& grid = DlgDate().TCalendar1();
+    QTest::mouseClick(grid.Widget(), Qt::LeftButton, {}, QPoint(15, 5));  // heading of Sunday
+    EXPECT_EQ(grid.Cell(0, 0), "1");
+    EXPECT_EQ(grid.Cell(5, 6), "14");
+    EXPECT_EQ(grid.Height(), 117);  // the sixth row is not shown
+    const QImage before = grid.Widget()->grab().toImage();
+    const QPointF at(100, 80);
+    QWheelEvent wheel(at, grid.Widget()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.Widget(), &wheel);
+    EXPECT_EQ(grid.Widget()->grab().toImage(), before);
+    PressCancel();
+  });
+}
+
+}  // namespace
