@@ -2,6 +2,7 @@
 
 #include "app/RiredBasic.h"
 #include "calculator/LanguageText.h"
+#include "picker/DlgDate.h"
 #include "platform/NumberText.h"
 
 namespace RiredDate {
@@ -51,6 +52,10 @@ const LanguageText kTexts[] = {
     {&StrMonth, {"Month", "Mois", "Monat"}},
 };
 
+// Help tags of the picker's copy and paste buttons.
+const char* const kCopyTag[kLanguages] = {"Copy date", "Copier la date", "Kopiere Datum"};
+const char* const kPasteTag[kLanguages] = {"Paste date", "Coller la date", "Einfügen Datum"};
+
 // Entry `number` (from 1) of a list of `count` names in the language in force.
 template <int count>
 String NameOf(const char* const (&names)[kLanguages][count], int number) {
@@ -82,7 +87,12 @@ String GetLongDate(int day, int dayOfWeek, int month, int year) {
 
 void SetLangageDate() {
   AssignLanguageTexts(kTexts);
-  if (LanguageText::KnownLanguage()) StrInitialValue = HeadingsOf(kDayLetters[RiredBasic::Langage]);
+  if (LanguageText::KnownLanguage()) {
+    const int language = RiredBasic::Langage;
+    StrInitialValue = HeadingsOf(kDayLetters[language]);
+    DlgDate().BBCopy().SetHelpTag(String::fromUtf8(kCopyTag[language]));
+    DlgDate().BBPaste().SetHelpTag(String::fromUtf8(kPasteTag[language]));
+  }
   PBHeightDate = kButtonHeight;
 }
 }  // namespace RiredDate

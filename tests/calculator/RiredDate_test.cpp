@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/RiredBasic.h"
 #include "calculator/RiredDate.h"
+#include "picker/DlgDate.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -110,6 +114,23 @@ TEST_F(RiredDateTest, PickerTextsFollowTheLanguageAndAnUnknownOneKeepsThem) {
   EXPECT_EQ(RiredDate::StrCancelDate, "Abbrechen");
   EXPECT_EQ(RiredDate::StrInitialValue, "S\tM\tD\tM\tD\tF\tS\t");
   EXPECT_EQ(RiredDate::PBHeightDate, 20);
+}
+
+TEST_F(RiredDateTest, PickerHelpTagsFollowTheLanguage) {
+  StartProgram();
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {2, "Kopiere Datum", "Einfügen Datum"},
+      {0, "Copy date", "Paste date"},
+      {1, "Copier la date", "Coller la date"},
+      {3, "Copier la date", "Coller la date"},  // an unknown language keeps them
+  };
+  for (const auto& [language, copy, paste] : cases) {
+    RiredBasic::Langage = language;
+    RiredDate::SetLangageDate();
+    EXPECT_EQ(DlgDate().BBCopy().HelpTag(), String::fromUtf8(copy)) << language;
+    EXPECT_EQ(DlgDate().BBPaste().HelpTag(), String::fromUtf8(paste)) << language;
+  }
+  StopProgram();
 }
 
 }  // namespace
