@@ -30,9 +30,6 @@ constexpr int kLanguageListWidth = 120;
 constexpr int kUpdateBoxTop = 14;
 constexpr int kBottomMargin = 20;
 
-// TEMPORARY until NEditA is a CombiEditNumStd: its operations are left out.
-#define ENTRY_PENDING(...)
-
 // Half a difference of positions, as the layout centres.
 int Half(int difference) { return ToInteger(difference / 2.0); }
 
@@ -186,33 +183,33 @@ void PrefsDlg::CBLandscape_Action() {
   CheckQuietly(CBPortrait(), !CBLandscape().Value());
 }
 
-// Caption, field and arrows on one row, centred under the language list.
+// Caption, field and arrows on one row, centred in the dialog.
 void PrefsDlg::PlaceEntry() {
-  ENTRY_PENDING(NEditA().DispoLeg = kCaptionLeft;
-  NEditA().DispoArrow = kArrowsRight;)
+  NEditA().DispoLeg = kCaptionLeft;
+  NEditA().DispoArrow = kArrowsRight;
   ConfigureEntry(Unit);
   ResizeEntry();
-  ENTRY_PENDING(NEditA().SetStep(kEntryStep);)
+  NEditA().SetStep(kEntryStep);
   NEditA().SetTop(kEntryTop);
   NEditA().SetLeft(Half(Width() - NEditA().Width()));
 }
 
-void PrefsDlg::ConfigureEntry([[maybe_unused]] int unit) {
-  ENTRY_PENDING(const bool millimetres = unit == kMillimetres;
+void PrefsDlg::ConfigureEntry(int unit) {
+  const bool millimetres = unit == kMillimetres;
   const double factor = millimetres ? 1.0 : kMillimetresPerInch;
   NEditA().SetText(EntryLabel(unit));
   NEditA().SetMinValue(kShortestLength / factor);
   NEditA().SetMaxValue(kLongestLength / factor);
   NEditA().EditNumC().AFormat = millimetres ? kMillimetreFormat : kInchFormat;
-  NEditA().SetValue(Longueur / factor);)
+  NEditA().SetValue(Longueur / factor);
 }
 
 void PrefsDlg::RelabelEntry() {
-  ENTRY_PENDING(NEditA().SetText(EntryLabel(Unit));)
+  NEditA().SetText(EntryLabel(Unit));
   ResizeEntry();
 }
 
-void PrefsDlg::ResizeEntry() { ENTRY_PENDING(NEditA().Resize(kEntryMargin, kEntryFieldWidth);) }
+void PrefsDlg::ResizeEntry() { NEditA().Resize(kEntryMargin, kEntryFieldWidth); }
 
 String PrefsDlg::EntryLabel(int unit) const {
   return RiredBasic::STAskLenghtText + (unit == kMillimetres ? RiredBasic::InMMUnits : RiredBasic::InInchesUnits);
@@ -220,8 +217,8 @@ String PrefsDlg::EntryLabel(int unit) const {
 
 // A unit other than millimetres and inches leaves the length as it came.
 void PrefsDlg::KeepEntryLength() {
-  ENTRY_PENDING(if (Unit == kMillimetres) Longueur = NEditA().GetValue();
-  else if (Unit == kInches) Longueur = NEditA().GetValue() * kMillimetresPerInch;)
+  if (Unit == kMillimetres) Longueur = NEditA().GetValue();
+  else if (Unit == kInches) Longueur = NEditA().GetValue() * kMillimetresPerInch;
 }
 
 void PrefsDlg::SelectUnitButton() {
