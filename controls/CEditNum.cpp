@@ -107,10 +107,15 @@ bool CEditNum::EntryIsOk(const String& text) {
 
 // Only the first rejected character goes; the caret stays where it stood.
 void CEditNum::RemoveCharacter(const String& text, int at, int length) {
-  TextCanChange = false;
-  EF().SetText(String(text).remove(at, length));
-  TextCanChange = true;
+  WriteText(String(text).remove(at, length));
   EF().SetSelStart(at);
+}
+
+// The control's own writes are not validated.
+void CEditNum::WriteText(const String& text) {
+  TextCanChange = false;
+  EF().SetText(text);
+  TextCanChange = true;
 }
 
 void CEditNum::ShowRangeMessage(const NumberScanner::Verdict& verdict) {
@@ -125,18 +130,14 @@ void CEditNum::ShowRangeMessage(const NumberScanner::Verdict& verdict) {
 
 void CEditNum::SetValue(double v) {
   Value = v;
-  TextCanChange = false;
-  EF().SetText(Format(v, AFormat));
+  WriteText(Format(v, AFormat));
   Type = kRealType;
-  TextCanChange = true;
 }
 
 void CEditNum::SetValue(int32_t v) {
   Value = v;
-  TextCanChange = false;
-  EF().SetText(Str(Value));
+  WriteText(Str(Value));
   Type = kIntegerType;
-  TextCanChange = true;
 }
 
 void CEditNum::SetMaxValue(int32_t v) {

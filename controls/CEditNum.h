@@ -66,6 +66,7 @@ public:
 private:
   bool EntryIsOk(const String& text);
   void RemoveCharacter(const String& text, int at, int length);
+  void WriteText(const String& text);
   void ShowRangeMessage(const NumberScanner::Verdict& verdict);
   void Step(int direction);
   void ApplyDefaultStyle();
