@@ -5,9 +5,9 @@
 
 #include <QMessageBox>
 #include <QTimer>
-#include <limits>
 #include <vector>
 
+#include "calculator/MW.h"
 #include "controls/FieldHost.h"
 
 namespace {
@@ -361,3 +361,25 @@ TEST(CEditNumMessageBox, ClosingTheRangeMessageDoesNotReactivateTheWindow) {
   WindowRegistry::DestroyAllForTesting();
 }
 }  // namespace
+
+// The main window's quantity field in the running program: a real number from
+// -100000 to 100000.
+TEST(CEditNumInMainWindow, QuantityFieldIsARealFieldWithItsLimits) {
+  MsgBoxRecorder boxes;
+  BeepCounter beeps;
+  StartProgram();
+  TextField& field = MW().CEditNum1().EF();
+  field.SelectAll();
+  QTest::keyClicks(field.Widget(), "1e5");
+  EXPECT_EQ(MW().CEditNum1().GetValue(), 100000.0);
+  EXPECT_EQ(boxes.Count(), 0);
+  QTest::keyClicks(field.Widget(), "1");
+  ASSERT_EQ(boxes.Count(), 1);
+  EXPECT_EQ(boxes.Last().Text, "The value (1.000000e+51) is greater than the maximum allowed (1.000000e+5)");
+  field.SelectAll();
+  QTest::keyClicks(field.Widget(), "-100000.5");
+  EXPECT_EQ(boxes.Last().Text, "The value (-1.000005e+5) is less than the minimum allowed (-1.000000e+5)");
+  EXPECT_EQ(MW().CEditNum1().GetValue(), -100000.0);
+  EXPECT_EQ(beeps.Count(), 2);
+  StopProgram();
+}
