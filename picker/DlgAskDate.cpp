@@ -8,7 +8,8 @@
 namespace {
 const WindowRecord kRecord = {
     .Frame = 1,
-    .Placement = 0,
+    // Centred on the main screen, over the picker, which is centred there too.
+    .Placement = 2,
     .Width = 274,
     .Height = 110,
     .MinWidth = 64,
@@ -18,7 +19,8 @@ const WindowRecord kRecord = {
     .Title = "Choice",
     // Shown only by the picker, modally, once its controls exist.
     .Visible = false,
-    .Resizeable = true,
+    // A fixed size: the layer gives a resizable window its minimum size.
+    .Resizeable = false,
     .CloseButton = true,
     .MinimizeButton = true,
     .MaximizeButton = false,
