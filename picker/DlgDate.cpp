@@ -238,22 +238,18 @@ void DlgDate::PBCancel_Action() {
   Hide();
 }
 
-void DlgDate::BBPlusMonth_Action() {
+void DlgDate::BBPlusMonth_Action() { StepMonth(1); }
+void DlgDate::BBMoinsMonth_Action() { StepMonth(-1); }
+void DlgDate::BBPlusYear_Action() { StepYear(1); }
+void DlgDate::BBMoinsYear_Action() { StepYear(-1); }
+
+void DlgDate::StepMonth(int step) {
   Date& date = *TCalendar1().MyDate;
-  const int month = date.Month() + 1;
+  const int month = date.Month() + step;
   if (month > kDecember) {
     date.SetMonth(kJanuary);
     date.SetYear(date.Year() + 1);
-  } else {
-    date.SetMonth(month);
-  }
-  DoUpdateDate();
-}
-
-void DlgDate::BBMoinsMonth_Action() {
-  Date& date = *TCalendar1().MyDate;
-  const int month = date.Month() - 1;
-  if (month < kJanuary) {
+  } else if (month < kJanuary) {
     date.SetMonth(kDecember);
     date.SetYear(date.Year() - 1);
   } else {
@@ -262,15 +258,9 @@ void DlgDate::BBMoinsMonth_Action() {
   DoUpdateDate();
 }
 
-void DlgDate::BBPlusYear_Action() {
+void DlgDate::StepYear(int step) {
   Date& date = *TCalendar1().MyDate;
-  date.SetYear(date.Year() + 1);
-  DoUpdateDate();
-}
-
-void DlgDate::BBMoinsYear_Action() {
-  Date& date = *TCalendar1().MyDate;
-  date.SetYear(date.Year() - 1);
+  date.SetYear(date.Year() + step);
   DoUpdateDate();
 }
 

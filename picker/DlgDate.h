@@ -82,6 +82,11 @@ protected:
   void CreateControls() override;
 
 private:
+  // One month (December to January of the next year and back) or one year
+  // forwards or backwards; the day and the time of day stay, a day that the
+  // month lacks becomes its last.
+  void StepMonth(int step);
+  void StepYear(int step);
   void SetUpField(CombiEditNumStd& field, const String& caption, int value, int maximum);
   void TakeTimeOfDay();
 };

@@ -110,6 +110,8 @@ TEST_F(DlgDateTest, CopyInOneOpeningPasteInAnother) {
   InPicker(Moment(2020, 5, 17, 6, 7, 8), [] {
     EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteDisabled28x28());
     EXPECT_EQ(DlgDate().BBCopy().Icon(), IconCopy28x28());
+    EXPECT_EQ(DlgDate().BBCopy().HelpTag(), "Copy date");
+    EXPECT_EQ(DlgDate().BBPaste().HelpTag(), "Paste date");
     Type(DlgDate().CEditNumH(), "21");
     Click(DlgDate().BBCopy());
     EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteEnabled28x28());
@@ -208,7 +210,7 @@ TEST_F(DlgDateTest, DateButtonsOfTheMainWindow) {
     PressCancel();
   });
   EXPECT_EQ(MW().LabelFullDateB().Text(), "Tuesday, November 5, 2024");
-  EXPECT_EQ(MW().TB, kToday);
+  EXPECT_EQ(MW().TB, kStart);
 
   ClickOpening(MW().PBDateB(), DlgDate(), [] {
     Click(DlgDate().BBPaste());

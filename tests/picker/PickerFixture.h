@@ -1,40 +1,21 @@
 #pragma once
-// The whole program started with the clock fixed at Tuesday 5 November 2024,
-// 10:00:00, the interface in English, message boxes and beeps recorded; helpers
-// to drive the picker and its chooser with real clicks and keys.
+// The main window's fixture (the whole program, the clock fixed at Tuesday
+// 5 November 2024, 10:00:00, English, message boxes recorded), with beeps
+// recorded and helpers to drive the picker and its chooser with real clicks
+// and keys.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
-#include "app/RiredBasic.h"
+#include "calculator/MainWindowFixture.h"
 #include "controls/CombiEditNumStd.h"
 #include "picker/DlgAskDate.h"
 #include "picker/DlgDate.h"
-#include "platform/Date.h"
-#include "support/TestSupport.h"
 
-class PickerTest : public ::testing::Test {
+class PickerTest : public MainWindowTest {
 protected:
-  static double Moment(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return Date(year, month, day, hour, minute, second).TotalSeconds();
-  }
-
-  void SetUp() override {
-    StartProgram();
-    SetLanguage(0);
-  }
-  void TearDown() override {
-    StopProgram();
-    RiredBasic::Langage = 0;
-  }
-
-  static void SetLanguage(int language) {
-    RiredBasic::Langage = language;
-    RiredBasic::SetLangage();
-  }
-
   static void Click(const RectControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
 
   // A click in the middle of a cell of the picker's grid.
@@ -87,8 +68,5 @@ protected:
   static void PressOk() { QTest::keyClick(DlgDate().FrameWidget(), Qt::Key_Return); }
   static void PressCancel() { Click(DlgDate().PBCancel()); }
 
-  const double kToday = Moment(2024, 11, 5, 10);
-  MsgBoxRecorder boxes;
   BeepCounter beeps;
-  FixedClock clock{kToday};
 };
