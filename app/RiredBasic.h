@@ -2,7 +2,10 @@
 // The interface texts of the program, re-assigned together for the interface
 // language by SetLangage, and a few interface constants.
 #include <cstddef>
+#include <span>
 #include "platform/String.h"
+
+class MenuItem;
 
 namespace RiredBasic {
 // Interface language: 0 English, 1 French, 2 German. For any other value the
@@ -22,9 +25,9 @@ constexpr int OKPressed = 1, CancelPressed = 2, AbortPressed = 3, RetryPressed =
               YesPressed = 6, NoPressed = 7;
 
 // Links and names that do not depend on the language.
-extern String WebFolder;        // the product's folder on the maker's site
-extern String KestrineSiteURL;  // the maker's home page
-extern String KestrineSiteMail; // "mailto:" link of the contact
+extern String WebFolder;         // the product's folder on the maker's site
+extern String KestrineSiteURL;   // the maker's home page
+extern String KestrineSiteMail;  // "mailto:" link of the contact
 extern String STCopyrightText;
 
 // The help document: its file name in the bundle and its copy on the web.
@@ -46,6 +49,20 @@ extern String StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNot
     StrInvalidName, StrIOError, UnKnownError, ReadFileError;
 extern String UnableToOpenFile, LookFileOnTheWeb;
 extern String StrWelcome, StrToStart, StrVeryBadError;
+
+// A row of a language's table of texts: the text and where it goes. "\n"
+// separates the lines of a text of several lines.
+struct TextRow {
+  String* Target;
+  const char* Text;
+};
+// A menu item's text in a language's table.
+struct MenuTextRow {
+  MenuItem& (*Item)();
+  const char* Text;
+};
+void AssignTexts(std::span<const TextRow> rows);
+void AssignMenuTexts(std::span<const MenuTextRow> rows);
 
 // The entry of a per-language table (English, French, German) for the language
 // in force; null for any other index, so that no text is assigned.

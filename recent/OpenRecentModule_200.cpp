@@ -1,6 +1,7 @@
 #include "recent/OpenRecentModule_200.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "app/MainMenuBar.h"
@@ -17,38 +18,48 @@ String StrFileList, StrEraseFileList, StrRecentFilesLost;
 namespace {
 constexpr const char* kPathSeparator = "/";
 
-struct LanguageTexts {
-  const char *MenuSuppress, *StrFileList, *StrEraseFileList, *MenuOpenRecent, *StrRecentFilesLost;
+// A language's texts: the module's, and the submenu's and its clear item's.
+struct Language {
+  std::span<const RiredBasic::TextRow> Texts;
+  std::span<const RiredBasic::MenuTextRow> Menus;
 };
 
-const LanguageTexts kEnglish = {
-    .MenuSuppress = "Delete recents files entries",
-    .StrFileList = "Recent files list",
-    .StrEraseFileList = "Erase the recent files list",
-    .MenuOpenRecent = "Open recents...",
-    .StrRecentFilesLost = "You really want to delete the list of recent files ?",
+const RiredBasic::TextRow kEnglishTexts[] = {
+    {&StrFileList, "Recent files list"},
+    {&StrEraseFileList, "Erase the recent files list"},
+    {&StrRecentFilesLost, "You really want to delete the list of recent files ?"},
 };
-const LanguageTexts kFrench = {
-    .MenuSuppress = "Effacer les entrées de fichiers récents",
-    .StrFileList = "Liste des fichiers récents",
-    .StrEraseFileList = "Effacer la liste des fichiers récents",
-    .MenuOpenRecent = "Ouvrir récents...",
-    .StrRecentFilesLost = "Vous voulez vraiment effacer la liste des fichiers récents ?",
+const RiredBasic::MenuTextRow kEnglishMenus[] = {
+    {&MenuSuppress, "Delete recents files entries"},
+    {&MenuOpenRecent, "Open recents..."},
 };
-const LanguageTexts kGerman = {
-    .MenuSuppress = "Löschen Sie die Einträge der zuletzt Dateien",
-    .StrFileList = "Neueste Dateien Liste",
-    .StrEraseFileList = "Erase den letzten Dateilisten",
-    .MenuOpenRecent = "Zuletzt geöffnete...",
-    .StrRecentFilesLost = "Sie wollen wirklich in die Liste der zuletzt geöffneten Dateien löschen?",
+const RiredBasic::TextRow kFrenchTexts[] = {
+    {&StrFileList, "Liste des fichiers récents"},
+    {&StrEraseFileList, "Effacer la liste des fichiers récents"},
+    {&StrRecentFilesLost, "Vous voulez vraiment effacer la liste des fichiers récents ?"},
 };
-const LanguageTexts* const kLanguages[] = {&kEnglish, &kFrench, &kGerman};
+const RiredBasic::MenuTextRow kFrenchMenus[] = {
+    {&MenuSuppress, "Effacer les entrées de fichiers récents"},
+    {&MenuOpenRecent, "Ouvrir récents..."},
+};
+const RiredBasic::TextRow kGermanTexts[] = {
+    {&StrFileList, "Neueste Dateien Liste"},
+    {&StrEraseFileList, "Erase den letzten Dateilisten"},
+    {&StrRecentFilesLost, "Sie wollen wirklich in die Liste der zuletzt geöffneten Dateien löschen?"},
+};
+const RiredBasic::MenuTextRow kGermanMenus[] = {
+    {&MenuSuppress, "Löschen Sie die Einträge der zuletzt Dateien"},
+    {&MenuOpenRecent, "Zuletzt geöffnete..."},
+};
+const Language kEnglish = {kEnglishTexts, kEnglishMenus};
+const Language kFrench = {kFrenchTexts, kFrenchMenus};
+const Language kGerman = {kGermanTexts, kGermanMenus};
+const Language* const kLanguages[] = {&kEnglish, &kFrench, &kGerman};
 
 // Index of the first path equal to `path` ignoring case, or -1.
 int IndexOf(const String& path) {
-  const auto found = std::find_if(FilePathName.begin(), FilePathName.end(), [&](const String& listed) {
-    return listed.compare(path, Qt::CaseInsensitive) == 0;
-  });
+  const auto found = std::find_if(FilePathName.begin(), FilePathName.end(),
+                                  [&](const String& listed) { return listed.compare(path, Qt::CaseInsensitive) == 0; });
   return found == FilePathName.end() ? -1 : static_cast<int>(found - FilePathName.begin());
 }
 
@@ -124,12 +135,9 @@ void UnCheckRecentsMenus() {
 }
 
 void SetLangageRecent() {
-  const LanguageTexts* texts = RiredBasic::ForLangage(kLanguages);
-  if (!texts) return;
-  MenuSuppress().SetText(String::fromUtf8(texts->MenuSuppress));
-  StrFileList = String::fromUtf8(texts->StrFileList);
-  StrEraseFileList = String::fromUtf8(texts->StrEraseFileList);
-  MenuOpenRecent().SetText(String::fromUtf8(texts->MenuOpenRecent));
-  StrRecentFilesLost = String::fromUtf8(texts->StrRecentFilesLost);
+  const Language* language = RiredBasic::ForLangage(kLanguages);
+  if (!language) return;
+  RiredBasic::AssignTexts(language->Texts);
+  RiredBasic::AssignMenuTexts(language->Menus);
 }
 }  // namespace OpenRecentModule_200
