@@ -55,6 +55,9 @@ TEST_F(TCalendarTest, MonthTable) {
       EXPECT_EQ(grid.Cell(0, 0), c.firstCell);
       EXPECT_EQ(grid.ReduceWeek, c.reduceWeek);
       EXPECT_EQ(grid.Height(), c.height);
+      // Whatever the grid's height, the rows below it keep their places.
+      EXPECT_EQ(DlgDate().STMonth().Top(), 174);
+      EXPECT_EQ(DlgDate().CEditNumH().Top(), 200);
       EXPECT_EQ(grid.SelectedRow, c.selectedRow);
       EXPECT_EQ(grid.SelectedColumn, c.selectedColumn);
       EXPECT_EQ(CountOutside(grid), c.leadingGrey + c.trailingGrey);
