@@ -1,17 +1,22 @@
 #include "app/App.h"
 
 #include "app/AutoLangModule.h"
+#include "app/FileErrors.h"
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
+#include "app/PreferencesFile.h"
 #include "app/RiredBasic.h"
 #include "calculator/MW.h"
 #include "platform/Date.h"
+#include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/TextInputStream.h"
+#include "platform/TextOutputStream.h"
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
 #include "windows/PrefsDlg.h"
@@ -24,6 +29,28 @@ constexpr int kPrefsButtonsTop = 155;
 constexpr int kPrefsBottomMargin = 20;
 constexpr double kDefaultLongueur = 135.0;
 const Color kWhite = RGB(255, 255, 255);
+constexpr double kMillimetresPerInch = 25.4;
+
+// The page values of the orientation in force when there is no printer set-up:
+// a letter page at 72 dots per inch.
+constexpr int kScreenResolution = 72;
+constexpr int kPageShortSide = 559;
+constexpr int kPageLongSide = 783;
+constexpr int kLandscape = 2;
+
+// A write that failed without the file item telling why is an input/output error.
+int WriteFailureCode(const FolderItem& file) {
+  return file.LastErrorCode() != FolderItem::kNoError ? file.LastErrorCode() : FileErrors::kInputOutputError;
+}
+
+void SetPageValuesForOrientation(class App& app) {
+  if (app.PrinterExist) return;
+  app.HorizontalResolution = kScreenResolution;
+  app.VerticalResolution = kScreenResolution;
+  const bool landscape = app.Orientation == kLandscape;
+  app.PrintableWidthInPixels = landscape ? kPageLongSide : kPageShortSide;
+  app.PrintableHeightInPixels = landscape ? kPageShortSide : kPageLongSide;
+}
 }  // namespace
 
 class App& App() {
@@ -70,7 +97,7 @@ void App::Event_Open() {
   PreferencesFileName = "MacPrefsOrvalis.txt";
   PrefsFolder = SpecialFolder::Preferences()->Child("Brevanne");
   if (!PrefsFolder->Exists()) PrefsFolder->CreateAsFolder();
-  PrefFile = PrefsFolder->AbsolutePath() + PreferencesFileName;
+  PrefFile = PrefsFolder->Child(PreferencesFileName)->AbsolutePath();
   // 9. Defaults.
   Longueur = kDefaultLongueur;
   RiredBasic::Langage = 0;
@@ -184,14 +211,90 @@ bool App::_MenuItemSuppress_Action() {
 
 bool App::_MenuCheckUpdate_Action() { return true; }
 
-void App::ReadPreferences() {}
-bool App::WritePreferences() { return true; }
-void App::ReadThisFile(const std::shared_ptr<FolderItem>&) {}
+// A missing file is written from the values in force; a damaged one is reported
+// and rewritten, keeping the values read before the damage.
+void App::ReadPreferences() {
+  const auto file = GetFolderItem(PrefFile);
+  if (!file) return;
+  const auto stream = file->OpenAsTextFile();
+  if (!stream) {
+    if (file->LastErrorCode() == FolderItem::kFileNotFound) WritePreferences();
+    else AfficheFileError(*file);
+    return;
+  }
+  try {
+    PreferencesFile::Read(*stream, {PrefVersion, Longueur, Unit, Orientation});
+  } catch (const IOException&) {
+    stream->Close();
+    FileErrors::ShowCaution(file->DisplayName() + ". " + RiredBasic::ReadFileError);
+    WritePreferences();
+  }
+}
+
+// The file is replaced whole, and only once it is completely written.
+bool App::WritePreferences() {
+  const auto file = GetFolderItem(PrefFile);
+  if (!file) return false;
+  if (const auto stream = file->CreateTextFile()) {
+    try {
+      PreferencesFile::Write(*stream, {PrefVersion, Longueur, Unit, Orientation}, MW().Top(), MW().Left());
+      stream->Close();
+      return true;
+    } catch (const IOException&) {
+    }
+  }
+  TrouveFileErreur(*file, WriteFailureCode(*file));
+  return false;
+}
+
+void App::ReadThisFile(const std::shared_ptr<FolderItem>& file) {
+  if (!file || file->Exists()) return;
+  OpenRecentModule_200::DeleteRecent(file->AbsolutePath());
+  WritePreferences();
+  MsgBox(RiredBasic::StrFileNotFound + " (" + file->DisplayName() + ").");
+}
 void App::PrinterSetUp() {}
 void App::DefaultPrinter() {}
-void App::DoPrefs() {}
+// Runs the preferences dialog on copies of the values in force. The language
+// switches as soon as it is chosen there; Cancel switches it back.
+void App::DoPrefs() {
+  class PrefsDlg& prefs = PrefsDlg();
+  prefs.Ok = false;
+  RiredBasic::ShowTools(false);
+  prefs.Longueur = Longueur;
+  prefs.Unit = Unit;
+  prefs.Orientation = Orientation;
+  const int langage = RiredBasic::Langage;
+  const bool automatic = AutoLangModule::Automatic;
+  prefs.CBUpdAtStart().SetValue(SparkleModule::CheckAtStart);
+  prefs.ShowModal();
+  if (prefs.Ok) {
+    Longueur = prefs.Longueur;
+    Unit = prefs.Unit;
+    SparkleModule::CheckAtStart = prefs.CBUpdAtStart().Value();
+    Orientation = prefs.Orientation;
+    SetPageValuesForOrientation(*this);
+    WritePreferences();
+    HPixelsPerMM = HorizontalResolution / kMillimetresPerInch;
+    VPixelsPerMM = VerticalResolution / kMillimetresPerInch;
+  } else {
+    AutoLangModule::Automatic = automatic;
+    RiredBasic::Langage = langage;
+    RiredBasic::SetLangage();
+  }
+  RiredBasic::ShowTools(true);
+}
 void App::GetNetworkInterface() {}
 void App::DoHelp() {}
-void App::AfficheFileError(const FolderItem&) {}
-void App::AfficheFileError(const FolderItem&, int) {}
-String App::TrouveFileErreur(int) const { return String(); }
+bool App::AfficheFileError(const FolderItem& file) { return AfficheFileError(file, FolderItem::kNoError); }
+
+bool App::AfficheFileError(const FolderItem& file, int acceptedCode) {
+  const int code = file.LastErrorCode();
+  if (code == FolderItem::kNoError || code == acceptedCode) return true;
+  TrouveFileErreur(file, code);
+  return false;
+}
+
+void App::TrouveFileErreur(const FolderItem& file, int code) {
+  FileErrors::ShowCaution(FileErrors::Message(file.DisplayName(), code));
+}

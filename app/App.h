@@ -46,9 +46,12 @@ public:
   void DoHelp();
 
   // File-error messages.
-  void AfficheFileError(const FolderItem& file);
-  void AfficheFileError(const FolderItem& file, int code);
-  String TrouveFileErreur(int code) const;
+  // Shows the message for the item's last error code; true when that code is
+  // 0 (or the accepted one) and nothing was shown.
+  bool AfficheFileError(const FolderItem& file);
+  bool AfficheFileError(const FolderItem& file, int acceptedCode);
+  // Shows the message for `code` about the item.
+  void TrouveFileErreur(const FolderItem& file, int code);
 
   // The title shared by the splash screen and the main window.
   String WindowTitle;
