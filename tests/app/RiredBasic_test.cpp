@@ -124,6 +124,7 @@ TEST_P(RiredBasicTest, AnIndexOutsideTheLanguagesAssignsNoText) {
 }
 
 TEST(RiredBasic, LinksAndNamesOfTheBuild) {
+  MsgBoxRecorder boxes;
   StartProgram();
   EXPECT_EQ(RiredBasic::KestrineSiteURL, kSite + "/index.html");
   EXPECT_EQ(RiredBasic::KestrineSiteMail, ORVALIS_CONTACT_MAIL);
