@@ -55,6 +55,9 @@ private:
 class WindowContent : public QWidget {
 public:
   WindowContent(Window* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+  // A resizable window opens at its record's size.
+  QSize sizeHint() const override { return designSize_; }
+  QSize designSize_;
 
 protected:
   void paintEvent(QPaintEvent*) override {
@@ -145,11 +148,14 @@ void Window::Build() {
 void Window::ApplyRecord(const WindowRecord& record) {
   frame_->setWindowFlags(FlagsOf(record));
   SetTitle(record.Title);
+  content_->designSize_ = QSize(record.Width, record.Height);
   content_->setFixedSize(record.Width, record.Height);
   if (record.Resizeable) {
     content_->setMinimumSize(record.MinWidth, record.MinHeight);
     content_->setMaximumSize(record.MaxWidth, record.MaxHeight);
     frame_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    frame_->layout()->activate();
+    frame_->adjustSize();
   }
   hasBackColor_ = record.HasBackColor;
   backColor_ = record.BackColor;

@@ -1,0 +1,96 @@
+// Windows of the framework layer: construction order, implicit instances, close
+// requests, Activate and modal showing.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/Exceptions.h"
+#include "platform/MsgBox.h"
+#include "platform/PushButton.h"
+#include "platform/Window.h"
+#include "support/TestSupport.h"
+
+namespace {
+std::vector<String> gEvents;
+
+class ProbeButton : public PushButton {
+public:
+  void Event_Open() override { gEvents.push_back("button open"); }
+};
+
+class Probe : public Window {
+public:
+  using Window::Window;
+  PushButton& PBOk() const { return Find<PushButton>("PBOk"); }
+  void Event_Open() override { gEvents.push_back("window open"); }
+  void Event_Activate() override { gEvents.push_back("activate"); }
+  bool Event_CancelClose() override {
+    gEvents.push_back("cancel close");
+    return keepOpen;
+  }
+  void Event_Close() override { gEvents.push_back("close"); }
+  bool keepOpen = false;
+
+protected:
+  void Layout() override {
+    gEvents.push_back("layout");
+    ApplyRecord({.Width = 300, .Height = 200, .Visible = false, .Resizeable = resizeable});
+  }
+  void CreateControls() override {
+    AddControl({"PBOk", Make<ProbeButton>, 10, 10, 80, 20, 0, {{"Caption", "OK"}, {"Default", true}}});
+    PBOk().Action.Bind([this] { Hide(); });
+  }
+  static inline bool resizeable = false;
+  friend class WindowTest;
+  friend class WindowTest_AResizableWindowOpensAtItsRecordSize_Test;
+};
+
+class Probe& Probe() { return ImplicitInstance<class Probe>(); }
+
+class WindowTest : public ::testing::Test {
+protected:
+  void SetUp() override { gEvents.clear(); }
+  void TearDown() override { WindowRegistry::DestroyAllForTesting(); }
+};
+
+TEST_F(WindowTest, BuildsOnceHiddenWithControlsOpenedBeforeTheWindow) {
+  class Probe& probe = Probe();
+  EXPECT_EQ(&Probe(), &probe);
+  EXPECT_EQ(gEvents, (std::vector<String>{"layout", "button open", "window open"}));
+  EXPECT_FALSE(probe.Visible());
+  EXPECT_THROW(probe.Find<PushButton>("Missing"), NilObjectException);
+}
+
+TEST_F(WindowTest, TheCloseBoxAsksTheWindowAndOnlyHidesIt) {
+  class Probe& probe = Probe();
+  probe.Show();
+  probe.keepOpen = true;
+  probe.RequestClose();
+  EXPECT_TRUE(probe.Visible());
+  probe.keepOpen = false;
+  probe.RequestClose();
+  EXPECT_FALSE(probe.Visible());
+  EXPECT_EQ(&Probe(), &probe);  // the same instance, never destroyed
+}
+
+TEST_F(WindowTest, ActivateComesWithEachShowingButNotWhenAMessageBoxCloses) {
+  MsgBoxRecorder boxes;
+  class Probe& probe = Probe();
+  gEvents.clear();
+  RunModal(probe, [&] {
+    MsgBox("inside");
+    QTest::keyClick(probe.FrameWidget(), Qt::Key_Return);  // the default button hides it
+  });
+  EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "activate"), 1);
+  probe.Show();
+  EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "activate"), 2);
+}
+
+TEST_F(WindowTest, AResizableWindowOpensAtItsRecordSize) {
+  Probe::resizeable = true;
+  class Probe& probe = Probe();
+  Probe::resizeable = false;
+  probe.Show();
+  EXPECT_EQ(probe.Width(), 300);
+  EXPECT_EQ(probe.Height(), 200);
+}
+}  // namespace
