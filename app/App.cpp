@@ -15,6 +15,7 @@
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
+#include "platform/Seams.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "recent/OpenRecentModule_200.h"
@@ -61,20 +62,54 @@ class App& App() {
 
 App::App(Token token) : Application(token) {}
 
+// The whole initialisation of the program, step by step in this order; an
+// exception ends it at the step that raised.
 void App::Event_Open() {
-  // 1. Title.
+  using Step = void (App::*)();
+  static constexpr std::pair<const char*, Step> kSteps[] = {
+      {"title", &App::OpenTitle},
+      {"prefs version", &App::OpenPrefVersion},
+      {"hide tools menu", &App::OpenHideToolsMenu},
+      {"splash backdrop", &App::OpenSplashBackdrop},
+      {"recent items", &App::OpenRecentItems},
+      {"preferences dialog", &App::OpenPrefsDialog},
+      {"place main window", &App::OpenPlaceMainWindow},
+      {"preferences location", &App::OpenPrefsLocation},
+      {"defaults", &App::OpenDefaults},
+      {"system language", &App::OpenSystemLanguage},
+      {"no check at start", &App::OpenNoCheckAtStart},
+      {"read preferences", &App::ReadPreferences},
+      {"language in force", &App::OpenLanguageInForce},
+      {"splash screen", &App::OpenSplashScreen},
+      {"default printer", &App::DefaultPrinter},
+      {"network interface", &App::GetNetworkInterface},
+      {"main window title", &App::OpenMainWindowTitle},
+      {"hide show tools", &App::OpenHideShowTools},
+      {"update check", &App::OpenUpdateCheck},
+  };
+  for (const auto& [name, step] : kSteps) {
+    Trace(String("App.Open: ") + name);
+    (this->*step)();
+  }
+}
+
+void App::OpenTitle() {
   const String version = "Version " + Str(MajorVersion()) + "." + Str(MinorVersion()) + "." + Str(BugVersion()) +
                          " (Build " + Str(NonReleaseVersion()) + ")";
   WindowTitle = String(kProductName) + "  " + version;
-  // 2. Format version of the preferences file.
-  PrefVersion = kPrefsFormatVersion;
-  // 3. No tools menu.
-  MenuTools().SetVisible(false);
-  // 4. Splash backdrop (creates the splash screen, hidden).
-  SetBgkPicture(ADog(), SplashScreen());
-  // 5. Recent items.
-  OpenRecentModule_200::InitRecents();
-  // 6. Preferences dialog without its calibration controls.
+}
+
+void App::OpenPrefVersion() { PrefVersion = kPrefsFormatVersion; }
+
+void App::OpenHideToolsMenu() { MenuTools().SetVisible(false); }
+
+// The first reference creates the splash screen, hidden.
+void App::OpenSplashBackdrop() { SetBgkPicture(ADog(), SplashScreen()); }
+
+void App::OpenRecentItems() { OpenRecentModule_200::InitRecents(); }
+
+// The first reference creates the dialog; its calibration controls stay hidden.
+void App::OpenPrefsDialog() {
   RiredBasic::PaperScaling = false;
   class PrefsDlg& prefs = PrefsDlg();
   prefs.GBScaling().SetVisible(RiredBasic::PaperScaling);
@@ -82,37 +117,45 @@ void App::Event_Open() {
   prefs.RBInch().SetVisible(RiredBasic::PaperScaling);
   prefs.RBmm().SetVisible(RiredBasic::PaperScaling);
   prefs.Line1().SetVisible(RiredBasic::PaperScaling);
-  if (!RiredBasic::PaperScaling) {
-    prefs.PBOk().SetTop(kPrefsButtonsTop);
-    prefs.PBCancel().SetTop(prefs.PBOk().Top());
-    prefs.SetHeight(prefs.PBOk().Top() + prefs.PBOk().Height() + kPrefsBottomMargin);
-  }
-  // 7. Main window centred in the main screen's available area, a little low.
+  if (RiredBasic::PaperScaling) return;
+  prefs.PBOk().SetTop(kPrefsButtonsTop);
+  prefs.PBCancel().SetTop(prefs.PBOk().Top());
+  prefs.SetHeight(prefs.PBOk().Top() + prefs.PBOk().Height() + kPrefsBottomMargin);
+}
+
+// Centred in the main screen's available area, a little below the middle.
+void App::OpenPlaceMainWindow() {
   const ScreenInfo screen = Screen(0);
   class MW& mainWindow = MW();
   mainWindow.SetLeft(ToInteger(screen.AvailableLeft + (screen.AvailableWidth - mainWindow.Width()) / 2.0));
   mainWindow.SetTop(
       ToInteger(screen.AvailableTop + kMainWindowDrop + (screen.AvailableHeight - mainWindow.Height()) / 2.0));
-  // 8. Where the preferences live.
+}
+
+void App::OpenPrefsLocation() {
   PreferencesFileName = "MacPrefsOrvalis.txt";
   PrefsFolder = SpecialFolder::Preferences()->Child("Brevanne");
   if (!PrefsFolder->Exists()) PrefsFolder->CreateAsFolder();
   PrefFile = PrefsFolder->Child(PreferencesFileName)->AbsolutePath();
-  // 9. Defaults.
+}
+
+void App::OpenDefaults() {
   Longueur = kDefaultLongueur;
   RiredBasic::Langage = 0;
   Unit = 0;
   Orientation = 1;
-  // 10. Language from the system.
+}
+
+void App::OpenSystemLanguage() {
   RiredBasic::Langage = AutoLangModule::GetAutomaticLangage();
   RiredBasic::SetLangage();
-  // 11.
-  SparkleModule::CheckAtStart = false;
-  // 12. Stored preferences.
-  ReadPreferences();
-  // 13. Language now in force.
-  RiredBasic::SetLangage();
-  // 14. Splash screen.
+}
+
+void App::OpenNoCheckAtStart() { SparkleModule::CheckAtStart = false; }
+
+void App::OpenLanguageInForce() { RiredBasic::SetLangage(); }
+
+void App::OpenSplashScreen() {
   class SplashScreen& splash = SplashScreen();
   splash.STSplash().SetTextColor(kWhite);
   splash.STSplash().SetText(RiredBasic::StrWelcome + EndOfLine + WindowTitle + " !");
@@ -120,30 +163,19 @@ void App::Event_Open() {
   splash.STInfos().SetTextColor(kWhite);
   splash.SetVisible(true);
   splash.TimerSplash().SetEnabled(true);
-  openFinished_ = true;
-  // 15 to 19.
-  DefaultPrinter();
-  GetNetworkInterface();
-  mainWindow.SetTitle(WindowTitle);
-  MenuShowHideTools().SetVisible(false);
-  SparkleModule::InitSparkle();
 }
+
+void App::OpenMainWindowTitle() { MW().SetTitle(WindowTitle); }
+
+void App::OpenHideShowTools() { MenuShowHideTools().SetVisible(false); }
+
+void App::OpenUpdateCheck() { SparkleModule::InitSparkle(); }
 
 bool App::Event_CancelClose() { return DoClose(); }
 
 bool App::Event_UnhandledException(const std::exception&) {
   MsgBox(RiredBasic::StrVeryBadError);
-  if (!openFinished_) ShowMainWindowAfterFailedOpen();
   return true;
-}
-
-// An exception that ended the Open event before the splash screen appeared would
-// leave the program without a window to go on with or quit from.
-void App::ShowMainWindowAfterFailedOpen() {
-  openFinished_ = true;
-  Dispatch([] {
-    if (!SplashScreen().Visible()) MW().SetVisible(true);
-  });
 }
 
 bool App::DoClose() {
@@ -160,24 +192,24 @@ String App::GetDateTimeStr(const String& format) const {
   return String();
 }
 
-// Fits `picture` to the window: the centred part with the window's proportions,
-// scaled to the window's size.
-void App::SetBgkPicture(const std::shared_ptr<Picture>& picture, Window& window) {
-  if (!picture) return;
-  const int pw = picture->Width(), ph = picture->Height();
-  const int ww = window.Width(), wh = window.Height();
+App::SourceRect App::BackdropSource(int pw, int ph, int ww, int wh) {
   const double rp = static_cast<double>(pw) / ph;
   const double rw = static_cast<double>(ww) / wh;
-  int sx = 0, sy = 0, sw = pw, sh = ph;
-  if (rw < rp) {
-    sw = ToInteger(ph * rw);
-    sx = ToInteger((pw - sw) / 2.0);
-  } else {
-    sh = ToInteger(pw / rw);
-    sy = ToInteger((ph - sh) / 2.0);
+  if (rw < rp) {  // the picture is relatively wider: equal strips off left and right
+    const int sw = ToInteger(ph * rw);
+    return {ToInteger((pw - sw) / 2.0), 0, sw, ph};
   }
+  const int sh = ToInteger(pw / rw);  // relatively taller: strips off top and bottom
+  return {0, ToInteger((ph - sh) / 2.0), pw, sh};
+}
+
+// Replaces the window's backdrop by the fitted picture, exactly the window's size.
+void App::SetBgkPicture(const std::shared_ptr<Picture>& picture, Window& window) {
+  if (!picture) return;
+  const int ww = window.Width(), wh = window.Height();
+  const SourceRect source = BackdropSource(picture->Width(), picture->Height(), ww, wh);
   auto backdrop = std::make_shared<Picture>(ww, wh, Screen(0).Depth);
-  backdrop->Graphics_().DrawPicture(*picture, 0, 0, ww, wh, sx, sy, sw, sh);
+  backdrop->Graphics_().DrawPicture(*picture, 0, 0, ww, wh, source.x, source.y, source.w, source.h);
   window.SetBackdrop(backdrop);
 }
 

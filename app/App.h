@@ -40,6 +40,13 @@ public:
   void UpdateMenus() {}
   String GetDateTimeStr(const String& format) const;
   void SetBgkPicture(const std::shared_ptr<Picture>& picture, Window& window);
+  // The part of a pw x ph picture that SetBgkPicture scales into a ww x wh window:
+  // centred, with the window's proportions.
+  struct SourceRect {
+    int x, y, w, h;
+    bool operator==(const SourceRect&) const = default;
+  };
+  static SourceRect BackdropSource(int pw, int ph, int ww, int wh);
   bool DoClose();
   void DoPrefs();
   void GetNetworkInterface();
@@ -77,8 +84,23 @@ public:
   static constexpr const char* kProductName = "Orvalis";
 
 private:
-  void ShowMainWindowAfterFailedOpen();
-  bool openFinished_ = false;
+  // The steps of the Open event.
+  void OpenTitle();
+  void OpenPrefVersion();
+  void OpenHideToolsMenu();
+  void OpenSplashBackdrop();
+  void OpenRecentItems();
+  void OpenPrefsDialog();
+  void OpenPlaceMainWindow();
+  void OpenPrefsLocation();
+  void OpenDefaults();
+  void OpenSystemLanguage();
+  void OpenNoCheckAtStart();
+  void OpenLanguageInForce();
+  void OpenSplashScreen();
+  void OpenMainWindowTitle();
+  void OpenHideShowTools();
+  void OpenUpdateCheck();
 };
 
 // The application object handed to the framework; raises NilObjectException
