@@ -1,8 +1,11 @@
 // The menu tree, its fixed texts and shortcuts, and the accessors by name.
+#include <QApplication>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "calculator/MW.h"
+#include "windows/SplashScreen.h"
 #include "platform/Exceptions.h"
 #include "support/TestSupport.h"
 
@@ -58,5 +61,25 @@ TEST_F(MainMenuBarTest, AccessorsSearchTheInstalledBarAtEveryCall) {
   EXPECT_THROW(MenuSuppress(), NilObjectException);
   App().SetMenuBar(&TheMainMenuBar());
   EXPECT_EQ(&MenuSuppress(), suppress);
+}
+}  // namespace
+
+namespace {
+// The Edit commands act on the focused text field, as the framework's standard
+// handling does.
+TEST_F(MainMenuBarTest, EditCommandsActOnTheFocusedField) {
+  SplashScreen().CacheSplashScreen();
+  TextField& field = MW().CEditNum1().EF();
+  QApplication::setActiveWindow(MW().FrameWidget());
+  field.SetFocus();
+  field.SetText("1234");
+  EditSelectAll().Trigger();
+  EXPECT_EQ(field.SelText(), "1234");
+  EditCut().Trigger();
+  EXPECT_EQ(field.Text(), "");
+  EditPaste().Trigger();
+  EXPECT_EQ(field.Text(), "1234");
+  EditUndo().Trigger();
+  EXPECT_EQ(field.Text(), "");
 }
 }  // namespace
