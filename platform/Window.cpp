@@ -160,6 +160,7 @@ void Window::ApplyRecord(const WindowRecord& record) {
   hasBackColor_ = record.HasBackColor;
   backColor_ = record.BackColor;
   placement_ = record.Placement;
+  isDialog_ = record.Frame == 1 || record.Frame == 2;
   if (record.Frame == 1 || record.Frame == 2) frame_->setWindowModality(Qt::ApplicationModal);
   SetVisible(record.Visible);
 }
@@ -196,15 +197,24 @@ String Window::Title() const { return frame_->windowTitle(); }
 void Window::SetTitle(const String& title) { frame_->setWindowTitle(title); }
 bool Window::Visible() const { return frame_->isVisible(); }
 
+// Centred on the main screen (placement 2), or over the window the user is in
+// for a dialog and for placement 1; other windows go where the desktop puts them.
 void Window::PlaceOnFirstShow() {
   if (placed_) return;
   placed_ = true;
-  if (placement_ != 2) return;
-  const ScreenInfo screen = Screen(0);
   frame_->adjustSize();
   const QSize size = frame_->size();
-  frame_->move(screen.AvailableLeft + (screen.AvailableWidth - size.width()) / 2,
-               screen.AvailableTop + (screen.AvailableHeight - size.height()) / 2);
+  QRect area;
+  QWidget* parent = QApplication::activeWindow();
+  if (placement_ == 2) {
+    const ScreenInfo screen = Screen(0);
+    area = QRect(screen.AvailableLeft, screen.AvailableTop, screen.AvailableWidth, screen.AvailableHeight);
+  } else if ((placement_ == 1 || isDialog_) && parent && parent != frame_.get()) {
+    area = parent->frameGeometry();
+  } else {
+    return;
+  }
+  frame_->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 void Window::SetVisible(bool visible) {

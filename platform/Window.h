@@ -102,6 +102,7 @@ private:
   Color backColor_ = Color(0xFFFFFF);
   bool hasBackColor_ = false;
   int placement_ = 0;
+  bool isDialog_ = false;
   bool placed_ = false;
   QEventLoop* modalLoop_ = nullptr;
 };

@@ -10,7 +10,7 @@ struct WindowRecord {
   int Placement = 0;
   int Width = 300, Height = 300;
   int MinWidth = 64, MinHeight = 64, MaxWidth = 32000, MaxHeight = 32000;
-  String Title;
+  String Title = {};
   bool Visible = true;
   bool Resizeable = false;
   bool CloseButton = true, MinimizeButton = false, MaximizeButton = false;
