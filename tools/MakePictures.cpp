@@ -14,6 +14,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -110,7 +111,7 @@ void drawSky(QPainter &p, const QRectF &r)
     p.fillRect(r, sky);
 
     // A warm glow low on the horizon, behind the dog.
-    QRadialGradient glow(QPointF(730, 300), 420, QPointF(730, 300));
+    QRadialGradient glow(QPointF(870, 310), 420, QPointF(870, 310));
     glow.setColorAt(0.0, QColor(255, 170, 90, 120));
     glow.setColorAt(0.5, QColor(230, 120, 80, 40));
     glow.setColorAt(1.0, QColor(230, 120, 80, 0));
@@ -183,7 +184,7 @@ void drawHills(QPainter &p)
     std::uniform_real_distribution<qreal> jitter(-1, 1);
     for (int i = 0; i < 70; ++i) {
         const qreal x = i * 14.5 + 6 * jitter(rng);
-        const qreal y = 318 + 40 * std::abs(jitter(rng)) + (x > 590 && x < 990 ? -10 : 0);
+        const qreal y = 318 + 40 * std::abs(jitter(rng)) + (x > 840 ? -10 : 0);
         const QColor c = (i % 3 == 0) ? QColor(0x6A, 0x9A, 0x45) : QColor(0x2A, 0x52, 0x26);
         p.setPen(pen(c, 1.6));
         for (int b = -1; b <= 1; ++b)
@@ -191,7 +192,7 @@ void drawHills(QPainter &p)
     }
 
     // A few small flowers near the dog.
-    const QPointF flowers[] = {{615, 338}, {642, 352}, {935, 340}, {972, 356}, {560, 360}};
+    const QPointF flowers[] = {{615, 338}, {642, 352}, {560, 360}, {818, 352}, {838, 360}};
     for (const QPointF &f : flowers) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xF6, 0xD3, 0x6B));
@@ -204,6 +205,8 @@ void drawHills(QPainter &p)
     }
 }
 
+// Drawn at its natural size, centred on cx with the paws at about y = 354; the caller
+// scales and places it.
 void drawDog(QPainter &p, qreal cx)
 {
     const QColor coat(0xB8, 0x74, 0x38);
@@ -215,33 +218,44 @@ void drawDog(QPainter &p, qreal cx)
 
     // Shadow on the grass.
     p.setPen(Qt::NoPen);
-    QRadialGradient shadow(QPointF(cx + 10, 352), 120);
+    QRadialGradient shadow(QPointF(cx - 10, 352), 120);
     shadow.setColorAt(0, QColor(0, 0, 0, 110));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
     p.setBrush(shadow);
     p.save();
-    p.translate(cx + 10, 352);
+    p.translate(cx - 10, 352);
     p.scale(1, 0.18);
     p.drawEllipse(QPointF(0, 0), 120, 120);
     p.restore();
 
     const QPen line = pen(outline, 2.2);
 
-    // Wagging tail, black with a white tip as on a beagle.
+    // Wagging tail, black with a white tip as on a beagle. It sweeps low over
+    // the grass on the viewer's left, away from the picture's edge; drawn
+    // mirrored, so + x here points to the viewer's left.
+    p.save();
+    p.translate(cx, 0);
+    p.scale(-1, 1);
+    p.translate(-cx, 0);
     QPainterPath tail;
-    tail.moveTo(cx + 62, 330);
-    tail.cubicTo(cx + 120, 330, cx + 135, 280, cx + 122, 232);
+    tail.moveTo(cx + 64, 336);
+    tail.cubicTo(cx + 116, 352, cx + 150, 346, cx + 156, 312);
     p.setBrush(Qt::NoBrush);
     p.setPen(pen(outline, 17));
     p.drawPath(tail);
     p.setPen(pen(QColor(0x3C, 0x2A, 0x1E), 13));
     p.drawPath(tail);
+    QPolygonF tip;
+    for (int i = 0; i <= 6; ++i)
+        tip << tail.pointAtPercent(0.84 + 0.16 * i / 6);
     p.setPen(pen(QColor(0xF4, 0xEA, 0xD8), 13));
-    p.drawLine(QPointF(cx + 124.5, 246), QPointF(cx + 122, 234));
-    // Motion marks beside the tail.
+    p.drawPolyline(tip);
+    // Motion marks beside the tip.
+    const QPointF end = tail.currentPosition();
     p.setPen(pen(QColor(255, 240, 210, 150), 2.2));
-    p.drawArc(QRectF(cx + 128, 222, 30, 30), 10 * 16, 60 * 16);
-    p.drawArc(QRectF(cx + 126, 214, 44, 44), 5 * 16, 60 * 16);
+    for (qreal radius : {13.0, 20.0})
+        p.drawArc(QRectF(end.x() + 10 - radius, end.y() + 2 - radius, 2 * radius, 2 * radius), 15 * 16, 60 * 16);
+    p.restore();
 
     // Body: a pear shape from the neck down to the haunches.
     QPainterPath body;
@@ -439,7 +453,15 @@ QImage splash()
     return render(w, h, 2, Qt::black, [&](QPainter &p) {
         drawSky(p, QRectF(0, 0, w, h));
         drawHills(p);
+        // The dog sits small in the bottom-right corner, below and to the
+        // right of the welcome text, so the text never runs over it.
+        const qreal dogScale = 0.58;
+        p.save();
+        p.translate(940, 361);
+        p.scale(dogScale, dogScale);
+        p.translate(-790, -354);
         drawDog(p, 790);
+        p.restore();
         // Gentle darkening at the top and bottom edges frames the middle band.
         QLinearGradient frame(0, 0, 0, h);
         frame.setColorAt(0, QColor(0, 0, 0, 70));
