@@ -82,8 +82,10 @@ private:
     g.Italic = owner_->Italic();
     g.Underline = owner_->Underline();
     const QColor text = palette().color(QPalette::Text);
-    g.ForeColor = Color(text.red(), text.green(), text.blue());
+    const Color textColour(text.red(), text.green(), text.blue());
+    g.ForeColor = textColour;
     Dispatch([&] { owner_->Event_CellBackgroundPaint(g, row, column); });
+    g.ForeColor = textColour;  // the text starts from the list's colour, whatever the background took
     const Listbox::CellData& data = owner_->At(row, column);
     const QFontMetrics metrics(g.Font());
     const int textWidth = metrics.horizontalAdvance(data.text);

@@ -8,7 +8,8 @@
 // CellBackgroundPaint and CellTextPaint receive a Graphics whose origin is the
 // cell's top left corner; returning true from CellBackgroundPaint means the
 // handler painted the background, from CellTextPaint that it drew the text (with
-// false, the list draws it in the Graphics' ForeColor, which the handler may
+// false, the list draws it in the Graphics' ForeColor, which is the list's text
+// colour whatever the background was painted with, and which the handler may
 // change). CellClick returning false lets the list's own handling of the click
 // (a repaint) go on; SortColumn returning false lets a heading click sort the
 // rows by that column's text.

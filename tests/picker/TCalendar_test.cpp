@@ -133,6 +133,7 @@ TEST_F(TCalendarTest, PaintsHighlightTodayAndGreyDays) {
     auto dark = [](QColor c) { return c.lightness() < 100; };
     auto white = [](QColor c) { return c == QColor(Qt::white); };
     EXPECT_EQ(image.pixelColor(grid.ColumnLeft(3) + 3, grid.RowTop(2) + 3), kLightGrey);  // highlight
+    EXPECT_TRUE(cellHas(2, 3, dark));                                                      // the 13th on it
     EXPECT_TRUE(cellHas(3, 3, white));                                                     // the 20th: no longer
     EXPECT_TRUE(cellHas(1, 2, red));                                                       // today, the 5th
     EXPECT_FALSE(cellHas(1, 3, red));

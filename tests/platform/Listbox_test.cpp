@@ -112,15 +112,20 @@ TEST_F(ListFixture, PaintEventsColourBackgroundAndText) {
   // Cell (1, 1): the subclass's green background.
   EXPECT_EQ(image.pixelColor(31 + 2, list.RowTop(1) + 2), QColor(0, 255, 0));
   // Row 0 is written in red, row 2 in the list's own (dark) colour.
-  auto hasPixel = [&](int row, auto test) {
+  auto hasPixel = [&](int row, auto test, int column = 0) {
     for (int y = list.RowTop(row); y < list.RowTop(row) + 19; ++y)
-      for (int x = 1; x < 29; ++x)
+      for (int x = list.ColumnLeft(column) + 1; x < list.ColumnLeft(column) + 29; ++x)
         if (test(image.pixelColor(x, y))) return true;
     return false;
   };
-  EXPECT_TRUE(hasPixel(0, [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }));
-  EXPECT_FALSE(hasPixel(2, [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; }));
-  EXPECT_TRUE(hasPixel(2, [](QColor c) { return c.lightness() < 100; }));
+  auto red = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
+  auto dark = [](QColor c) { return c.lightness() < 100; };
+  EXPECT_TRUE(hasPixel(0, red));
+  EXPECT_FALSE(hasPixel(2, red));
+  EXPECT_TRUE(hasPixel(2, dark));
+  // The colour the background was painted with is not the text's: the text of
+  // cell (1, 1) stands in the list's own colour on the green.
+  EXPECT_TRUE(hasPixel(1, dark, 1));
 }
 
 // The list has nothing to scroll: a wheel turn leaves every pixel in place.
