@@ -1,0 +1,67 @@
+#pragma once
+// The page setup of the default printer: its resolution, the paper and the
+// printable area in the printer's dots for the orientation in force, and the
+// page-setup dialog. The record takes the default printer at its first use;
+// while no printer is installed, every value and the dialog raise
+// PrinterException.
+#include <functional>
+#include <memory>
+#include <optional>
+#include "platform/Exceptions.h"
+
+class QPrinter;
+
+class PrinterException : public RuntimeException {
+public:
+  explicit PrinterException(const std::string& what) : RuntimeException("Printer: " + what) {}
+};
+
+class PrinterSetup {
+public:
+  PrinterSetup();
+  ~PrinterSetup();
+  PrinterSetup(const PrinterSetup&) = delete;
+  PrinterSetup& operator=(const PrinterSetup&) = delete;
+
+  // Shows the page-setup dialog as a window of its own; true when the user
+  // confirms it, whose choices the record then holds.
+  bool PageSetupDialog();
+
+  bool Landscape() const;
+  void SetLandscape(bool landscape);
+  // The paper's top left corner from that of the printable area (zero or less).
+  int PageLeft() const;
+  int PageTop() const;
+  // The paper.
+  int PageWidth() const;
+  int PageHeight() const;
+  // The printable area.
+  int Width() const;
+  int Height() const;
+  // Dots per inch.
+  int HorizontalResolution() const;
+  int VerticalResolution() const;
+
+  // A printer that tests install in place of the system's: its resolution, and
+  // its paper and margins in points (1/72 inch), portrait.
+  struct TestPrinter {
+    int Resolution = 300;
+    double PaperWidth = 612, PaperHeight = 792;
+    double MarginLeft = 18, MarginTop = 36, MarginRight = 18, MarginBottom = 36;
+  };
+  // Replaces the system's printers by that one, or by none (nullopt), for the
+  // records made afterwards; UseSystemPrintersForTesting goes back.
+  static void SetPrinterForTesting(std::optional<TestPrinter> printer);
+  static void UseSystemPrintersForTesting();
+  // Answers the page-setup dialog in place of the user: the handler may change
+  // the record and returns whether the dialog is confirmed. Empty: the real
+  // dialog.
+  static void SetPageSetupDialogForTesting(std::function<bool(PrinterSetup&)> answer);
+
+private:
+  // The default printer, looked up while there is none; raises when there is
+  // still none.
+  QPrinter& Printer() const;
+
+  mutable std::unique_ptr<QPrinter> printer_;
+};

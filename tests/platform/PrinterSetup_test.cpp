@@ -1,0 +1,108 @@
+// The page-setup record: its values in the printer's dots, the orientation, the
+// real dialog and its test answer, and the failure when no printer is installed.
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/PrinterSetup.h"
+
+namespace {
+class PrinterSetupTest : public ::testing::Test {
+protected:
+  void TearDown() override {
+    PrinterSetup::UseSystemPrintersForTesting();
+    PrinterSetup::SetPageSetupDialogForTesting({});
+  }
+};
+
+// The page-setup dialog shown now, or null.
+QPageSetupDialog* ShownDialog() { return qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget()); }
+
+// Shows the real dialog and runs `answer` on it once it shows; a dialog still
+// shown after five seconds fails the test and is rejected, so that none hangs.
+bool RunDialog(PrinterSetup& setup, const std::function<void(QPageSetupDialog&)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    QPageSetupDialog* dialog = ShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    answer(*dialog);
+  });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    ADD_FAILURE() << "page-setup dialog still shown";
+    if (QPageSetupDialog* dialog = ShownDialog()) dialog->reject();
+  });
+  guard.start(5000);
+  return setup.PageSetupDialog();
+}
+
+TEST_F(PrinterSetupTest, WithoutAPrinterEveryValueAndTheDialogRaise) {
+  PrinterSetup::SetPrinterForTesting(std::nullopt);
+  bool asked = false;
+  PrinterSetup::SetPageSetupDialogForTesting([&asked](PrinterSetup&) { return asked = true; });
+  PrinterSetup setup;
+  EXPECT_THROW(setup.PageSetupDialog(), PrinterException);
+  EXPECT_FALSE(asked);
+  EXPECT_THROW(setup.SetLandscape(true), PrinterException);
+  EXPECT_THROW(setup.Landscape(), PrinterException);
+  EXPECT_THROW(setup.PageLeft(), PrinterException);
+  EXPECT_THROW(setup.PageHeight(), PrinterException);
+  EXPECT_THROW(setup.Width(), PrinterException);
+  EXPECT_THROW(setup.HorizontalResolution(), PrinterException);
+}
+
+TEST_F(PrinterSetupTest, ValuesAreThePrintersDotsForTheOrientation) {
+  PrinterSetup::SetPrinterForTesting(PrinterSetup::TestPrinter{});  // letter, 300 dpi
+  PrinterSetup setup;
+  EXPECT_FALSE(setup.Landscape());
+  EXPECT_EQ(setup.HorizontalResolution(), 300);
+  EXPECT_EQ(setup.VerticalResolution(), 300);
+  EXPECT_EQ(setup.PageWidth(), 2550);
+  EXPECT_EQ(setup.PageHeight(), 3300);
+  EXPECT_EQ(setup.Width(), 2400);   // 18 pt off each side
+  EXPECT_EQ(setup.Height(), 3000);  // 36 pt off the top and the bottom
+  EXPECT_EQ(setup.PageLeft(), -75);
+  EXPECT_EQ(setup.PageTop(), -150);
+
+  setup.SetLandscape(true);
+  EXPECT_TRUE(setup.Landscape());
+  EXPECT_EQ(setup.PageWidth(), 3300);
+  EXPECT_EQ(setup.PageHeight(), 2550);
+  EXPECT_GT(setup.Width(), setup.Height());
+}
+
+TEST_F(PrinterSetupTest, ATestAnswerStandsForTheDialog) {
+  PrinterSetup::SetPrinterForTesting(PrinterSetup::TestPrinter{});
+  PrinterSetup::SetPageSetupDialogForTesting([](PrinterSetup& setup) {
+    setup.SetLandscape(true);
+    return true;
+  });
+  PrinterSetup setup;
+  EXPECT_TRUE(setup.PageSetupDialog());
+  EXPECT_TRUE(setup.Landscape());
+}
+
+TEST_F(PrinterSetupTest, TheRealDialogReturnsTheUsersAnswer) {
+  PrinterSetup::SetPrinterForTesting(PrinterSetup::TestPrinter{});
+  PrinterSetup setup;
+
+  EXPECT_TRUE(RunDialog(setup, [](QPageSetupDialog& dialog) {
+    auto* landscape = dialog.findChild<QRadioButton*>("landscape");
+    ASSERT_NE(landscape, nullptr);
+    landscape->click();
+    dialog.accept();
+  }));
+  EXPECT_TRUE(setup.Landscape());
+
+  EXPECT_FALSE(RunDialog(setup, [](QPageSetupDialog& dialog) {
+    auto* portrait = dialog.findChild<QRadioButton*>("portrait");
+    ASSERT_NE(portrait, nullptr);
+    portrait->click();
+    dialog.reject();
+  }));
+  EXPECT_TRUE(setup.Landscape());
+  EXPECT_EQ(ShownDialog(), nullptr);
+}
+}  // namespace
