@@ -168,19 +168,26 @@ void Window::ApplyRecord(const WindowRecord& record) {
 QWidget* Window::HostWidget() const { return content_; }
 QWidget* Window::FrameWidget() const { return frame_.get(); }
 
-int Window::Left() const { return frame_->geometry().x() + content_->x(); }
-int Window::Top() const { return frame_->geometry().y() + content_->y(); }
+// Where the content area sits in the frame, below the menu bar. A hidden frame
+// is laid out only when shown, so its layout is brought up to date first.
+QPoint Window::ContentOffset() const {
+  frame_->layout()->activate();
+  return content_->pos();
+}
+
+int Window::Left() const { return frame_->geometry().x() + ContentOffset().x(); }
+int Window::Top() const { return frame_->geometry().y() + ContentOffset().y(); }
 int Window::Width() const { return content_->width(); }
 int Window::Height() const { return content_->height(); }
 
 void Window::SetLeft(int left) {
   placed_ = true;
-  frame_->setGeometry(left - content_->x(), frame_->geometry().y(), frame_->width(), frame_->height());
+  frame_->setGeometry(left - ContentOffset().x(), frame_->geometry().y(), frame_->width(), frame_->height());
 }
 
 void Window::SetTop(int top) {
   placed_ = true;
-  frame_->setGeometry(frame_->geometry().x(), top - content_->y(), frame_->width(), frame_->height());
+  frame_->setGeometry(frame_->geometry().x(), top - ContentOffset().y(), frame_->width(), frame_->height());
 }
 
 void Window::SetWidth(int width) {

@@ -13,6 +13,7 @@ class MenuBar;
 class Picture;
 class QEventLoop;
 class QMenuBar;
+class QPoint;
 class QWidget;
 class WindowFrame;
 class WindowContent;
@@ -91,6 +92,7 @@ private:
   friend class WindowFrame;
   friend class WindowContent;
   void RaiseActivate();
+  QPoint ContentOffset() const;
   void PlaceOnFirstShow();
   void PressButton(bool defaultButton);
 

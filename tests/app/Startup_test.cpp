@@ -67,6 +67,10 @@ TEST_F(StartupTest, CentresTheMainWindowTwentyPixelsLow) {
   StartProgram();
   EXPECT_EQ(MW().Left(), 365);
   EXPECT_EQ(MW().Top(), 265);
+  // The content area keeps that place once shown, below its menu bar.
+  SplashScreen().CacheSplashScreen();
+  EXPECT_EQ(MW().Left(), 365);
+  EXPECT_EQ(MW().Top(), 265);
 }
 
 TEST_F(StartupTest, AClickOnTheSplashShowsTheMainWindowOnceAndStopsTheTimer) {
