@@ -22,7 +22,6 @@ class DateDifference {
 public:
   DateDifference() = default;  // all counts 0
   DateDifference(const Date& a, const Date& b);
-  static DateDifference Between(const Date& a, const Date& b) { return DateDifference(a, b); }
   // The same on whole seconds from the epoch.
   static DateDifference BetweenSeconds(int64_t a, int64_t b);
 

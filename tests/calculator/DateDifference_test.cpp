@@ -55,7 +55,7 @@ TEST(DateDifference, CalendarCases) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CountsOf(DateDifference(c.a, c.b)), c.expected) << c.what;
-    EXPECT_EQ(CountsOf(DateDifference::Between(c.b, c.a)), Negated(c.expected)) << c.what << ", reversed";
+    EXPECT_EQ(CountsOf(DateDifference(c.b, c.a)), Negated(c.expected)) << c.what << ", reversed";
   }
   EXPECT_EQ(CountsOf(DateDifference()), Counts{});
 }
