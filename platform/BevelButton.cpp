@@ -8,7 +8,7 @@
 BevelButton::BevelButton() : RectControl(new QToolButton), button_(static_cast<QToolButton*>(Widget())) {
   button_->setFocusPolicy(Qt::NoFocus);
   button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  QObject::connect(button_, &QToolButton::clicked, [this] { Event_Action(); });
+  QObject::connect(button_, &QToolButton::clicked, [this] { Dispatch([this] { Event_Action(); }); });
 }
 
 String BevelButton::Caption() const { return button_->text(); }

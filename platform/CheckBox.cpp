@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 CheckBox::CheckBox() : RectControl(new QCheckBox), box_(static_cast<QCheckBox*>(Widget())) {
-  QObject::connect(box_, &QCheckBox::toggled, [this] { Event_Action(); });
+  QObject::connect(box_, &QCheckBox::toggled, [this] { Dispatch([this] { Event_Action(); }); });
 }
 
 String CheckBox::Caption() const { return box_->text(); }

@@ -20,10 +20,14 @@ protected:
       return;
     }
     const QPoint at = event->position().toPoint();
-    owner_->Event_MouseDown(at.x(), at.y());
+    Dispatch([&] { owner_->Event_MouseDown(at.x(), at.y()); });
   }
-  void enterEvent(QEnterEvent*) override { owner_->Event_MouseEnter(); }
-  void leaveEvent(QEvent*) override { owner_->Event_MouseExit(); }
+  void enterEvent(QEnterEvent*) override {
+    Dispatch([this] { owner_->Event_MouseEnter(); });
+  }
+  void leaveEvent(QEvent*) override {
+    Dispatch([this] { owner_->Event_MouseExit(); });
+  }
 
 private:
   Label* owner_;

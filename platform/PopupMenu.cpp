@@ -3,7 +3,7 @@
 #include <QComboBox>
 
 PopupMenu::PopupMenu() : RectControl(new QComboBox), box_(static_cast<QComboBox*>(Widget())) {
-  QObject::connect(box_, &QComboBox::activated, [this](int) { Event_Change(); });
+  QObject::connect(box_, &QComboBox::activated, [this](int) { Dispatch([this] { Event_Change(); }); });
 }
 
 void PopupMenu::AddRow(const String& text) { box_->addItem(text); }

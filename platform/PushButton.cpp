@@ -4,7 +4,7 @@
 
 PushButton::PushButton() : RectControl(new QPushButton), button_(static_cast<QPushButton*>(Widget())) {
   button_->setAutoDefault(false);
-  QObject::connect(button_, &QPushButton::clicked, [this] { Event_Action(); });
+  QObject::connect(button_, &QPushButton::clicked, [this] { Dispatch([this] { Event_Action(); }); });
 }
 
 String PushButton::Caption() const { return button_->text(); }

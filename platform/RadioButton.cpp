@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 RadioButton::RadioButton() : RectControl(new QRadioButton), button_(static_cast<QRadioButton*>(Widget())) {
-  QObject::connect(button_, &QRadioButton::clicked, [this] { Event_Action(); });
+  QObject::connect(button_, &QRadioButton::clicked, [this] { Dispatch([this] { Event_Action(); }); });
 }
 
 String RadioButton::Caption() const { return button_->text(); }

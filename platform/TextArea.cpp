@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 
 TextArea::TextArea() : RectControl(new QPlainTextEdit), area_(static_cast<QPlainTextEdit*>(Widget())) {
-  QObject::connect(area_, &QPlainTextEdit::textChanged, [this] { Event_TextChange(); });
+  QObject::connect(area_, &QPlainTextEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
 }
 
 String TextArea::Text() const { return area_->toPlainText(); }

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 TextField::TextField() : RectControl(new QLineEdit), field_(static_cast<QLineEdit*>(Widget())) {
-  QObject::connect(field_, &QLineEdit::textChanged, [this] { Event_TextChange(); });
+  QObject::connect(field_, &QLineEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
 }
 
 String TextField::Text() const { return field_->text(); }

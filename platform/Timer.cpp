@@ -5,7 +5,7 @@
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
   QObject::connect(timer_.get(), &QTimer::timeout, [this] {
     if (mode_ == 1) timer_->stop();
-    Event_Action();
+    Dispatch([this] { Event_Action(); });
   });
 }
 

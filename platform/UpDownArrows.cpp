@@ -23,8 +23,8 @@ UpDownArrows::UpDownArrows() : RectControl(new QWidget) {
   down_ = MakeArrow(Qt::DownArrow, Widget());
   layout->addWidget(up_);
   layout->addWidget(down_);
-  QObject::connect(up_, &QToolButton::clicked, [this] { Event_Up(); });
-  QObject::connect(down_, &QToolButton::clicked, [this] { Event_Down(); });
+  QObject::connect(up_, &QToolButton::clicked, [this] { Dispatch([this] { Event_Up(); }); });
+  QObject::connect(down_, &QToolButton::clicked, [this] { Dispatch([this] { Event_Down(); }); });
 }
 
 void UpDownArrows::ClickUp() { up_->click(); }

@@ -5,7 +5,10 @@
 
 #include "platform/Exceptions.h"
 #include "platform/MsgBox.h"
+#include "platform/Application.h"
 #include "platform/PushButton.h"
+#include "platform/TextField.h"
+#include "platform/Timer.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
 
@@ -83,6 +86,41 @@ TEST_F(WindowTest, ActivateComesWithEachShowingButNotWhenAMessageBoxCloses) {
   EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "activate"), 1);
   probe.Show();
   EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "activate"), 2);
+}
+
+// A control's own event method, overridden, runs under the same guard as a
+// bound handler: what it throws is reported and never reaches Qt.
+class ThrowingButton : public PushButton {
+public:
+  void Event_Action() override { throw RuntimeException("button"); }
+};
+
+class ThrowingField : public TextField {
+public:
+  void Event_TextChange() override { throw RuntimeException("field"); }
+};
+
+class ThrowingTimer : public Timer {
+public:
+  void Event_Action() override { throw RuntimeException("timer"); }
+};
+
+TEST_F(WindowTest, AnExceptionFromAControlsOwnEventIsReported) {
+  MsgBoxRecorder boxes;
+  CreateApplication<Application>();
+  class Probe& probe = Probe();
+  auto& button = static_cast<PushButton&>(probe.AddControl({"Button", Make<ThrowingButton>, 0, 40, 80, 20, 0, {}}));
+  auto& field = static_cast<TextField&>(probe.AddControl({"Field", Make<ThrowingField>, 0, 70, 80, 20, 0, {}}));
+  auto& timer = static_cast<Timer&>(probe.AddControl({"Timer", Make<ThrowingTimer>, 0, 0, 0, 0, 0, {{"Mode", 1}}}));
+  EXPECT_NO_THROW(button.Push());
+  EXPECT_NO_THROW(QTest::keyClicks(field.Widget(), "1"));
+  timer.SetPeriod(1);
+  EXPECT_NO_THROW(ProcessEventsFor(50));
+  ASSERT_EQ(boxes.Count(), 3);
+  EXPECT_EQ(boxes.Calls()[0].Text, "Unhandled exception: button");
+  EXPECT_EQ(boxes.Calls()[1].Text, "Unhandled exception: field");
+  EXPECT_EQ(boxes.Calls()[2].Text, "Unhandled exception: timer");
+  DestroyApplication();
 }
 
 TEST_F(WindowTest, AResizableWindowOpensAtItsRecordSize) {
