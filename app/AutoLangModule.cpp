@@ -12,13 +12,12 @@ int AutoLangage = 0;
 namespace {
 constexpr int kAutomaticRow = 0;
 constexpr int kNoRow = -1;
-constexpr int kLanguages = 3;
 
 // Row r of 1 to 3 stands for the language r - 1; an index that no row stands
 // for selects none.
 int RowInForce() {
   if (Automatic) return kAutomaticRow;
-  return RiredBasic::Langage >= 0 && RiredBasic::Langage < kLanguages ? RiredBasic::Langage + 1 : kNoRow;
+  return RiredBasic::KnownLangage() ? RiredBasic::Langage + 1 : kNoRow;
 }
 }  // namespace
 

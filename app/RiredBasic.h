@@ -1,7 +1,6 @@
 #pragma once
 // The interface texts of the program, re-assigned together for the interface
 // language by SetLangage, and a few interface constants.
-#include <cstddef>
 #include <span>
 #include "platform/String.h"
 
@@ -11,6 +10,9 @@ namespace RiredBasic {
 // Interface language: 0 English, 1 French, 2 German. For any other value the
 // language routines assign no text.
 extern int Langage;
+constexpr int kLangages = 3;
+// Whether Langage is one of the interface languages.
+inline bool KnownLangage() { return Langage >= 0 && Langage < kLangages; }
 
 // Control heights, 20 from the start of the run.
 extern int PBHeight;
@@ -66,9 +68,9 @@ void AssignMenuTexts(std::span<const MenuTextRow> rows);
 
 // The entry of a per-language table (English, French, German) for the language
 // in force; null for any other index, so that no text is assigned.
-template <class Texts, std::size_t N>
-const Texts* ForLangage(const Texts* const (&perLanguage)[N]) {
-  return Langage >= 0 && Langage < static_cast<int>(N) ? perLanguage[Langage] : nullptr;
+template <class Texts>
+const Texts* ForLangage(const Texts* const (&perLanguage)[kLangages]) {
+  return KnownLangage() ? perLanguage[Langage] : nullptr;
 }
 
 // Assigns every interface text for the language in force, the menu texts and

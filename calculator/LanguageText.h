@@ -6,18 +6,14 @@
 #include "platform/String.h"
 
 struct LanguageText {
-  static constexpr int kLanguages = 3;
-  // Whether the interface language is one the tables have.
-  static bool KnownLanguage() { return RiredBasic::Langage >= 0 && RiredBasic::Langage < kLanguages; }
-
   String* Target;
-  const char* ByLanguage[kLanguages];  // UTF-8
+  const char* ByLanguage[RiredBasic::kLangages];  // UTF-8
 };
 
 // Assigns every text of the table for the interface language; any other
 // language assigns none.
 template <std::size_t N>
 void AssignLanguageTexts(const LanguageText (&texts)[N]) {
-  if (!LanguageText::KnownLanguage()) return;
+  if (!RiredBasic::KnownLangage()) return;
   for (const LanguageText& text : texts) *text.Target = String::fromUtf8(text.ByLanguage[RiredBasic::Langage]);
 }

@@ -19,7 +19,7 @@ String StrFormat;
 String StrGoToDate;
 
 namespace {
-constexpr int kLanguages = LanguageText::kLanguages;
+constexpr int kLanguages = RiredBasic::kLangages;
 constexpr int kButtonHeight = 20;
 
 const char* const kMonths[kLanguages][12] = {
@@ -59,7 +59,7 @@ const char* const kPasteTag[kLanguages] = {"Paste date", "Coller la date", "Einf
 // Entry `number` (from 1) of a list of `count` names in the language in force.
 template <int count>
 String NameOf(const char* const (&names)[kLanguages][count], int number) {
-  if (!LanguageText::KnownLanguage() || number < 1 || number > count) return String();
+  if (!RiredBasic::KnownLangage() || number < 1 || number > count) return String();
   return String::fromUtf8(names[RiredBasic::Langage][number - 1]);
 }
 
@@ -87,7 +87,7 @@ String GetLongDate(int day, int dayOfWeek, int month, int year) {
 
 void SetLangageDate() {
   AssignLanguageTexts(kTexts);
-  if (LanguageText::KnownLanguage()) {
+  if (RiredBasic::KnownLangage()) {
     const int language = RiredBasic::Langage;
     StrInitialValue = HeadingsOf(kDayLetters[language]);
     DlgDate().BBCopy().SetHelpTag(String::fromUtf8(kCopyTag[language]));
