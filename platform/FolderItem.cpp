@@ -1,19 +1,32 @@
 #include "platform/FolderItem.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Picture.h"
+#include "platform/Seams.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 
 namespace {
+
+std::function<bool(const String&)>& LaunchOverride() {
+  static std::function<bool(const String&)> handler;
+  return handler;
+}
+
+bool OpenWithSystem(const String& path) {
+  if (LaunchOverride()) return LaunchOverride()(path);
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
 int CodeForErrno(int error) {
   switch (error) {
@@ -177,6 +190,13 @@ std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
   if (Directory()) return nullptr;
   return Picture::FromFile(path_);
 }
+
+void FolderItem::Launch() {
+  if (!Exists()) lastErrorCode_ = kFileNotFound;
+  else lastErrorCode_ = OpenWithSystem(path_) ? kNoError : kCannotOpen;
+}
+
+void Seams::SetLaunchHandler(std::function<bool(const String&)> handler) { LaunchOverride() = std::move(handler); }
 
 std::shared_ptr<FolderItem> GetFolderItem(const String& path) {
   if (!path.startsWith(u'/')) return nullptr;

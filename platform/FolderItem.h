@@ -19,6 +19,8 @@ public:
   static constexpr int kNotEnoughMemory = 103;
   static constexpr int kFileInUse = 104;
   static constexpr int kInvalidName = 105;
+  // Launch: the system found no application to open the file with.
+  static constexpr int kCannotOpen = 106;
 
   // A relative path is taken from the current folder; "." and ".." are resolved
   // and a trailing "/" dropped.
@@ -52,6 +54,11 @@ public:
   std::unique_ptr<TextOutputStream> CreateTextFile();
   // Null when the file does not open as a picture.
   std::shared_ptr<Picture> OpenAsPicture() const;
+
+  // Has the system open the file with its application (see
+  // Seams::SetLaunchHandler); sets LastErrorCode: kFileNotFound when there is no
+  // such file, kCannotOpen when the system could not open it.
+  void Launch();
 
   int LastErrorCode() const { return lastErrorCode_; }
 

@@ -15,6 +15,9 @@ using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
 void SetMsgBoxHandler(MsgBoxHandler handler);  // empty: real message boxes
 void SetBeepHandler(std::function<void()> handler);  // empty: the system bell
 void SetShowURLHandler(std::function<void(const String&)> handler);  // empty: the desktop's handler
+// Opens a document given by its absolute path and returns whether it could;
+// empty: the desktop's application for the file.
+void SetLaunchHandler(std::function<bool(const String&)> handler);
 // Receives the names of the steps that Trace marks (start-up); empty: ignored.
 void SetTraceHandler(std::function<void(const String&)> handler);
 }  // namespace Seams

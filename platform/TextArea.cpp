@@ -12,11 +12,22 @@ void TextArea::AppendText(const String& text) { area_->appendPlainText(text); }
 bool TextArea::ReadOnly() const { return area_->isReadOnly(); }
 void TextArea::SetReadOnly(bool readOnly) { area_->setReadOnly(readOnly); }
 
+void TextArea::SetBackColor(const Color& color) {
+  QPalette palette = area_->palette();
+  palette.setColor(QPalette::Base, QColor(color.Red, color.Green, color.Blue));
+  area_->setPalette(palette);
+}
+
 void TextArea::Apply(const String& property, const QVariant& value) {
   if (property == "Text") SetText(value.toString());
   else if (property == "ReadOnly") SetReadOnly(value.toBool());
-  else if (property == "Multiline" || property == "ScrollbarVertical" || property == "ScrollbarHorizontal" ||
-           property == "Border" || property == "Styled")
+  else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
+  else if (property == "ScrollbarHorizontal")
+    area_->setHorizontalScrollBarPolicy(value.toBool() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  else if (property == "AcceptTabs") area_->setTabChangesFocus(!value.toBool());
+  else if (property == "Multiline" || property == "ScrollbarVertical" || property == "Border" ||
+           property == "Styled" || property == "UseFocusRing" || property == "HideSelection" ||
+           property == "AutomaticallyCheckSpelling")
     return;
   else RectControl::Apply(property, value);
 }

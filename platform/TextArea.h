@@ -12,6 +12,7 @@ public:
   void AppendText(const String& text);
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
+  void SetBackColor(const Color& color);
 
   void Apply(const String& property, const QVariant& value) override;
 
