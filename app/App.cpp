@@ -14,6 +14,7 @@
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
+#include "platform/PrinterSetup.h"
 #include "platform/Screen.h"
 #include "platform/Seams.h"
 #include "platform/TextInputStream.h"
@@ -32,11 +33,12 @@ constexpr double kDefaultLongueur = 135.0;
 const Color kWhite = RGB(255, 255, 255);
 constexpr double kMillimetresPerInch = 25.4;
 
-// The page values of the orientation in force when there is no printer set-up:
-// a letter page at 72 dots per inch.
+// The page of no printer: a letter page at 72 dots per inch, printable short
+// side by long side.
 constexpr int kScreenResolution = 72;
 constexpr int kPageShortSide = 559;
 constexpr int kPageLongSide = 783;
+constexpr int kPortrait = 1;
 constexpr int kLandscape = 2;
 
 // A write that failed without the file item telling why is an input/output error.
@@ -44,13 +46,82 @@ int WriteFailureCode(const FolderItem& file) {
   return file.LastErrorCode() != FolderItem::kNoError ? file.LastErrorCode() : FileErrors::kInputOutputError;
 }
 
-void SetPageValuesForOrientation(class App& app) {
-  if (app.PrinterExist) return;
+// The page of no printer in the orientation in force; the paper keeps its values.
+void SetFallbackPageValues(class App& app) {
   app.HorizontalResolution = kScreenResolution;
   app.VerticalResolution = kScreenResolution;
   const bool landscape = app.Orientation == kLandscape;
   app.PrintableWidthInPixels = landscape ? kPageLongSide : kPageShortSide;
   app.PrintableHeightInPixels = landscape ? kPageShortSide : kPageLongSide;
+}
+
+void SetPixelsPerMM(class App& app) {
+  app.HPixelsPerMM = app.HorizontalResolution / kMillimetresPerInch;
+  app.VPixelsPerMM = app.VerticalResolution / kMillimetresPerInch;
+}
+
+PrinterSetup& PageSetupRecord(class App& app) {
+  if (!app.PtrSp) app.PtrSp = std::make_shared<PrinterSetup>();
+  return *app.PtrSp;
+}
+
+// The record's values, all read before any is taken, so that a failure while
+// reading leaves the application's values whole.
+struct PageValues {
+  int PageTop, PageLeft, PageWidth, PageHeight, Width, Height, HorizontalResolution, VerticalResolution;
+};
+
+PageValues ReadPage(const PrinterSetup& setup) {
+  return {setup.PageTop(), setup.PageLeft(), setup.PageWidth(), setup.PageHeight(),
+          setup.Width(),   setup.Height(),   setup.HorizontalResolution(), setup.VerticalResolution()};
+}
+
+// Turns the record to the orientation in force and takes its resolution and
+// sizes: as they are for portrait, crosswise for any other orientation.
+PageValues TakePageForOrientation(class App& app) {
+  PrinterSetup& setup = PageSetupRecord(app);
+  setup.SetLandscape(app.Orientation == kLandscape);
+  const PageValues page = ReadPage(setup);
+  app.HorizontalResolution = page.HorizontalResolution;
+  app.VerticalResolution = page.VerticalResolution;
+  const bool crosswise = app.Orientation != kPortrait;
+  app.PageHeight = crosswise ? page.PageWidth : page.PageHeight;
+  app.PageWidth = crosswise ? page.PageHeight : page.PageWidth;
+  app.PrintableHeightInPixels = crosswise ? page.Width : page.Height;
+  app.PrintableWidthInPixels = crosswise ? page.Height : page.Width;
+  return page;
+}
+
+// The values confirmed in the page-setup dialog, as the record gives them.
+void TakeChosenPage(class App& app) {
+  const PrinterSetup& setup = *app.PtrSp;
+  const PageValues page = ReadPage(setup);
+  const bool landscape = setup.Landscape();
+  app.PageTop = page.PageTop;
+  app.PageLeft = page.PageLeft;
+  app.PageHeight = page.PageHeight;
+  app.PageWidth = page.PageWidth;
+  app.HorizontalResolution = page.HorizontalResolution;
+  app.VerticalResolution = page.VerticalResolution;
+  app.PrintableHeightInPixels = page.Height;
+  app.PrintableWidthInPixels = page.Width;
+  app.PrinterExist = true;
+  app.Orientation = landscape ? kLandscape : kPortrait;
+}
+
+// After the preferences dialog: the page values again for the orientation
+// chosen there, the paper's origin aside. A printer that has gone since gives
+// the values of no printer.
+void SetPageValuesForOrientation(class App& app) {
+  if (app.PrinterExist) {
+    try {
+      TakePageForOrientation(app);
+      return;
+    } catch (const std::exception&) {
+      app.PrinterExist = false;
+    }
+  }
+  SetFallbackPageValues(app);
 }
 }  // namespace
 
@@ -285,8 +356,36 @@ void App::ReadThisFile(const std::shared_ptr<FolderItem>& file) {
   WritePreferences();
   MsgBox(RiredBasic::StrFileNotFound + " (" + file->DisplayName() + ").");
 }
-void App::PrinterSetUp() {}
-void App::DefaultPrinter() {}
+
+// The page-setup command. A cancelled dialog, like a missing printer, leaves the
+// landscape page at 72 dots per inch.
+void App::PrinterSetUp() {
+  PrinterExist = false;
+  try {
+    if (PageSetupRecord(*this).PageSetupDialog()) TakeChosenPage(*this);
+  } catch (const std::exception&) {
+  }
+  if (!PrinterExist) {
+    Orientation = kLandscape;
+    SetFallbackPageValues(*this);
+  }
+  SetPixelsPerMM(*this);
+}
+
+// The default page setup for the orientation in force, without a dialog.
+void App::DefaultPrinter() {
+  PrinterExist = false;
+  try {
+    const PageValues page = TakePageForOrientation(*this);
+    PageTop = page.PageTop;
+    PageLeft = page.PageLeft;
+    PrinterExist = true;
+  } catch (const std::exception&) {
+    SetFallbackPageValues(*this);
+  }
+  SetPixelsPerMM(*this);
+}
+
 // Runs the preferences dialog on copies of the values in force. The language
 // switches as soon as it is chosen there; Cancel switches it back.
 void App::DoPrefs() {
@@ -307,8 +406,7 @@ void App::DoPrefs() {
     Orientation = prefs.Orientation;
     SetPageValuesForOrientation(*this);
     WritePreferences();
-    HPixelsPerMM = HorizontalResolution / kMillimetresPerInch;
-    VPixelsPerMM = VerticalResolution / kMillimetresPerInch;
+    SetPixelsPerMM(*this);
   } else {
     AutoLangModule::Automatic = automatic;
     RiredBasic::Langage = langage;

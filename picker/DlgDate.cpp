@@ -270,22 +270,19 @@ void DlgDate::STYear_MouseEnter() { STYear().SetMouseCursor(MouseCursor::FingerP
 void DlgDate::STYear_MouseExit() { STYear().SetMouseCursor(MouseCursor::StandardPointer); }
 
 void DlgDate::STMonth_MouseDown() {
-  Date& date = *TCalendar1().MyDate;
-  DlgAskDate().Choix = DlgAskDate::AskMonth;
-  DlgAskDate().Month = date.Month();
-  DlgAskDate().ShowModal();
-  if (!DlgAskDate().IsOk) return;
-  date.SetMonth(DlgAskDate().Month);
-  DoUpdateDate();
+  AskChooser(DlgAskDate::AskMonth, &DlgAskDate::Month, &Date::Month, &Date::SetMonth);
 }
 
-void DlgDate::STYear_MouseDown() {
+void DlgDate::STYear_MouseDown() { AskChooser(DlgAskDate::AskYear, &DlgAskDate::Year, &Date::Year, &Date::SetYear); }
+
+void DlgDate::AskChooser(int choix, int DlgAskDate::*value, int (Date::*field)() const, void (Date::*setField)(int)) {
   Date& date = *TCalendar1().MyDate;
-  DlgAskDate().Choix = DlgAskDate::AskYear;
-  DlgAskDate().Year = date.Year();
-  DlgAskDate().ShowModal();
-  if (!DlgAskDate().IsOk) return;
-  date.SetYear(DlgAskDate().Year);
+  class DlgAskDate& chooser = DlgAskDate();
+  chooser.Choix = choix;
+  chooser.*value = (date.*field)();
+  chooser.ShowModal();
+  if (!chooser.IsOk) return;
+  (date.*setField)(chooser.*value);
   DoUpdateDate();
 }
 

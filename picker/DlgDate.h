@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 
 class CombiEditNumStd;
+class DlgAskDate;
 
 class DlgDate : public Window {
 public:
@@ -87,6 +88,9 @@ private:
   // month lacks becomes its last.
   void StepMonth(int step);
   void StepYear(int step);
+  // Asks the chooser (`choix`) for the value of one field of the edited date;
+  // after OK the date takes the answer.
+  void AskChooser(int choix, int DlgAskDate::*value, int (Date::*field)() const, void (Date::*setField)(int));
   void SetUpField(CombiEditNumStd& field, const String& caption, int value, int maximum);
   void TakeTimeOfDay();
 };
