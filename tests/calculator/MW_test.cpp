@@ -3,10 +3,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "calculator/MainWindowFixture.h"
 #include "platform/Color.h"
 #include "platform/NumberText.h"
 #include "platform/TextField.h"
+#include "support/MainWindowFixture.h"
+#include "support/UserActions.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ enum Unit { kSecond, kMinute, kHour, kDay, kWeek, kMonth, kYear };
 class MWTest : public MainWindowTest {
 protected:
   // Types H into the quantity field over its whole text, key by key.
-  static void TypeH(const char* text) {
-    TextField& field = MW().CEditNum1().EF();
-    field.SelectAll();
-    QTest::keyClicks(field.Widget(), text);
-  }
+  static void TypeH(const char* text) { TypeOver(MW().CEditNum1().EF(), text); }
 };
 
 TEST_F(MWTest, AfterStartBothDatesAreNowAndMatch) {

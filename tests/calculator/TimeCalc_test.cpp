@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calculator/MainWindowFixture.h"
+#include "support/MainWindowFixture.h"
 #include "calculator/TimeUnit.h"
 
 namespace {

@@ -6,18 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
-#include "calculator/MainWindowFixture.h"
 #include "controls/CombiEditNumStd.h"
 #include "picker/DlgAskDate.h"
 #include "picker/DlgDate.h"
+#include "support/MainWindowFixture.h"
+#include "support/UserActions.h"
 
 class PickerTest : public MainWindowTest {
 protected:
-  static void Click(const RectControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
-
   // A click in the middle of a cell of the picker's grid.
   static void ClickCell(int row, int column) {
     TCalendar& grid = DlgDate().TCalendar1();
@@ -27,12 +25,7 @@ protected:
   }
 
   // Replaces the text of a numeric field as the user does: select all, type.
-  static void Type(CombiEditNumStd& field, const String& text) {
-    TextField& entry = field.EditNumC().EF();
-    entry.SelectAll();
-    if (text.isEmpty()) QTest::keyClick(entry.Widget(), Qt::Key_Backspace);
-    else QTest::keyClicks(entry.Widget(), text);
-  }
+  static void Type(CombiEditNumStd& field, const String& text) { TypeOver(field.EditNumC().EF(), text); }
 
   // A key pressed in a numeric field (it reaches the window when the field
   // leaves it).
@@ -41,22 +34,7 @@ protected:
   // Clicks `opener` and, while the modal window that the click opens is shown,
   // runs `inside`, which must end by hiding it.
   static void ClickOpening(const RectControl& opener, Window& modal, const std::function<void()>& inside) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      ran = true;
-      EXPECT_TRUE(modal.IsModal());
-      inside();
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-      ADD_FAILURE() << "modal window still shown";
-      modal.Hide();
-    });
-    guard.start(5000);
-    Click(opener);
-    EXPECT_TRUE(ran);
-    EXPECT_FALSE(modal.Visible());
+    RunOpening(modal, [&] { Click(opener); }, inside);
   }
 
   // Opens the picker modally on `totalSeconds` and runs `inside` in it.

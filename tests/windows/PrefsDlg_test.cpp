@@ -2,7 +2,6 @@
 // list, the language switch while it is open, and what OK and Cancel keep.
 #include <QFile>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "app/RiredBasic.h"
 #include "calculator/MW.h"
 #include "support/TestSupport.h"
+#include "support/UserActions.h"
 #include "update/SparkleModule.h"
 #include "windows/PrefsDlg.h"
 
@@ -35,8 +35,6 @@ std::vector<String> Rows(const PopupMenu& list) {
   return rows;
 }
 
-void Click(RectControl& control) { QTest::mouseClick(control.Widget(), Qt::LeftButton); }
-
 class PrefsDlgTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -53,22 +51,7 @@ protected:
   // Chooses Preferences in the Help menu and runs `inside` from within the
   // dialog's modal loop; `inside` ends by leaving the dialog.
   static void OpenPrefs(const std::function<void()>& inside) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      ran = true;
-      ASSERT_TRUE(PrefsDlg().Visible());
-      inside();
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-      ADD_FAILURE() << "preferences dialog still shown";
-      PrefsDlg().Hide();
-    });
-    guard.start(5000);
-    AidePreferences().Trigger();
-    EXPECT_TRUE(ran);
-    EXPECT_FALSE(PrefsDlg().Visible());
+    RunOpening(PrefsDlg(), [] { AidePreferences().Trigger(); }, inside);
   }
 
   MsgBoxRecorder boxes_;
