@@ -7,6 +7,7 @@
 
 class FolderItem;
 class Picture;
+class PrinterSetup;
 class Window;
 
 class App : public Application {
@@ -76,6 +77,8 @@ public:
 
   // Page-setup values.
   bool PrinterExist = false;
+  // The page-setup record, made by its first use and kept for the run.
+  std::shared_ptr<PrinterSetup> PtrSp;
   int PageTop = 0, PageLeft = 0, PageHeight = 0, PageWidth = 0;
   int PrintableHeightInPixels = 0, PrintableWidthInPixels = 0;
   int HorizontalResolution = 0, VerticalResolution = 0;

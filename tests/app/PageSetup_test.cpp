@@ -1,0 +1,250 @@
+// The application's page setup: the default page at start-up, the page-setup
+// command from the File menu, and the page values after the preferences dialog,
+// with a printer of the test's and with none (the 72-dpi page).
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "platform/PrinterSetup.h"
+#include "support/TestSupport.h"
+#include "windows/PrefsDlg.h"
+
+namespace {
+constexpr double kMillimetresPerInch = 25.4;
+constexpr int kOrientationLine = 9;  // of the preferences file, counted from 0
+
+struct Page {
+  int PrintableWidth, PrintableHeight, Resolution;
+  bool operator==(const Page&) const = default;
+};
+
+Page PageOf(const class App& app) {
+  EXPECT_EQ(app.VerticalResolution, app.HorizontalResolution);
+  EXPECT_DOUBLE_EQ(app.HPixelsPerMM, app.HorizontalResolution / kMillimetresPerInch);
+  EXPECT_DOUBLE_EQ(app.VPixelsPerMM, app.VerticalResolution / kMillimetresPerInch);
+  return {app.PrintableWidthInPixels, app.PrintableHeightInPixels, app.HorizontalResolution};
+}
+
+std::ostream& operator<<(std::ostream& out, const Page& page) {
+  return out << page.PrintableWidth << " x " << page.PrintableHeight << " at " << page.Resolution;
+}
+
+const Page kPortraitWithoutPrinter = {559, 783, 72};
+const Page kLandscapeWithoutPrinter = {783, 559, 72};
+
+String OrientationLine() {
+  QFile file(App().PrefFile);
+  if (!file.open(QIODevice::ReadOnly)) return String();
+  return String::fromUtf8(file.readAll()).split('\n').value(kOrientationLine);
+}
+
+// Marks the paper rectangle so that a test sees whether it was taken.
+void MarkPaper() {
+  class App& app = App();
+  app.PageTop = -1;
+  app.PageLeft = -2;
+  app.PageHeight = 3;
+  app.PageWidth = 4;
+}
+
+bool PaperMarked() {
+  const class App& app = App();
+  return app.PageTop == -1 && app.PageLeft == -2 && app.PageHeight == 3 && app.PageWidth == 4;
+}
+
+class PageSetupTest : public ::testing::Test {
+protected:
+  // The printer installed for the whole run, or none.
+  void Start(std::optional<PrinterSetup::TestPrinter> printer) {
+    PrinterSetup::SetPrinterForTesting(printer);
+    StartProgram();
+  }
+  void TearDown() override {
+    StopProgram();
+    PrinterSetup::UseSystemPrintersForTesting();
+    PrinterSetup::SetPageSetupDialogForTesting({});
+  }
+
+  // Chooses Page Setup in the File menu, the dialog answered by `answer`.
+  static void ChoosePageSetup(std::function<bool(PrinterSetup&)> answer) {
+    PrinterSetup::SetPageSetupDialogForTesting(std::move(answer));
+    FilePrtOptions().Trigger();
+  }
+
+  // Chooses Preferences, ticks the orientation box of `orientation` (hidden
+  // from the user) and confirms.
+  static void ChooseOrientationInPreferences(int orientation) {
+    RunModalFromMenu([orientation] {
+      class PrefsDlg& dlg = PrefsDlg();
+      CheckBox& box = orientation == 2 ? dlg.CBLandscape() : dlg.CBPortrait();
+      CheckBox& other = orientation == 2 ? dlg.CBPortrait() : dlg.CBLandscape();
+      other.SetValue(false);  // the boxes act as a pair
+      box.SetValue(true);
+      EXPECT_EQ(dlg.Orientation, orientation);
+      QTest::mouseClick(dlg.PBOk().Widget(), Qt::LeftButton);
+    });
+  }
+
+  static void RunModalFromMenu(const std::function<void()>& inside) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      ran = true;
+      inside();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+      ADD_FAILURE() << "preferences dialog still shown";
+      PrefsDlg().Hide();
+    });
+    guard.start(5000);
+    AidePreferences().Trigger();
+    EXPECT_TRUE(ran);
+  }
+
+  MsgBoxRecorder boxes_;
+};
+
+TEST_F(PageSetupTest, WithoutAPrinterTheDefaultPageIsThe72DpiPageOfTheOrientation) {
+  Start(std::nullopt);
+  EXPECT_FALSE(App().PrinterExist);
+  EXPECT_EQ(PageOf(App()), kPortraitWithoutPrinter);
+
+  const std::pair<int, Page> cases[] = {
+      {1, kPortraitWithoutPrinter}, {2, kLandscapeWithoutPrinter}, {0, kPortraitWithoutPrinter}};
+  for (const auto& [orientation, page] : cases) {
+    App().Orientation = orientation;
+    MarkPaper();
+    App().DefaultPrinter();
+    EXPECT_EQ(PageOf(App()), page) << orientation;
+    EXPECT_EQ(App().Orientation, orientation);
+    EXPECT_FALSE(App().PrinterExist);
+    EXPECT_TRUE(PaperMarked());
+  }
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+
+// Portrait takes the record as it is; any other orientation turns the record
+// to its side (landscape for 2 only) and takes the sizes crosswise.
+TEST_F(PageSetupTest, WithAPrinterTheDefaultPageComesFromTheRecord) {
+  Start(PrinterSetup::TestPrinter{});  // letter at 300 dpi, margins 18 and 36 pt
+  class App& app = App();
+  ASSERT_TRUE(app.PrinterExist);
+  ASSERT_NE(app.PtrSp, nullptr);
+  EXPECT_EQ(PageOf(app), (Page{2400, 3000, 300}));
+  EXPECT_EQ(app.PageWidth, 2550);
+  EXPECT_EQ(app.PageHeight, 3300);
+  EXPECT_EQ(app.PageLeft, -75);
+  EXPECT_EQ(app.PageTop, -150);
+
+  const std::pair<int, bool> cases[] = {{2, true}, {0, false}};
+  for (const auto& [orientation, landscape] : cases) {
+    app.Orientation = orientation;
+    app.DefaultPrinter();
+    const PrinterSetup& record = *app.PtrSp;
+    EXPECT_EQ(record.Landscape(), landscape) << orientation;
+    EXPECT_EQ(app.PageHeight, record.PageWidth()) << orientation;
+    EXPECT_EQ(app.PageWidth, record.PageHeight()) << orientation;
+    EXPECT_EQ(app.PrintableHeightInPixels, record.Width()) << orientation;
+    EXPECT_EQ(app.PrintableWidthInPixels, record.Height()) << orientation;
+    EXPECT_EQ(app.PageTop, record.PageTop()) << orientation;
+    EXPECT_TRUE(app.PrinterExist);
+  }
+}
+
+TEST_F(PageSetupTest, ConfirmingTheDialogTakesTheChosenPage) {
+  Start(PrinterSetup::TestPrinter{});
+  const PrinterSetup* recordAtStart = App().PtrSp.get();
+  ChoosePageSetup([](PrinterSetup& record) {
+    record.SetLandscape(true);
+    return true;
+  });
+  class App& app = App();
+  EXPECT_EQ(app.PtrSp.get(), recordAtStart);
+  EXPECT_TRUE(app.PrinterExist);
+  EXPECT_EQ(app.Orientation, 2);
+  EXPECT_EQ(PageOf(app), (Page{app.PtrSp->Width(), app.PtrSp->Height(), 300}));
+  EXPECT_GT(app.PrintableWidthInPixels, app.PrintableHeightInPixels);  // as chosen, not crosswise
+  EXPECT_EQ(app.PageWidth, 3300);
+  EXPECT_EQ(app.PageHeight, 2550);
+
+  ChoosePageSetup([](PrinterSetup& record) {
+    record.SetLandscape(false);
+    return true;
+  });
+  EXPECT_EQ(app.Orientation, 1);
+  EXPECT_EQ(PageOf(app), (Page{2400, 3000, 300}));
+}
+
+// A cancelled dialog, a record that fails and a missing printer all leave the
+// landscape page of no printer, whatever the orientation was.
+TEST_F(PageSetupTest, WithoutAnAnswerThePageIsTheLandscape72DpiPage) {
+  struct Case {
+    const char* name;
+    std::optional<PrinterSetup::TestPrinter> printer;
+    std::function<bool(PrinterSetup&)> answer;
+  };
+  const Case cases[] = {
+      {"cancelled", PrinterSetup::TestPrinter{}, [](PrinterSetup&) { return false; }},
+      {"failing", PrinterSetup::TestPrinter{}, [](PrinterSetup&) -> bool { throw PrinterException("gone"); }},
+      {"no printer", std::nullopt, [](PrinterSetup&) { return true; }},
+  };
+  Start(std::nullopt);
+  class App& app = App();
+  for (const Case& c : cases) {
+    PrinterSetup::SetPrinterForTesting(c.printer);
+    app.PtrSp.reset();
+    app.Orientation = 1;
+    MarkPaper();
+    ChoosePageSetup(c.answer);
+    EXPECT_EQ(app.Orientation, 2) << c.name;
+    EXPECT_EQ(PageOf(app), kLandscapeWithoutPrinter) << c.name;
+    EXPECT_FALSE(app.PrinterExist) << c.name;
+    EXPECT_TRUE(PaperMarked()) << c.name;
+    EXPECT_EQ(boxes_.Count(), 0) << c.name;
+    app.WritePreferences();
+    EXPECT_EQ(OrientationLine(), "2") << c.name;
+  }
+}
+
+TEST_F(PageSetupTest, ThePreferencesOrientationGivesThePageAgain) {
+  Start(std::nullopt);
+  ChooseOrientationInPreferences(2);
+  EXPECT_EQ(App().Orientation, 2);
+  EXPECT_EQ(PageOf(App()), kLandscapeWithoutPrinter);
+  EXPECT_EQ(OrientationLine(), "2");
+  ChooseOrientationInPreferences(1);
+  EXPECT_EQ(PageOf(App()), kPortraitWithoutPrinter);
+  EXPECT_EQ(OrientationLine(), "1");
+}
+
+TEST_F(PageSetupTest, WithAPrinterThePreferencesOrientationTurnsTheRecord) {
+  Start(PrinterSetup::TestPrinter{});
+  class App& app = App();
+  MarkPaper();
+  ChooseOrientationInPreferences(2);
+  EXPECT_TRUE(app.PtrSp->Landscape());
+  EXPECT_TRUE(app.PrinterExist);
+  EXPECT_EQ(app.PrintableWidthInPixels, app.PtrSp->Height());
+  EXPECT_EQ(app.PrintableHeightInPixels, app.PtrSp->Width());
+  EXPECT_EQ(app.PageWidth, 2550);
+  EXPECT_EQ(app.PageHeight, 3300);
+  EXPECT_EQ(app.PageTop, -1);  // the paper's origin is not taken again
+  EXPECT_EQ(app.PageLeft, -2);
+  EXPECT_EQ(PageOf(app).Resolution, 300);
+  EXPECT_EQ(OrientationLine(), "2");
+
+  // The printer has gone since: the page of no printer, and the file is still written.
+  PrinterSetup::SetPrinterForTesting(std::nullopt);
+  app.PtrSp = std::make_shared<PrinterSetup>();
+  ChooseOrientationInPreferences(1);
+  EXPECT_FALSE(app.PrinterExist);
+  EXPECT_EQ(PageOf(app), kPortraitWithoutPrinter);
+  EXPECT_EQ(OrientationLine(), "1");
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+}  // namespace
