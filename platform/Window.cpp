@@ -143,6 +143,7 @@ void Window::Build() {
   CreateControls();
   OpenControls();
   Dispatch([&] { Event_Open(); });
+  if (showWhenBuilt_) Show();
 }
 
 void Window::ApplyRecord(const WindowRecord& record) {
@@ -162,7 +163,9 @@ void Window::ApplyRecord(const WindowRecord& record) {
   placement_ = record.Placement;
   isDialog_ = record.Frame == 1 || record.Frame == 2;
   if (record.Frame == 1 || record.Frame == 2) frame_->setWindowModality(Qt::ApplicationModal);
-  SetVisible(record.Visible);
+  // A visible window shows once its controls and its Open event are done.
+  showWhenBuilt_ = record.Visible;
+  if (!record.Visible) Hide();
 }
 
 QWidget* Window::HostWidget() const { return content_; }

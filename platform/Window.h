@@ -32,7 +32,8 @@ public:
   ~Window() override;
 
   // Construction, run once by the implicit-instance accessor: Layout, then
-  // CreateControls, then the controls' Open events, then the window's.
+  // CreateControls, then the controls' Open events, then the window's; a window
+  // whose record is visible is shown after that.
   void Build();
 
   // Window events.
@@ -106,6 +107,7 @@ private:
   int placement_ = 0;
   bool isDialog_ = false;
   bool placed_ = false;
+  bool showWhenBuilt_ = false;
   QEventLoop* modalLoop_ = nullptr;
 };
 

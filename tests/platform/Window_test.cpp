@@ -36,15 +36,17 @@ public:
 protected:
   void Layout() override {
     gEvents.push_back("layout");
-    ApplyRecord({.Width = 300, .Height = 200, .Visible = false, .Resizeable = resizeable});
+    ApplyRecord({.Width = 300, .Height = 200, .Visible = visible, .Resizeable = resizeable});
   }
   void CreateControls() override {
     AddControl({"PBOk", Make<ProbeButton>, 10, 10, 80, 20, 0, {{"Caption", "OK"}, {"Default", true}}});
     PBOk().Action.Bind([this] { Hide(); });
   }
   static inline bool resizeable = false;
+  static inline bool visible = false;
   friend class WindowTest;
   friend class WindowTest_AResizableWindowOpensAtItsRecordSize_Test;
+  friend class WindowTest_AWindowRecordedVisibleIsShownOnceBuilt_Test;
 };
 
 class Probe& Probe() { return ImplicitInstance<class Probe>(); }
@@ -61,6 +63,14 @@ TEST_F(WindowTest, BuildsOnceHiddenWithControlsOpenedBeforeTheWindow) {
   EXPECT_EQ(gEvents, (std::vector<String>{"layout", "button open", "window open"}));
   EXPECT_FALSE(probe.Visible());
   EXPECT_THROW(probe.Find<PushButton>("Missing"), NilObjectException);
+}
+
+TEST_F(WindowTest, AWindowRecordedVisibleIsShownOnceBuilt) {
+  Probe::visible = true;
+  class Probe& probe = Probe();
+  Probe::visible = false;
+  EXPECT_TRUE(probe.Visible());
+  EXPECT_EQ(gEvents, (std::vector<String>{"layout", "button open", "window open", "activate"}));
 }
 
 TEST_F(WindowTest, TheCloseBoxAsksTheWindowAndOnlyHidesIt) {
