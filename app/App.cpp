@@ -12,6 +12,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Graphics.h"
 #include "platform/MsgBox.h"
+#include "platform/NetworkInterface.h"
 #include "platform/NumberText.h"
 #include "platform/Picture.h"
 #include "platform/PrinterSetup.h"
@@ -21,6 +22,7 @@
 #include "platform/TextOutputStream.h"
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
+#include "windows/AboutDlg.h"
 #include "windows/PrefsDlg.h"
 #include "windows/SplashScreen.h"
 
@@ -122,6 +124,40 @@ void SetPageValuesForOrientation(class App& app) {
     }
   }
   SetFallbackPageValues(app);
+}
+
+// The address values shown when no interface has an address or there is no
+// connection.
+constexpr const char* kNoInterfaceAddress = "0.0.0.0";
+constexpr const char* kUnknownIPAdress = "???.???.???.???";
+constexpr const char* kUnknownMACAdress = "XX:XX:XX:XX:XX:XX";
+constexpr const char* kUnknownSubnetMask = "XXX.XXX.XXX.0";
+
+void SetUnknownAddress(class App& app) {
+  app.IPAdress = kUnknownIPAdress;
+  app.MACAdress = kUnknownMACAdress;
+  app.SubnetMask = kUnknownSubnetMask;
+}
+
+// The first interface, in the system's order, with an address; the unknown
+// address when none has one.
+void ReadFirstAddress(class App& app) {
+  for (int i = 0; i <= System::NetworkInterfaceCount() - 1; ++i) {
+    const NetworkInterface found = System::GetNetworkInterface(i);
+    app.IPAdress = found.IPAddress;
+    if (found.IPAddress != kNoInterfaceAddress) {
+      app.MACAdress = found.MACAddress;
+      app.SubnetMask = found.SubnetMask;
+      return;
+    }
+  }
+  SetUnknownAddress(app);
+}
+
+// The help document of the interface language in the bundle; null while the
+// language gives no file name.
+std::shared_ptr<FolderItem> HelpDocument() {
+  return App().ResourcesFolder()->Child("Documentation")->Child("Documentation Mac")->Child(RiredBasic::HelpFileName);
 }
 }  // namespace
 
@@ -289,7 +325,10 @@ bool App::_AidePreferences_Action() {
   return false;
 }
 
-bool App::_AideApropos_Action() { return false; }
+bool App::_AideApropos_Action() {
+  AboutDlg().ShowModal();
+  return false;
+}
 
 bool App::_FilePrtOptions_Action() {
   PrinterSetUp();
@@ -414,8 +453,35 @@ void App::DoPrefs() {
   }
   RiredBasic::ShowTools(true);
 }
-void App::GetNetworkInterface() {}
-void App::DoHelp() {}
+// The local address for the about box, and its site link shown only while there
+// is a network connection. Leaves the about box hidden.
+void App::GetNetworkInterface() {
+  try {
+    ReadFirstAddress(*this);
+  } catch (const std::exception&) {
+    SetUnknownAddress(*this);
+  }
+  class AboutDlg& about = AboutDlg();
+  about.STURL().SetVisible(true);
+  about.STUpdate().SetVisible(true);
+  if (!Network::IsConnected()) {
+    SetUnknownAddress(*this);
+    about.STURL().SetVisible(false);
+    about.STUpdate().SetVisible(false);
+  }
+  about.Hide();
+}
+
+// Opens the manual of the interface language; when it cannot, says so and opens
+// its copy on the maker's site.
+void App::DoHelp() {
+  if (const auto manual = HelpDocument(); manual && manual->Exists()) {
+    manual->Launch();
+    if (manual->LastErrorCode() == FolderItem::kNoError) return;
+  }
+  MsgBox(RiredBasic::UnableToOpenFile + RiredBasic::HelpFileName + "." + EndOfLine + RiredBasic::LookFileOnTheWeb);
+  ShowURL(RiredBasic::URLHelpFileName);
+}
 bool App::AfficheFileError(const FolderItem& file) { return AfficheFileError(file, FolderItem::kNoError); }
 
 bool App::AfficheFileError(const FolderItem& file, int acceptedCode) {

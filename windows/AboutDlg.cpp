@@ -1,11 +1,24 @@
 #include "windows/AboutDlg.h"
 
+#include "app/App.h"
 #include "app/Pictures.h"
+#include "app/RiredBasic.h"
+#include "platform/MsgBox.h"
+#include "platform/SystemInformation.h"
 
 namespace {
 constexpr int kTextSize = 11;
 constexpr int kSystemTextSize = 12;
 constexpr unsigned kLinkColour = 0x0000FF;
+constexpr unsigned kAboutBackColour = 0xCBFCEA;
+constexpr unsigned kBlack = 0x000000;
+
+// The lower part of the box, each place from the one above it.
+constexpr int kMailHintBelowSiteLink = 20;
+constexpr int kMailLinkBelowHint = 18;
+constexpr int kSystemLinesGap = 5;
+constexpr int kButtonBelowSystemName = 32;
+constexpr int kBottomMargin = 20;
 
 const WindowRecord kRecord = {
     .Frame = 1,
@@ -32,6 +45,11 @@ const ControlRecord kControls[] = {
     {"STUpdate", Make<Label>, 41, 335, 260, 20, 5, {{"TextAlign", 1}, {"Text", "Update"}}},
     {"STURL", Make<Label>, 41, 357, 260, 20, 6,
      {{"TextAlign", 1}, {"TextColor", kLinkColour}, {"Underline", true}, {"Text", "Brevanne"}}},
+    {"EFAbout", Make<TextArea>, 20, 234, 302, 89, 7,
+     {{"Border", true}, {"Multiline", true}, {"ScrollbarVertical", true}, {"ScrollbarHorizontal", false},
+      {"Styled", true}, {"UseFocusRing", true}, {"BackColor", kAboutBackColour}, {"TextColor", kBlack},
+      {"ReadOnly", false}, {"AcceptTabs", false}, {"HideSelection", true}, {"AutomaticallyCheckSpelling", true},
+      {"Text", ""}}},
     {"STemailTo", Make<Label>, 20, 376, 302, 20, 8, {{"TextAlign", 1}, {"Text", "Mail to"}}},
     {"STmailName", Make<Label>, 41, 395, 260, 20, 9,
      {{"TextAlign", 1}, {"TextColor", kLinkColour}, {"Underline", true}, {"Text", "Mail"}}},
@@ -51,4 +69,64 @@ void AboutDlg::CreateControls() {
     AddControl(std::move(made), record);
   }
   ImageWell1().SetImage(Icon128());
+  PBOk().Action.Bind([this] { PBOk_Action(); });
+  STURL().MouseDown.Bind([this](int x, int y) { STURL_MouseDown(x, y); });
+  STURL().MouseEnter.Bind([this] { STURL_MouseEnter(); });
+  STURL().MouseExit.Bind([this] { STURL_MouseExit(); });
+  STmailName().MouseDown.Bind([this](int x, int y) { STmailName_MouseDown(x, y); });
+  STmailName().MouseEnter.Bind([this] { STmailName_MouseEnter(); });
+  STmailName().MouseExit.Bind([this] { STmailName_MouseExit(); });
+  STSystem().Open.Bind([this] { STSystem_Open(); });
+  STSystemName().Open.Bind([this] { STSystemName_Open(); });
 }
+
+void AboutDlg::Event_Open() { Init(); }
+
+void AboutDlg::Event_Activate() { Init(); }
+
+// Re-applied at every opening, so the box shows the language and the address in
+// force; what the user typed into the about text is replaced.
+void AboutDlg::Init() {
+  STCopyright().SetText(RiredBasic::STCopyrightText);
+  SetTitle(RiredBasic::AboutDlgTitle + App::kProductName + "...");
+  STVersion().SetText(RiredBasic::STVersionText + App().LongVersion());
+  STLocalIP().SetText(RiredBasic::STLocalIPText + ":" + App().IPAdress);
+  STUpdate().SetText(RiredBasic::STUpdateText);
+  EFAbout().SetText(RiredBasic::AboutStr);
+  PBOk().SetHeight(RiredBasic::PBHeight);
+  STemailTo().SetVisible(true);
+  STmailName().SetVisible(true);
+  STemailTo().SetEnabled(true);
+  STmailName().SetEnabled(true);
+  PlaceLowerPart();
+}
+
+// The contact lines stand at the same place whether the site link is shown or
+// not; the system lines and the button follow them.
+void AboutDlg::PlaceLowerPart() {
+  STemailTo().SetTop(STURL().Top() + kMailHintBelowSiteLink);
+  STmailName().SetTop(STemailTo().Top() + kMailLinkBelowHint);
+  STSystem().SetTop(STmailName().Top() + STmailName().Height() + kSystemLinesGap);
+  STSystemName().SetTop(STSystem().Top() + STSystem().Height() + kSystemLinesGap);
+  PBOk().SetTop(STSystemName().Top() + kButtonBelowSystemName);
+  SetHeight(PBOk().Top() + PBOk().Height() + kBottomMargin);
+}
+
+void AboutDlg::PBOk_Action() { Hide(); }
+
+void AboutDlg::STURL_MouseDown(int, int) { ShowURL(RiredBasic::KestrineSiteURL); }
+
+void AboutDlg::STURL_MouseEnter() { STURL().SetMouseCursor(MouseCursor::FingerPointer); }
+
+void AboutDlg::STURL_MouseExit() { STURL().SetMouseCursor(MouseCursor::StandardPointer); }
+
+void AboutDlg::STmailName_MouseDown(int, int) { ShowURL(RiredBasic::KestrineSiteMail); }
+
+void AboutDlg::STmailName_MouseEnter() { STmailName().SetMouseCursor(MouseCursor::FingerPointer); }
+
+void AboutDlg::STmailName_MouseExit() { STmailName().SetMouseCursor(MouseCursor::StandardPointer); }
+
+// The system lines are written once, when the box is made.
+void AboutDlg::STSystem_Open() { STSystem().SetText(SystemInformation::OSVersionString()); }
+
+void AboutDlg::STSystemName_Open() { STSystemName().SetText(SystemInformation::OSName()); }

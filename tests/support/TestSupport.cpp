@@ -30,6 +30,12 @@ BeepCounter::BeepCounter() {
 
 BeepCounter::~BeepCounter() { Seams::SetBeepHandler({}); }
 
+URLRecorder::URLRecorder() {
+  Seams::SetShowURLHandler([this](const String& url) { urls_.push_back(url); });
+}
+
+URLRecorder::~URLRecorder() { Seams::SetShowURLHandler({}); }
+
 FixedClock::FixedClock(double totalSeconds) : now_(totalSeconds) {
   Date::SetClockForTesting([this] { return now_; });
 }

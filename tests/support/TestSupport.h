@@ -36,6 +36,17 @@ private:
   int count_ = 0;
 };
 
+// Records the addresses handed to the desktop instead of opening them.
+class URLRecorder {
+public:
+  URLRecorder();
+  ~URLRecorder();
+  const std::vector<String>& URLs() const { return urls_; }
+
+private:
+  std::vector<String> urls_;
+};
+
 // Makes `new Date` read the given moment (seconds since 1904) until destroyed.
 class FixedClock {
 public:
