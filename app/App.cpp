@@ -342,7 +342,10 @@ bool App::_AideHelp_Action() {
 
 bool App::_MenuShowHideTools_Action() { return false; }
 
-bool App::_SubMenu_Action(int) { return true; }
+bool App::_SubMenu_Action(int slot) {
+  OpenRecentModule_200::DoMenuRecents(slot);
+  return true;
+}
 
 bool App::_MenuItemSuppress_Action() {
   OpenRecentModule_200::InitRecents();

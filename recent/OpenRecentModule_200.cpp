@@ -4,8 +4,11 @@
 #include <span>
 #include <utility>
 
+#include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
+#include "platform/FolderItem.h"
+#include "platform/MsgBox.h"
 
 namespace OpenRecentModule_200 {
 std::vector<String> FilePathName;
@@ -56,14 +59,45 @@ const Language kFrench = {kFrenchTexts, kFrenchMenus};
 const Language kGerman = {kGermanTexts, kGermanMenus};
 const Language* const kLanguages[] = {&kEnglish, &kFrench, &kGerman};
 
+bool SamePath(const String& a, const String& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
 // Index of the first path equal to `path` ignoring case, or -1.
 int IndexOf(const String& path) {
   const auto found = std::find_if(FilePathName.begin(), FilePathName.end(),
-                                  [&](const String& listed) { return listed.compare(path, Qt::CaseInsensitive) == 0; });
+                                  [&](const String& listed) { return SamePath(listed, path); });
   return found == FilePathName.end() ? -1 : static_cast<int>(found - FilePathName.begin());
 }
 
 void Recount() { NbrRecents = static_cast<int>(FilePathName.size()); }
+
+// Takes entry `index` out of the list and shows the list without a check mark.
+void RemoveEntry(int index) {
+  FilePathName.erase(FilePathName.begin() + index);
+  FileSurName.erase(FileSurName.begin() + index);
+  Recount();
+  UpdateMenu();
+  UnCheckRecentsMenus();
+}
+
+// The item a stored path leads to; none when the path is not absolute or its
+// folder has gone. A missing item must also be spelt as it was stored, so that
+// the application finds the entry again by the item's path to remove it.
+std::shared_ptr<FolderItem> Resolve(const String& path) {
+  auto item = GetFolderItem(path);
+  if (!item || item->Exists()) return item;
+  const auto folder = item->Parent();
+  if (!folder || !folder->Directory()) return nullptr;
+  return SamePath(item->AbsolutePath(), path) ? item : nullptr;
+}
+
+// An entry whose path leads nowhere any more leaves the list, and the user is
+// told (in French whatever the interface language).
+void DropLostEntry(int index) {
+  const String name = FileSurName[index];
+  RemoveEntry(index);
+  MsgBox("Le fichier " + name + " n'existe plus à l'adresse indiquée");
+  App().WritePreferences();
+}
 }  // namespace
 
 void InitRecents() {
@@ -94,13 +128,25 @@ void AddRecent(const String& path) {
 }
 
 void DeleteRecent(const String& path) {
-  const int listed = IndexOf(path);
-  if (listed < 0) return;
-  FilePathName.erase(FilePathName.begin() + listed);
-  FileSurName.erase(FileSurName.begin() + listed);
-  Recount();
-  UpdateMenu();
+  if (const int listed = IndexOf(path); listed >= 0) RemoveEntry(listed);
+}
+
+// The slot's Tag is the index of the entry it shows. Only an item that is
+// there to open gets the check mark, and none while the last stored path was a
+// repeat.
+void DoMenuRecents(int slot) {
   UnCheckRecentsMenus();
+  if (slot < 0 || slot >= kRecentSlots) return;
+  const int entry = SubMenu(slot).Tag();
+  if (entry < 0 || entry >= NbrRecents) return;
+  const auto item = Resolve(FilePathName[entry]);
+  if (!item) {
+    DropLostEntry(entry);
+    return;
+  }
+  const bool opened = item->Exists();
+  App().ReadThisFile(item);
+  if (opened && !Swapped) SubMenu(slot).SetChecked(true);
 }
 
 String DisplayName(const String& path) {

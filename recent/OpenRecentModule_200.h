@@ -26,6 +26,10 @@ void InitRecents();
 void AddRecent(const String& path);
 // Removes the first entry whose path equals `path`, ignoring case.
 void DeleteRecent(const String& path);
+// Acts on the choice of the recent-items slot `slot` (0 to 14): hands the item
+// of the entry shown there to the application, or, when its path leads nowhere
+// any more, drops the entry, says so and rewrites the preferences file.
+void DoMenuRecents(int slot);
 // The last two fields of a path, its folder and its name ("Folder/Report"), or
 // the path itself when it has a single field.
 String DisplayName(const String& path);
