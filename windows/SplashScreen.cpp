@@ -5,6 +5,8 @@
 
 namespace {
 constexpr int kSplashTextSize = 18;
+// Behind the white texts when the backdrop picture is missing.
+constexpr Color kPlainBackColor = Color(0x1E2A44);
 
 const WindowRecord kRecord = {
     .Frame = 4,
@@ -35,6 +37,10 @@ class SplashScreen& SplashScreen() { return ImplicitInstance<class SplashScreen>
 void SplashScreen::Layout() {
   SetBackdrop(ADog());
   ApplyRecord(kRecord);
+  if (!Backdrop()) {
+    SetBackColor(kPlainBackColor);
+    SetHasBackColor(true);
+  }
 }
 
 void SplashScreen::CreateControls() {

@@ -1,6 +1,7 @@
 // Start-up as main runs it: the order of the steps, the implicit windows, the
 // splash screen handing over to the main window, quitting, and exceptions.
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
@@ -59,6 +60,23 @@ TEST_F(StartupTest, ShowsTheSplashAndKeepsTheMainWindowHidden) {
   ASSERT_TRUE(SplashScreen().Backdrop());
   EXPECT_EQ(SplashScreen().Backdrop()->Width(), 500);
   EXPECT_EQ(SplashScreen().Backdrop()->Height(), 162);
+}
+
+TEST_F(StartupTest, WithoutItsPicturesTheSplashIsPlainDarkAndTheMainWindowStillComes) {
+  Application::SetBundleContentsForTesting("/nonexistent/Orvalis.app/Contents");
+  FreshPreferencesFolder();
+  Startup();
+  OpenApplication();
+  Application::SetBundleContentsForTesting(String());
+  class SplashScreen& splash = SplashScreen();
+  ASSERT_TRUE(splash.Visible());
+  EXPECT_EQ(splash.Backdrop(), nullptr);
+  EXPECT_EQ(splash.ImageWell1().Image(), nullptr);
+  // The white texts stay readable on the plain background.
+  const QImage shot = splash.HostWidget()->grab().toImage();
+  EXPECT_LT(shot.pixelColor(5, 5).lightness(), 100);
+  splash.CacheSplashScreen();
+  EXPECT_TRUE(MW().Visible());
 }
 
 TEST_F(StartupTest, CentresTheMainWindowTwentyPixelsLow) {
