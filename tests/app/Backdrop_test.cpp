@@ -1,4 +1,7 @@
 // Fitting a picture to a window as its backdrop.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
@@ -65,5 +68,20 @@ TEST_F(BackdropTest, PicturesLoadOnceAndAMissingOneIsNil) {
   ForgetPicturesForTesting();
   EXPECT_EQ(Icon128(), nullptr);
   EXPECT_EQ(Icon128(), nullptr);
+}
+
+TEST_F(BackdropTest, AMissingPictureIsLookedForAgainUntilItLoads) {
+  const String built = String::fromUtf8(qgetenv("ORVALIS_BUNDLE")) + "/Contents/Resources/Icon128.jpg";
+  QTemporaryDir bundle;
+  ASSERT_TRUE(QDir(bundle.path()).mkpath("Resources"));
+  Application::SetBundleContentsForTesting(bundle.path());
+  ForgetPicturesForTesting();
+  EXPECT_EQ(Icon128(), nullptr);
+  const String copy = bundle.path() + "/Resources/Icon128.jpg";
+  ASSERT_TRUE(QFile::copy(built, copy));
+  const auto loaded = Icon128();
+  ASSERT_TRUE(loaded);
+  QFile::remove(copy);
+  EXPECT_EQ(Icon128(), loaded);  // kept once loaded
 }
 }  // namespace
