@@ -29,8 +29,9 @@ QAction* MenuItem::Action() const { return menu_ ? menu_->menuAction() : action_
 
 void MenuItem::ApplyToAction() {
   QAction* action = Action();
-  action->setSeparator(text_ == kSeparatorText);
-  action->setText(text_);
+  const bool separator = text_ == kSeparatorText;
+  action->setSeparator(separator);
+  action->setText(separator ? String() : text_);  // a separator line shows no text
   if (menu_) menu_->setTitle(text_);
   action->setVisible(visible_);
   action->setCheckable(checked_ || action->isCheckable());
