@@ -18,10 +18,11 @@ String LanguageOf(const String& locale) {
   return code;
 }
 
-// The portable locale ("C", "C.UTF-8", "POSIX").
+// The portable locale ("C", "C.UTF-8", "POSIX"), which is also the locale in
+// force when none of the variables is set.
 bool IsPortableLocale(const String& locale) {
   const String base = locale.section(u'@', 0, 0).section(u'.', 0, 0);
-  return base == u"C" || base == u"POSIX";
+  return base.isEmpty() || base == u"C" || base == u"POSIX";
 }
 
 String LocaleSetting() {

@@ -9,7 +9,8 @@
 // codes ("fr", "de"): the entries of LANGUAGE (a colon-separated list), then the
 // language of the locale, taken from the first of LC_ALL, LC_MESSAGES and LANG
 // that is set. A locale "C" or "POSIX" stands for English and, as in gettext,
-// makes LANGUAGE ignored. Territory, encoding and modifier are dropped
+// makes LANGUAGE ignored; so does a locale that none of the three sets, which is
+// the portable one. Territory, encoding and modifier are dropped
 // ("de_CH.UTF-8@euro" is "de").
 std::vector<String> PreferredLanguages();
 
