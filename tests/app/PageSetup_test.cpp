@@ -2,8 +2,6 @@
 // command from the File menu, and the page values after the preferences dialog,
 // with a printer of the test's and with none (the 72-dpi page).
 #include <QFile>
-#include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -11,6 +9,7 @@
 #include "app/MainMenuBar.h"
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"
+#include "support/UserActions.h"
 #include "windows/PrefsDlg.h"
 
 namespace {
@@ -78,32 +77,17 @@ protected:
   // Chooses Preferences, ticks the orientation box of `orientation` (hidden
   // from the user) and confirms.
   static void ChooseOrientationInPreferences(int orientation) {
-    RunModalFromMenu([orientation] {
-      class PrefsDlg& dlg = PrefsDlg();
-      CheckBox& box = orientation == 2 ? dlg.CBLandscape() : dlg.CBPortrait();
-      CheckBox& other = orientation == 2 ? dlg.CBPortrait() : dlg.CBLandscape();
-      other.SetValue(false);  // the boxes act as a pair
-      box.SetValue(true);
-      EXPECT_EQ(dlg.Orientation, orientation);
-      QTest::mouseClick(dlg.PBOk().Widget(), Qt::LeftButton);
-    });
-  }
-
-  static void RunModalFromMenu(const std::function<void()>& inside) {
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-      ran = true;
-      inside();
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-      ADD_FAILURE() << "preferences dialog still shown";
-      PrefsDlg().Hide();
-    });
-    guard.start(5000);
-    AidePreferences().Trigger();
-    EXPECT_TRUE(ran);
+    RunOpening(
+        PrefsDlg(), [] { AidePreferences().Trigger(); },
+        [orientation] {
+          class PrefsDlg& dlg = PrefsDlg();
+          CheckBox& box = orientation == 2 ? dlg.CBLandscape() : dlg.CBPortrait();
+          CheckBox& other = orientation == 2 ? dlg.CBPortrait() : dlg.CBLandscape();
+          other.SetValue(false);  // the boxes act as a pair
+          box.SetValue(true);
+          EXPECT_EQ(dlg.Orientation, orientation);
+          Click(dlg.PBOk());
+        });
   }
 
   MsgBoxRecorder boxes_;

@@ -88,20 +88,18 @@ TEST_F(PrinterSetupTest, TheRealDialogReturnsTheUsersAnswer) {
   PrinterSetup::SetPrinterForTesting(PrinterSetup::TestPrinter{});
   PrinterSetup setup;
 
-  EXPECT_TRUE(RunDialog(setup, [](QPageSetupDialog& dialog) {
-    auto* landscape = dialog.findChild<QRadioButton*>("landscape");
-    ASSERT_NE(landscape, nullptr);
-    landscape->click();
-    dialog.accept();
-  }));
+  // The user picks an orientation, then confirms or cancels.
+  const auto answer = [](const char* orientation, bool confirm) {
+    return [orientation, confirm](QPageSetupDialog& dialog) {
+      auto* button = dialog.findChild<QRadioButton*>(orientation);
+      ASSERT_NE(button, nullptr) << orientation;
+      button->click();
+      confirm ? dialog.accept() : dialog.reject();
+    };
+  };
+  EXPECT_TRUE(RunDialog(setup, answer("landscape", true)));
   EXPECT_TRUE(setup.Landscape());
-
-  EXPECT_FALSE(RunDialog(setup, [](QPageSetupDialog& dialog) {
-    auto* portrait = dialog.findChild<QRadioButton*>("portrait");
-    ASSERT_NE(portrait, nullptr);
-    portrait->click();
-    dialog.reject();
-  }));
+  EXPECT_FALSE(RunDialog(setup, answer("portrait", false)));
   EXPECT_TRUE(setup.Landscape());
   EXPECT_EQ(ShownDialog(), nullptr);
 }
