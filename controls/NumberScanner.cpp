@@ -95,6 +95,9 @@ Verdict ScanEntry(int32_t type, const String& text, const Limits& limits) {
       verdict.RejectedLength = pair ? 2 : 1;
       return verdict;
     }
+    // The range test reads the whole text, which the scan leaves unchanged: its
+    // answer after the first accepted character holds after every later one.
+    if (i > 0) continue;
     verdict.Fault = TestRange(type, text, limits, verdict.Value, verdict.Limit);
     if (verdict.Fault != RangeFault::None) return verdict;
   }

@@ -38,9 +38,10 @@ struct Verdict {
   bool Ok() const { return Rejected < 0 && Fault == RangeFault::None; }
 };
 
-// Scans `text` character by character in the mode `type`; after each accepted
-// character the whole text is range-tested (minimum before maximum). The first
-// rejection or range fault ends the scan. An empty text is accepted.
+// Scans `text` character by character in the mode `type`; once a character is
+// accepted the whole text is range-tested (minimum before maximum), with the same
+// answer after every later one. The first rejection or range fault ends the
+// scan. An empty text is accepted.
 Verdict ScanEntry(int32_t type, const String& text, const Limits& limits);
 
 // The value of a text: CDbl in real mode, Val in integer mode.
