@@ -34,7 +34,7 @@ void MenuItem::ApplyToAction() {
   action->setText(separator ? String() : text_);  // a separator line shows no text
   if (menu_) menu_->setTitle(text_);
   action->setVisible(visible_);
-  action->setCheckable(checked_ || action->isCheckable());
+  action->setCheckable(checked_);  // an unchecked item shows no empty box
   action->setChecked(checked_);
   if (!shortcut_.isEmpty() && !menu_) action->setShortcut(ToKeySequence(shortcut_));
 }

@@ -4,11 +4,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/PrinterSetup.h"
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
   QApplication application(argc, argv);
+  // Tests see the same machine everywhere: no printer unless a test installs one.
+  PrinterSetup::SetPrinterForTesting(std::nullopt);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
