@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "app/App.h"
@@ -13,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/Date.h"
 #include "platform/Window.h"
+#include "support/UserActions.h"
 
 MsgBoxRecorder::MsgBoxRecorder(int answer) {
   Seams::SetMsgBoxHandler([this, answer](const MsgBoxCall& call) {
@@ -71,18 +70,5 @@ void ProcessEventsFor(int milliseconds) {
 }
 
 void RunModal(Window& window, const std::function<void()>& inside, int timeoutMs) {
-  bool ran = false;
-  QTimer::singleShot(0, [&] {
-    ran = true;
-    inside();
-  });
-  QTimer guard;
-  guard.setSingleShot(true);
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    ADD_FAILURE() << "modal window still shown after " << timeoutMs << " ms";
-    window.Hide();
-  });
-  guard.start(timeoutMs);
-  window.ShowModal();
-  EXPECT_TRUE(ran);
+  RunOpening(window, [&] { window.ShowModal(); }, inside, timeoutMs);
 }
