@@ -34,8 +34,9 @@ bool StandardEditCommand(const String& name) {
     else if (name == "EditCut") field->cut();
     else if (name == "EditCopy") field->copy();
     else if (name == "EditPaste") field->paste();
-    else if (name == "EditEffacer") field->del();
-    else if (name == "EditSelectAll") field->selectAll();
+    else if (name == "EditEffacer") {
+      if (field->hasSelectedText()) field->del();  // the selection only
+    } else if (name == "EditSelectAll") field->selectAll();
     else return false;
     return true;
   }

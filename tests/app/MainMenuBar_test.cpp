@@ -81,5 +81,13 @@ TEST_F(MainMenuBarTest, EditCommandsActOnTheFocusedField) {
   EXPECT_EQ(field.Text(), "1234");
   EditUndo().Trigger();
   EXPECT_EQ(field.Text(), "");
+  // Clear takes the selection away, and nothing without one.
+  field.SetText("1234");
+  field.SetSelStart(1);
+  EditEffacer().Trigger();
+  EXPECT_EQ(field.Text(), "1234");
+  field.SetSelLength(2);
+  EditEffacer().Trigger();
+  EXPECT_EQ(field.Text(), "14");
 }
 }  // namespace
