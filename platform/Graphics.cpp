@@ -9,10 +9,16 @@
 Graphics::Graphics(QImage* image) : image_(image) {}
 Graphics::Graphics(QPainter* painter) : painter_(painter) {}
 
+void ApplyFontNameAndSize(QFont& font, const String& name, int size) {
+  const QFont system = QApplication::font();
+  font.setFamily(name.isEmpty() || name == "System" ? system.family() : name);
+  if (size > 0) font.setPixelSize(size);  // the framework's points, one pixel each
+  else font.setPointSizeF(system.pointSizeF());
+}
+
 QFont Graphics::Font() const {
   QFont font = QApplication::font();
-  if (!TextFont.isEmpty() && TextFont != "System" && TextFont != "SmallSystem") font.setFamily(TextFont);
-  if (TextSize > 0) font.setPixelSize(TextSize);  // the framework's points, one pixel each
+  ApplyFontNameAndSize(font, TextFont, TextSize);
   font.setBold(Bold);
   font.setItalic(Italic);
   font.setUnderline(Underline);

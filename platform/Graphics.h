@@ -8,6 +8,11 @@ class Picture;
 class QPainter;
 class QFont;
 
+// Gives `font` a text font of the framework ("System", or none, is the system's
+// font) and a text size (0 is the system's default size); controls and the
+// measuring Graphics share this rule, so text is measured as it is drawn.
+void ApplyFontNameAndSize(QFont& font, const String& name, int size);
+
 class Graphics {
 public:
   // Draws into `image` (not owned); a Graphics without an image only measures.

@@ -1,7 +1,8 @@
 #include "platform/RectControl.h"
 
-#include <QApplication>
 #include <QWidget>
+
+#include "platform/Graphics.h"
 
 RectControl::RectControl(QWidget* widget) : widget_(widget) {}
 
@@ -38,10 +39,7 @@ void RectControl::SetMouseCursor(MouseCursor cursor) {
 
 void RectControl::ApplyFont() {
   QFont font = Widget()->font();
-  font.setFamily(textFont_ == "System" || textFont_.isEmpty() ? QApplication::font().family() : textFont_);
-  // Text sizes are the framework's points, one pixel each.
-  if (textSize_ > 0) font.setPixelSize(textSize_);
-  else font.setPointSizeF(QApplication::font().pointSizeF());
+  ApplyFontNameAndSize(font, textFont_, textSize_);
   Widget()->setFont(font);
 }
 
