@@ -79,8 +79,8 @@ void MainMenuBar::Untitled3() {
   Add("AideMenu", NewItem<AppleMenuItem>("MenuCheckUpdate", "Check for update"));
 }
 
-MainMenuBar& TheMainMenuBar() {
-  static auto* bar = new MainMenuBar;  // lives for the whole run
+class MainMenuBar& MainMenuBar() {
+  static auto* bar = new class MainMenuBar;  // lives for the whole run
   return *bar;
 }
 

@@ -17,7 +17,7 @@ private:
 };
 
 // The one instance, created on the first call.
-MainMenuBar& TheMainMenuBar();
+class MainMenuBar& MainMenuBar();
 
 MenuItem& FichierMenu();
 MenuItem& MenuOpenRecent();

@@ -27,7 +27,11 @@ String Warning;
 String StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNotEnoughMemory, StrFileInUse, StrInvalidName,
     StrIOError, UnKnownError, ReadFileError;
 String UnableToOpenFile, LookFileOnTheWeb;
-String StrWelcome, StrToStart, StrVeryBadError;
+// The message for an unexpected error is in English from the start of the run,
+// so an error before the first language pass still says something.
+constexpr const char* kVeryBadErrorEnglish = "You are the victim of a near fatal mistake...";
+String StrWelcome, StrToStart;
+String StrVeryBadError = kVeryBadErrorEnglish;
 
 namespace {
 constexpr int kControlHeight = 20;
@@ -83,7 +87,7 @@ const TextRow kEnglishTexts[] = {
     {&LookFileOnTheWeb, "Try to locate the file on the web."},
     {&StrWelcome, "Wellcome in"},
     {&StrToStart, "Click in the window to start..."},
-    {&StrVeryBadError, "You are the victim of a near fatal mistake..."},
+    {&StrVeryBadError, kVeryBadErrorEnglish},
 };
 const MenuTextRow kEnglishMenus[] = {
     {&FichierMenu, "File"},

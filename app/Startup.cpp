@@ -11,7 +11,7 @@
 namespace {
 void NewAppInstance() {
   class App& app = CreateApplication<class App>();
-  app.SetMenuBar(&TheMainMenuBar());
+  app.SetMenuBar(&MainMenuBar());
 }
 
 void ApplicationAddMenuHandlers() {

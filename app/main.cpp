@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   Dispatch(Startup);
   OpenApplication();
   const int status = App().HasQuit() ? 0 : QApplication::exec();
-  WindowRegistry::DestroyAllForTesting();
+  WindowRegistry::DestroyAll();
   DestroyApplication();
   return status;
 }

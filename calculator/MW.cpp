@@ -80,7 +80,7 @@ constexpr Color kNoMatch = RGB(255, 0, 0);
 class MW& MW() { return ImplicitInstance<class MW>(); }
 
 void MW::Layout() {
-  SetMenuBar(&TheMainMenuBar());
+  SetMenuBar(&MainMenuBar());
   ApplyRecord(kRecord);
 }
 

@@ -118,7 +118,7 @@ void WindowRegistry::Add(std::type_index type, std::unique_ptr<Window> window) {
   Registry()[type] = std::move(window);
 }
 
-void WindowRegistry::DestroyAllForTesting() {
+void WindowRegistry::DestroyAll() {
   auto& windows = Registry();
   while (!windows.empty()) {
     auto node = windows.extract(windows.begin());

@@ -115,7 +115,7 @@ namespace WindowRegistry {
 Window* Find(std::type_index type);
 void Add(std::type_index type, std::unique_ptr<Window> window);
 // Destroys every implicit instance (tests start each case afresh).
-void DestroyAllForTesting();
+void DestroyAll();
 }  // namespace WindowRegistry
 
 // The single instance of window class W, created hidden on first reference:

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(MainMenuBarTest, BuildsTheWholeTreeInOrder) {
-  EXPECT_EQ(ChildNames(TheMainMenuBar()), (std::vector<String>{"FichierMenu", "EditMenu", "MenuTools", "AideMenu"}));
+  EXPECT_EQ(ChildNames(MainMenuBar()), (std::vector<String>{"FichierMenu", "EditMenu", "MenuTools", "AideMenu"}));
   EXPECT_EQ(ChildNames(FichierMenu()), (std::vector<String>{"MenuOpenRecent", "FilePrtOptions", "FileQuit"}));
   std::vector<String> recent;
   for (int slot = 0; slot < kRecentSlots; ++slot) recent.push_back("SubMenu" + QString::number(slot));
@@ -59,7 +59,7 @@ TEST_F(MainMenuBarTest, AccessorsSearchTheInstalledBarAtEveryCall) {
   EXPECT_NE(dynamic_cast<PrefsMenuItem*>(&AidePreferences()), nullptr);
   App().SetMenuBar(nullptr);
   EXPECT_THROW(MenuSuppress(), NilObjectException);
-  App().SetMenuBar(&TheMainMenuBar());
+  App().SetMenuBar(&MainMenuBar());
   EXPECT_EQ(&MenuSuppress(), suppress);
 }
 }  // namespace

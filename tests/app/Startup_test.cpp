@@ -151,7 +151,8 @@ TEST_F(StartupTest, AnExceptionEndingTheOpenEventEarlyStillShowsTheMainWindow) {
   Seams::SetTraceHandler([&](const String& step) { trace.push_back(step); });
   OpenApplication();
   EXPECT_EQ(trace.back(), "App.Open: hide tools menu");
-  EXPECT_EQ(boxes_.Count(), 1);
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(boxes_.Last().Text, "You are the victim of a near fatal mistake...");  // before any language pass
   EXPECT_TRUE(MW().Visible());
 }
 }  // namespace

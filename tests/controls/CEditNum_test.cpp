@@ -358,7 +358,7 @@ TEST(CEditNumMessageBox, ClosingTheRangeMessageDoesNotReactivateTheWindow) {
   EXPECT_TRUE(closed);
   EXPECT_EQ(field.EF().Text(), "12");
   EXPECT_EQ(host.Activations, activations);
-  WindowRegistry::DestroyAllForTesting();
+  WindowRegistry::DestroyAll();
 }
 }  // namespace
 

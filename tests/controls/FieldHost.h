@@ -37,7 +37,7 @@ protected:
   }
   void TearDown() override {
     Seams::SetTraceHandler({});
-    WindowRegistry::DestroyAllForTesting();
+    WindowRegistry::DestroyAll();
     RiredBasic::Langage = 0;
   }
 

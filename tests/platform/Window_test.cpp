@@ -54,7 +54,7 @@ class Probe& Probe() { return ImplicitInstance<class Probe>(); }
 class WindowTest : public ::testing::Test {
 protected:
   void SetUp() override { gEvents.clear(); }
-  void TearDown() override { WindowRegistry::DestroyAllForTesting(); }
+  void TearDown() override { WindowRegistry::DestroyAll(); }
 };
 
 TEST_F(WindowTest, BuildsOnceHiddenWithControlsOpenedBeforeTheWindow) {

@@ -58,7 +58,7 @@ void StartProgram() {
 }
 
 void StopProgram() {
-  WindowRegistry::DestroyAllForTesting();
+  WindowRegistry::DestroyAll();
   DestroyApplication();
   ForgetPicturesForTesting();
 }
