@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
+constexpr int kSmallestPixelSize = 7;
 class LabelWidget : public QLabel {
 public:
   explicit LabelWidget(Label* owner) : owner_(owner) {
@@ -13,6 +15,23 @@ public:
   }
 
 protected:
+  // A single line wider than the label is drawn in a smaller size, so that it
+  // shows whole instead of cut off (a date of a six-digit year, say).
+  void paintEvent(QPaintEvent* event) override {
+    const int available = contentsRect().width();
+    const int needed = fontMetrics().horizontalAdvance(text());
+    if (wordWrap() || needed <= available || available <= 0) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QFont smaller = font();
+    const int pixelSize = QFontInfo(smaller).pixelSize();
+    smaller.setPixelSize(std::max(kSmallestPixelSize, pixelSize * available / needed));
+    QPainter painter(this);
+    painter.setFont(smaller);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()), text());
+  }
   void mousePressEvent(QMouseEvent* event) override {
     // Labels that handle no click let it reach the window (the splash screen).
     if (!owner_->MouseDown.IsBound()) {
