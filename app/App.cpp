@@ -4,6 +4,7 @@
 #include "app/FileErrors.h"
 #include "app/MainMenuBar.h"
 #include "app/Pictures.h"
+#include "app/PageSetup.h"
 #include "app/PreferencesFile.h"
 #include "app/RiredBasic.h"
 #include "calculator/MW.h"
@@ -33,97 +34,9 @@ constexpr int kPrefsButtonsTop = 155;
 constexpr int kPrefsBottomMargin = 20;
 constexpr double kDefaultLongueur = 135.0;
 const Color kWhite = RGB(255, 255, 255);
-constexpr double kMillimetresPerInch = 25.4;
-
-// The page of no printer: a letter page at 72 dots per inch, printable short
-// side by long side.
-constexpr int kScreenResolution = 72;
-constexpr int kPageShortSide = 559;
-constexpr int kPageLongSide = 783;
-constexpr int kPortrait = 1;
-constexpr int kLandscape = 2;
-
 // A write that failed without the file item telling why is an input/output error.
 int WriteFailureCode(const FolderItem& file) {
   return file.LastErrorCode() != FolderItem::kNoError ? file.LastErrorCode() : FileErrors::kInputOutputError;
-}
-
-// The page of no printer in the orientation in force; the paper keeps its values.
-void SetFallbackPageValues(class App& app) {
-  app.HorizontalResolution = kScreenResolution;
-  app.VerticalResolution = kScreenResolution;
-  const bool landscape = app.Orientation == kLandscape;
-  app.PrintableWidthInPixels = landscape ? kPageLongSide : kPageShortSide;
-  app.PrintableHeightInPixels = landscape ? kPageShortSide : kPageLongSide;
-}
-
-void SetPixelsPerMM(class App& app) {
-  app.HPixelsPerMM = app.HorizontalResolution / kMillimetresPerInch;
-  app.VPixelsPerMM = app.VerticalResolution / kMillimetresPerInch;
-}
-
-PrinterSetup& PageSetupRecord(class App& app) {
-  if (!app.PtrSp) app.PtrSp = std::make_shared<PrinterSetup>();
-  return *app.PtrSp;
-}
-
-// The record's values, all read before any is taken, so that a failure while
-// reading leaves the application's values whole.
-struct PageValues {
-  int PageTop, PageLeft, PageWidth, PageHeight, Width, Height, HorizontalResolution, VerticalResolution;
-};
-
-PageValues ReadPage(const PrinterSetup& setup) {
-  return {setup.PageTop(), setup.PageLeft(), setup.PageWidth(), setup.PageHeight(),
-          setup.Width(),   setup.Height(),   setup.HorizontalResolution(), setup.VerticalResolution()};
-}
-
-// Turns the record to the orientation in force and takes its resolution and
-// sizes: as they are for portrait, crosswise for any other orientation.
-PageValues TakePageForOrientation(class App& app) {
-  PrinterSetup& setup = PageSetupRecord(app);
-  setup.SetLandscape(app.Orientation == kLandscape);
-  const PageValues page = ReadPage(setup);
-  app.HorizontalResolution = page.HorizontalResolution;
-  app.VerticalResolution = page.VerticalResolution;
-  const bool crosswise = app.Orientation != kPortrait;
-  app.PageHeight = crosswise ? page.PageWidth : page.PageHeight;
-  app.PageWidth = crosswise ? page.PageHeight : page.PageWidth;
-  app.PrintableHeightInPixels = crosswise ? page.Width : page.Height;
-  app.PrintableWidthInPixels = crosswise ? page.Height : page.Width;
-  return page;
-}
-
-// The values confirmed in the page-setup dialog, as the record gives them.
-void TakeChosenPage(class App& app) {
-  const PrinterSetup& setup = *app.PtrSp;
-  const PageValues page = ReadPage(setup);
-  const bool landscape = setup.Landscape();
-  app.PageTop = page.PageTop;
-  app.PageLeft = page.PageLeft;
-  app.PageHeight = page.PageHeight;
-  app.PageWidth = page.PageWidth;
-  app.HorizontalResolution = page.HorizontalResolution;
-  app.VerticalResolution = page.VerticalResolution;
-  app.PrintableHeightInPixels = page.Height;
-  app.PrintableWidthInPixels = page.Width;
-  app.PrinterExist = true;
-  app.Orientation = landscape ? kLandscape : kPortrait;
-}
-
-// After the preferences dialog: the page values again for the orientation
-// chosen there, the paper's origin aside. A printer that has gone since gives
-// the values of no printer.
-void SetPageValuesForOrientation(class App& app) {
-  if (app.PrinterExist) {
-    try {
-      TakePageForOrientation(app);
-      return;
-    } catch (const std::exception&) {
-      app.PrinterExist = false;
-    }
-  }
-  SetFallbackPageValues(app);
 }
 
 // The address values shown when no interface has an address or there is no
@@ -404,28 +317,28 @@ void App::ReadThisFile(const std::shared_ptr<FolderItem>& file) {
 void App::PrinterSetUp() {
   PrinterExist = false;
   try {
-    if (PageSetupRecord(*this).PageSetupDialog()) TakeChosenPage(*this);
+    if (PageSetup::Record(*this).PageSetupDialog()) PageSetup::TakeChosenPage(*this);
   } catch (const std::exception&) {
   }
   if (!PrinterExist) {
-    Orientation = kLandscape;
-    SetFallbackPageValues(*this);
+    Orientation = PageSetup::kLandscape;
+    PageSetup::SetFallbackPageValues(*this);
   }
-  SetPixelsPerMM(*this);
+  PageSetup::SetPixelsPerMM(*this);
 }
 
 // The default page setup for the orientation in force, without a dialog.
 void App::DefaultPrinter() {
   PrinterExist = false;
   try {
-    const PageValues page = TakePageForOrientation(*this);
+    const PageSetup::PageValues page = PageSetup::TakePageForOrientation(*this);
     PageTop = page.PageTop;
     PageLeft = page.PageLeft;
     PrinterExist = true;
   } catch (const std::exception&) {
-    SetFallbackPageValues(*this);
+    PageSetup::SetFallbackPageValues(*this);
   }
-  SetPixelsPerMM(*this);
+  PageSetup::SetPixelsPerMM(*this);
 }
 
 // Runs the preferences dialog on copies of the values in force. The language
@@ -446,9 +359,9 @@ void App::DoPrefs() {
     Unit = prefs.Unit;
     SparkleModule::CheckAtStart = prefs.CBUpdAtStart().Value();
     Orientation = prefs.Orientation;
-    SetPageValuesForOrientation(*this);
+    PageSetup::SetPageValuesForOrientation(*this);
     WritePreferences();
-    SetPixelsPerMM(*this);
+    PageSetup::SetPixelsPerMM(*this);
   } else {
     AutoLangModule::Automatic = automatic;
     RiredBasic::Langage = langage;

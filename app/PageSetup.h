@@ -1,0 +1,32 @@
+#pragma once
+// The application's page values: from the page-setup record of the default
+// printer, or the 72-dot letter page when there is no printer.
+class App;
+class PrinterSetup;
+
+namespace PageSetup {
+// Paper orientations.
+constexpr int kPortrait = 1;
+constexpr int kLandscape = 2;
+
+// The record's values in the printer's dots.
+struct PageValues {
+  int PageTop, PageLeft, PageWidth, PageHeight, Width, Height, HorizontalResolution, VerticalResolution;
+};
+
+// The page-setup record, made on first use and kept for the whole run.
+PrinterSetup& Record(class App& app);
+// The page of no printer in the orientation in force; the paper keeps its values.
+void SetFallbackPageValues(class App& app);
+void SetPixelsPerMM(class App& app);
+// Turns the record to the orientation in force and takes its resolution and
+// sizes: as they are for portrait, crosswise for any other orientation. Raises
+// when there is no printer, with the application's values left whole.
+PageValues TakePageForOrientation(class App& app);
+// The values confirmed in the page-setup dialog, as the record gives them.
+void TakeChosenPage(class App& app);
+// After the preferences dialog: the page values again for the orientation
+// chosen there, the paper's origin aside. A printer that has gone since gives
+// the values of no printer.
+void SetPageValuesForOrientation(class App& app);
+}  // namespace PageSetup
