@@ -58,18 +58,7 @@ fail() { echo "startup.sh: $*" >&2; exit 1; }
 # ---------------------------------------------------------------------------
 # Outside the virtual display: tools, build, then run this script again on Xvfb.
 if [ -z "${ORVALIS_BENCH_ON_XVFB:-}" ]; then
-  missing=()
-  command -v xvfb-run >/dev/null || missing+=(xvfb xauth)
-  command -v xev >/dev/null || missing+=(x11-utils)
-  [ -x /usr/bin/time ] || missing+=(time)
-  command -v stdbuf >/dev/null || missing+=(coreutils)
-  if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=""
-    [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-    $sudo_cmd apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
-  fi
+  bash scripts/install-deps.sh xvfb xauth x11-utils time coreutils
 
   targets=()
   [ -z "${ORVALIS_BIN:-}" ] && targets+=(Orvalis)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Orvalis needs to build, run and test, when missing.
+# Installs the Debian packages Orvalis needs to build, run and test, when missing;
+# given package names, installs those instead.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth)
+[ $# -gt 0 ] && packages=("$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
