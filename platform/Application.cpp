@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include "platform/Dispatch.h"
 #include "platform/FolderItem.h"
@@ -47,6 +48,13 @@ bool StandardEditCommand(const String& name) {
     else if (name == "EditPaste") area->paste();
     else if (name == "EditEffacer") area->textCursor().removeSelectedText();
     else if (name == "EditSelectAll") area->selectAll();
+    else return false;
+    return true;
+  }
+  // A page view offers its text to copy, and nothing to change.
+  if (auto* page = qobject_cast<QTextEdit*>(focus); page && page->isReadOnly()) {
+    if (name == "EditCopy") page->copy();
+    else if (name == "EditSelectAll") page->selectAll();
     else return false;
     return true;
   }

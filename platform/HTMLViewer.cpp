@@ -1,0 +1,72 @@
+#include "platform/HTMLViewer.h"
+
+#include <QStringDecoder>
+#include <QTextBrowser>
+
+namespace {
+constexpr int kWholePercent = 100;
+
+// Shows the page's own text only: nothing the page refers to is fetched or
+// read, and links stay where they are.
+class PageBrowser : public QTextBrowser {
+public:
+  PageBrowser() {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+  }
+
+protected:
+  QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+// A server that names no type most likely sends HTML.
+bool IsHtml(const String& mimeType) {
+  return mimeType.isEmpty() || mimeType == "text/html" || mimeType == "application/xhtml+xml";
+}
+bool IsText(const String& mimeType) { return mimeType.startsWith("text/"); }
+
+// The page's characters, by its byte-order mark or its meta charset, else UTF-8.
+String DecodedHtml(const QByteArray& body) {
+  QStringDecoder decoder = QStringDecoder::decoderForHtml(body);
+  if (!decoder.isValid()) decoder = QStringDecoder(QStringDecoder::Utf8);
+  return decoder(body);
+}
+}  // namespace
+
+HTMLViewer::HTMLViewer()
+    : RectControl(new PageBrowser), browser_(static_cast<QTextBrowser*>(Widget())),
+      fetcher_(std::make_unique<UrlFetcher>()) {}
+
+HTMLViewer::~HTMLViewer() = default;
+
+String HTMLViewer::PlainText() const { return browser_->toPlainText(); }
+
+void HTMLViewer::LoadURL(const String& url) {
+  fetcher_->Fetch(
+      url, [this, url](int percent) { Dispatch([&] { Event_DocumentProgressChanged(url, percent); }); },
+      [this, url](const FetchAnswer& answer) {
+        if (answer.Error == FetchError::None) Show(url, answer);
+        else Dispatch([&] { Event_Error(static_cast<int>(answer.Error), answer.Message); });
+      });
+}
+
+void HTMLViewer::Show(const String& url, const FetchAnswer& page) {
+  if (IsHtml(page.MimeType)) {
+    browser_->setHtml(DecodedHtml(page.Body));
+  } else if (IsText(page.MimeType)) {
+    browser_->setPlainText(String::fromUtf8(page.Body));
+  } else {
+    Dispatch([&] {
+      Event_Error(static_cast<int>(FetchError::NotAPage),
+                  "The document \"" + url + "\" is not a page (" + page.MimeType + ").");
+    });
+    return;
+  }
+  Dispatch([&] { Event_DocumentProgressChanged(url, kWholePercent); });
+  const String title = browser_->documentTitle();
+  if (title != title_) {
+    title_ = title;
+    Dispatch([&] { Event_TitleChanged(title); });
+  }
+  Dispatch([&] { Event_DocumentComplete(url); });
+}

@@ -1,0 +1,188 @@
+#include "platform/UrlFetcher.h"
+
+// The only file of the program that uses the network classes, so that they can
+// be loaded when a page is first fetched rather than at start-up.
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+constexpr int kMaxRedirects = 5;
+constexpr int kWholePercent = 100;
+constexpr qint64 kBytesPerKilobyte = 1024;
+constexpr int kMillisecondsPerSecond = 1000;
+
+String Quoted(const String& text) { return "\"" + text + "\""; }
+
+FetchAnswer Failed(FetchError error, const String& message) { return {error, message, {}, {}}; }
+
+FetchAnswer Refused(const String& url) {
+  if (url.trimmed().isEmpty()) return Failed(FetchError::AddressRefused, "There is no address to load.");
+  return Failed(FetchError::AddressRefused,
+                "Cannot load " + Quoted(url) + ": only https: and file: addresses can be loaded.");
+}
+
+FetchAnswer TooLarge(const String& where, const FetchLimits& limits) {
+  return Failed(FetchError::TooLarge, "The page " + Quoted(where) + " is larger than " +
+                                          String::number(limits.MaxBytes / kBytesPerKilobyte) + " KB.");
+}
+
+bool IsLocalFile(const QUrl& address) {
+  return address.isValid() && address.scheme().compare("file", Qt::CaseInsensitive) == 0 &&
+         (address.host().isEmpty() || address.host().compare("localhost", Qt::CaseInsensitive) == 0);
+}
+
+bool IsSecureWebPage(const QUrl& address) {
+  return address.isValid() && address.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
+         !address.host().isEmpty();
+}
+
+// Only regular files are read: a folder, a device or a pipe is refused, so that
+// no read can block or run without end.
+FetchAnswer ReadFile(const QUrl& address, const FetchLimits& limits) {
+  const String path = address.toLocalFile();
+  const QFileInfo info(path);
+  if (!info.exists()) return Failed(FetchError::NotFound, "The file " + Quoted(path) + " was not found.");
+  if (!info.isFile()) return Failed(FetchError::Unreadable, Quoted(path) + " is not a file.");
+  if (info.size() > limits.MaxBytes) return TooLarge(path, limits);
+  QFile file(path);
+  FetchAnswer answer;
+  if (file.open(QIODevice::ReadOnly)) answer.Body = file.read(limits.MaxBytes + 1);
+  if (file.error() != QFileDevice::NoError)
+    return Failed(FetchError::Unreadable, "The file " + Quoted(path) + " cannot be read: " + file.errorString());
+  if (answer.Body.size() > limits.MaxBytes) return TooLarge(path, limits);  // it grew meanwhile
+  answer.MimeType = QMimeDatabase().mimeTypeForFileNameAndData(path, answer.Body).name();
+  return answer;
+}
+
+// "text/html; charset=utf-8" gives "text/html".
+String MimeTypeOf(const QVariant& contentType) {
+  return contentType.toString().section(';', 0, 0).trimmed().toLower();
+}
+
+// One manager serves every fetch of the run; it is made at the first web fetch.
+QNetworkAccessManager& Network() {
+  static QPointer<QNetworkAccessManager> manager;
+  if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());
+  return *manager;
+}
+}  // namespace
+
+class UrlFetcher::Impl {
+public:
+  explicit Impl(FetchLimits limits) : limits_(limits) {}
+  ~Impl() { Cancel(); }
+
+  void Fetch(const String& url, ProgressHandler progress, DoneHandler done) {
+    Cancel();
+    current_ = std::make_shared<Request>();
+    current_->progress = std::move(progress);
+    current_->done = std::move(done);
+    const std::weak_ptr<Request> request = current_;
+    const QUrl address(url, QUrl::StrictMode);
+    if (IsLocalFile(address)) Later(request, [this, address] { return ReadFile(address, limits_); });
+    else if (IsSecureWebPage(address)) Download(request, address);
+    else Later(request, [url] { return Refused(url); });
+  }
+
+  void Cancel() {
+    if (auto request = std::exchange(current_, nullptr)) Release(*request);
+  }
+
+private:
+  struct Request {
+    ProgressHandler progress;
+    DoneHandler done;
+    QPointer<QNetworkReply> reply;
+  };
+
+  // Every callback of a request holds it weakly and acts only while it is the
+  // request under way: a finished or cancelled request answers nothing more, and
+  // a callback arriving after the fetcher is gone never reaches it.
+  bool IsCurrent(const std::shared_ptr<Request>& request) const { return request && request == current_; }
+
+  template <class MakeAnswer>
+  void Later(const std::weak_ptr<Request>& request, MakeAnswer make) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, request, make] {
+      if (IsCurrent(request.lock())) Deliver(request, make());
+    });
+  }
+
+  void Download(const std::weak_ptr<Request>& request, const QUrl& address) {
+    QNetworkRequest get(address);
+    // From an https: page, this policy follows redirections to https: pages only.
+    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    get.setMaximumRedirectsAllowed(kMaxRedirects);
+    QNetworkReply* reply = Network().get(get);
+    current_->reply = reply;
+    const String url = address.toDisplayString();
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [this, request, url](qint64 received, qint64 total) {
+                       const auto held = request.lock();
+                       if (!IsCurrent(held)) return;
+                       if (received > limits_.MaxBytes || total > limits_.MaxBytes) {
+                         Deliver(request, TooLarge(url, limits_));
+                         return;
+                       }
+                       if (total > 0 && held->progress) held->progress(int(received * kWholePercent / total));
+                     });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, request, reply, url] {
+      if (IsCurrent(request.lock())) Deliver(request, AnswerOf(*reply, url));
+    });
+    QTimer::singleShot(limits_.TimeLimitMs, QCoreApplication::instance(), [this, request, url] {
+      if (!IsCurrent(request.lock())) return;
+      Deliver(request, Failed(FetchError::TimedOut, "The page " + Quoted(url) + " did not arrive within " +
+                                                        String::number(double(limits_.TimeLimitMs) / kMillisecondsPerSecond) +
+                                                        " seconds."));
+    });
+  }
+
+  FetchAnswer AnswerOf(QNetworkReply& reply, const String& url) const {
+    if (reply.error() != QNetworkReply::NoError)
+      return Failed(FetchError::Network, "The page " + Quoted(url) + " could not be loaded: " + reply.errorString());
+    FetchAnswer answer;
+    answer.Body = reply.readAll();
+    if (answer.Body.size() > limits_.MaxBytes) return TooLarge(url, limits_);
+    answer.MimeType = MimeTypeOf(reply.header(QNetworkRequest::ContentTypeHeader));
+    return answer;
+  }
+
+  // Ends the request under way with `answer`. The handler runs last: it may
+  // start another fetch or even destroy the fetcher.
+  void Deliver(const std::weak_ptr<Request>& request, const FetchAnswer& answer) {
+    const auto held = request.lock();
+    if (!IsCurrent(held)) return;
+    current_.reset();
+    Release(*held);
+    const DoneHandler done = std::move(held->done);
+    if (done) done(answer);
+  }
+
+  // Pages are fetched rarely, one at a time: no connection is kept open after
+  // one, so none outlives the application either.
+  static void Release(Request& request) {
+    if (!request.reply) return;
+    request.reply->abort();
+    request.reply->deleteLater();
+    Network().clearConnectionCache();
+  }
+
+  FetchLimits limits_;
+  std::shared_ptr<Request> current_;
+};
+
+UrlFetcher::UrlFetcher(FetchLimits limits) : impl_(std::make_unique<Impl>(limits)) {}
+UrlFetcher::~UrlFetcher() = default;
+
+void UrlFetcher::Fetch(const String& url, ProgressHandler progress, DoneHandler done) {
+  impl_->Fetch(url, std::move(progress), std::move(done));
+}
+
+void UrlFetcher::Cancel() { impl_->Cancel(); }

@@ -1,0 +1,102 @@
+// The page view: a file page shown with its title, and the addresses it
+// refuses or cannot load, each reported later through its Error event.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "platform/HTMLViewer.h"
+
+namespace {
+constexpr int kWaitMs = 5000;
+
+// The viewer's events in the order they came, as "Name: values".
+class RecordingViewer : public HTMLViewer {
+public:
+  std::vector<String> events;
+  bool Ended() const {
+    return !events.empty() && (events.back().startsWith("Complete") || events.back().startsWith("Error"));
+  }
+
+  void Event_DocumentComplete(const String& url) override { events.push_back("Complete: " + url); }
+  void Event_Error(int code, const String& message) override {
+    events.push_back("Error: " + String::number(code) + " " + message);
+  }
+  void Event_TitleChanged(const String& title) override { events.push_back("Title: " + title); }
+  void Event_DocumentProgressChanged(const String&, int percent) override {
+    events.push_back("Progress: " + String::number(percent));
+  }
+};
+
+class HTMLViewerTest : public ::testing::Test {
+protected:
+  String Write(const String& name, const QByteArray& content) {
+    const String path = folder_.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(content), content.size());
+    return QUrl::fromLocalFile(path).toString();
+  }
+
+  // Loads `url`; nothing may arrive before LoadURL returns.
+  void Load(const String& url) {
+    viewer_.events.clear();
+    viewer_.LoadURL(url);
+    EXPECT_TRUE(viewer_.events.empty()) << "raised inside LoadURL";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer_.Ended(); }, kWaitMs));
+  }
+
+  QTemporaryDir folder_;
+  RecordingViewer viewer_;
+};
+
+TEST_F(HTMLViewerTest, AFilePageShowsWithItsTitleThenCompletes) {
+  const String page = Write("latest.html",
+                            "<html><head><meta charset=\"utf-8\"><title>Orvalis 2.1</title></head>"
+                            "<body><p>Ce qui a chang\xc3\xa9</p><img src=\"/etc/hostname\"></body></html>");
+  Load(page);
+  EXPECT_EQ(viewer_.events, (std::vector<String>{"Progress: 100", "Title: Orvalis 2.1", "Complete: " + page}));
+  EXPECT_EQ(viewer_.Title(), "Orvalis 2.1");
+  EXPECT_TRUE(viewer_.PlainText().contains("Ce qui a changé"));
+
+  // The same title again is no change; a text file shows as it is, untitled.
+  Load(page);
+  EXPECT_EQ(viewer_.events, (std::vector<String>{"Progress: 100", "Complete: " + page}));
+  const String notes = Write("notes.txt", "<b>not bold</b>");
+  Load(notes);
+  EXPECT_EQ(viewer_.events, (std::vector<String>{"Progress: 100", "Title: ", "Complete: " + notes}));
+  EXPECT_EQ(viewer_.PlainText(), "<b>not bold</b>");
+}
+
+TEST_F(HTMLViewerTest, RefusedAndMissingAddressesRaiseErrorWithAReadableMessage) {
+  const String folderUrl = QUrl::fromLocalFile(folder_.path()).toString();
+  const String missing = QUrl::fromLocalFile(folder_.filePath("gone.html")).toString();
+  const String picture = Write("logo.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  struct Case {
+    String url;
+    FetchError code;
+    String message;
+  } cases[] = {
+      {"", FetchError::AddressRefused, "There is no address to load."},
+      {"http://127.0.0.1/feed.html", FetchError::AddressRefused,
+       "Cannot load \"http://127.0.0.1/feed.html\": only https: and file: addresses can be loaded."},
+      {"ftp://127.0.0.1/feed.html", FetchError::AddressRefused,
+       "Cannot load \"ftp://127.0.0.1/feed.html\": only https: and file: addresses can be loaded."},
+      {"latest.html", FetchError::AddressRefused,
+       "Cannot load \"latest.html\": only https: and file: addresses can be loaded."},
+      {"file://elsewhere/latest.html", FetchError::AddressRefused,
+       "Cannot load \"file://elsewhere/latest.html\": only https: and file: addresses can be loaded."},
+      {missing, FetchError::NotFound, "The file \"" + folder_.filePath("gone.html") + "\" was not found."},
+      {folderUrl, FetchError::Unreadable, "\"" + folder_.path() + "\" is not a file."},
+      {picture, FetchError::NotAPage, "The document \"" + picture + "\" is not a page (image/png)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url.toStdString());
+    Load(c.url);
+    EXPECT_EQ(viewer_.events,
+              (std::vector<String>{"Error: " + String::number(static_cast<int>(c.code)) + " " + c.message}));
+  }
+}
+}  // namespace
