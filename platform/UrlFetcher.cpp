@@ -169,7 +169,7 @@ private:
   // one, so none outlives the application either.
   static void Release(Request& request) {
     if (!request.reply) return;
-    request.reply->abort();
+    if (request.reply->isRunning()) request.reply->abort();
     request.reply->deleteLater();
     Network().clearConnectionCache();
   }

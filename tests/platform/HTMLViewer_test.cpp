@@ -1,13 +1,11 @@
 // The page view: a file page shown with its title, and the addresses it
 // refuses or cannot load, each reported later through its Error event.
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 #include "platform/HTMLViewer.h"
+#include "platform/PageFolder.h"
 
 namespace {
 constexpr int kWaitMs = 5000;
@@ -32,14 +30,6 @@ public:
 
 class HTMLViewerTest : public ::testing::Test {
 protected:
-  String Write(const String& name, const QByteArray& content) {
-    const String path = folder_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(content), content.size());
-    return QUrl::fromLocalFile(path).toString();
-  }
-
   // Loads `url`; nothing may arrive before LoadURL returns.
   void Load(const String& url) {
     viewer_.events.clear();
@@ -48,12 +38,12 @@ protected:
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer_.Ended(); }, kWaitMs));
   }
 
-  QTemporaryDir folder_;
+  PageFolder pages_;
   RecordingViewer viewer_;
 };
 
 TEST_F(HTMLViewerTest, AFilePageShowsWithItsTitleThenCompletes) {
-  const String page = Write("latest.html",
+  const String page = pages_.Write("latest.html",
                             "<html><head><meta charset=\"utf-8\"><title>Orvalis 2.1</title></head>"
                             "<body><p>Ce qui a chang\xc3\xa9</p><img src=\"/etc/hostname\"></body></html>");
   Load(page);
@@ -64,16 +54,16 @@ TEST_F(HTMLViewerTest, AFilePageShowsWithItsTitleThenCompletes) {
   // The same title again is no change; a text file shows as it is, untitled.
   Load(page);
   EXPECT_EQ(viewer_.events, (std::vector<String>{"Progress: 100", "Complete: " + page}));
-  const String notes = Write("notes.txt", "<b>not bold</b>");
+  const String notes = pages_.Write("notes.txt", "<b>not bold</b>");
   Load(notes);
   EXPECT_EQ(viewer_.events, (std::vector<String>{"Progress: 100", "Title: ", "Complete: " + notes}));
   EXPECT_EQ(viewer_.PlainText(), "<b>not bold</b>");
 }
 
 TEST_F(HTMLViewerTest, RefusedAndMissingAddressesRaiseErrorWithAReadableMessage) {
-  const String folderUrl = QUrl::fromLocalFile(folder_.path()).toString();
-  const String missing = QUrl::fromLocalFile(folder_.filePath("gone.html")).toString();
-  const String picture = Write("logo.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  const String folderUrl = QUrl::fromLocalFile(pages_.FolderPath()).toString();
+  const String missing = pages_.Url("gone.html");
+  const String picture = pages_.Write("logo.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
   struct Case {
     String url;
     FetchError code;
@@ -88,8 +78,8 @@ TEST_F(HTMLViewerTest, RefusedAndMissingAddressesRaiseErrorWithAReadableMessage)
        "Cannot load \"latest.html\": only https: and file: addresses can be loaded."},
       {"file://elsewhere/latest.html", FetchError::AddressRefused,
        "Cannot load \"file://elsewhere/latest.html\": only https: and file: addresses can be loaded."},
-      {missing, FetchError::NotFound, "The file \"" + folder_.filePath("gone.html") + "\" was not found."},
-      {folderUrl, FetchError::Unreadable, "\"" + folder_.path() + "\" is not a file."},
+      {missing, FetchError::NotFound, "The file \"" + pages_.Path("gone.html") + "\" was not found."},
+      {folderUrl, FetchError::Unreadable, "\"" + pages_.FolderPath() + "\" is not a file."},
       {picture, FetchError::NotAPage, "The document \"" + picture + "\" is not a page (image/png)."},
   };
   for (const Case& c : cases) {

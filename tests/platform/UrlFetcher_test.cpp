@@ -1,16 +1,15 @@
 // Fetching a page: the size and time limits, a web server that does not speak
 // TLS, and a fetch that is replaced or whose fetcher goes away before it ends.
 #include <QCoreApplication>
-#include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <optional>
 
+#include "platform/PageFolder.h"
 #include "platform/UrlFetcher.h"
 
 namespace {
@@ -18,14 +17,6 @@ constexpr int kWaitMs = 5000;
 
 class UrlFetcherTest : public ::testing::Test {
 protected:
-  String Write(const String& name, const QByteArray& content) {
-    const String path = folder_.filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    EXPECT_EQ(file.write(content), content.size());
-    return QUrl::fromLocalFile(path).toString();
-  }
-
   static FetchAnswer FetchAndWait(UrlFetcher& fetcher, const String& url) {
     std::optional<FetchAnswer> answer;
     fetcher.Fetch(url, {}, [&](const FetchAnswer& a) { answer = a; });
@@ -51,17 +42,17 @@ protected:
     }
   }
 
-  QTemporaryDir folder_;
+  PageFolder pages_;
   QTcpServer server_;
 };
 
 TEST_F(UrlFetcherTest, AFileBeyondTheSizeLimitIsRefusedAndOneAtItIsRead) {
   UrlFetcher fetcher({.MaxBytes = 10});
-  const FetchAnswer atLimit = FetchAndWait(fetcher, Write("ten.txt", "0123456789"));
+  const FetchAnswer atLimit = FetchAndWait(fetcher, pages_.Write("ten.txt", "0123456789"));
   EXPECT_EQ(atLimit.Error, FetchError::None);
   EXPECT_EQ(atLimit.Body, "0123456789");
   EXPECT_EQ(atLimit.MimeType, "text/plain");
-  const FetchAnswer beyond = FetchAndWait(fetcher, Write("eleven.txt", "0123456789A"));
+  const FetchAnswer beyond = FetchAndWait(fetcher, pages_.Write("eleven.txt", "0123456789A"));
   EXPECT_EQ(beyond.Error, FetchError::TooLarge);
   EXPECT_TRUE(beyond.Body.isEmpty());
 }
@@ -87,8 +78,8 @@ TEST_F(UrlFetcherTest, ASilentServerEndsInATimeOut) {
 }
 
 TEST_F(UrlFetcherTest, AReplacedOrAbandonedFetchNeverAnswers) {
-  const String first = Write("first.txt", "first");
-  const String second = Write("second.txt", "second");
+  const String first = pages_.Write("first.txt", "first");
+  const String second = pages_.Write("second.txt", "second");
   std::vector<QByteArray> bodies;
   const auto record = [&](const FetchAnswer& a) { bodies.push_back(a.Body); };
   {
