@@ -11,6 +11,8 @@ public:
   void SetValue(int value);
   int Maximum() const;
   void SetMaximum(int maximum);
+  // Repaints the bar at once, its background erased.
+  void Refresh();
 
   void Apply(const String& property, const QVariant& value) override;
 

@@ -6,10 +6,12 @@
 #include "app/RiredBasic.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
+#include "update/UpdateDlg.h"
 #include "windows/PrefsDlg.h"
 
 namespace SparkleModule {
 bool CheckAtStart = false;
+bool AfficheSiUpToDate = false;
 String StrUrlBase;
 String SetupName;
 String StrSparkleInitError, StrNotWebConnected, StrWarningForUpdate;
@@ -107,6 +109,24 @@ const RiredBasic::TextRow kGermanTexts[] = {
 const Language kGerman = {kGermanTexts, "Nach Updates suchen", "Nach Updates beim Start"};
 
 const Language* const kLanguages[] = {&kEnglish, &kFrench, &kGerman};
+
+// The update dialog's title and the captions of its buttons.
+struct UpdateDlgTexts {
+  const char *Title, *PBOk, *PBYes, *PBNo, *PBAbort;
+};
+const UpdateDlgTexts kEnglishUpdateDlg = {"Checking update", "Ok", "Yes", "No", "Abort"};
+const UpdateDlgTexts kFrenchUpdateDlg = {"Vérification des mises à jour", "Ok", "Oui", "Non", "Abandonner"};
+const UpdateDlgTexts kGermanUpdateDlg = {"Update-Prüfung aus", "Ok", "Ja", "Nein", "Aufgeben"};
+const UpdateDlgTexts* const kUpdateDlgLanguages[] = {&kEnglishUpdateDlg, &kFrenchUpdateDlg, &kGermanUpdateDlg};
+
+void SetUpdateDlgTexts(const UpdateDlgTexts& texts) {
+  class UpdateDlg& dialog = UpdateDlg();
+  dialog.SetTitle(texts.Title);
+  dialog.PBOk().SetCaption(texts.PBOk);
+  dialog.PBYes().SetCaption(texts.PBYes);
+  dialog.PBNo().SetCaption(texts.PBNo);
+  dialog.PBAbort().SetCaption(texts.PBAbort);
+}
 }  // namespace
 
 void InitSparkle() {}
@@ -128,5 +148,6 @@ void SetLangageSparkle() {
   StrWarningDowload.replace(kSetupNameMark, SetupName);
   MenuCheckUpdate().SetText(language->MenuCheckUpdate);
   PrefsDlg().CBUpdAtStart().SetCaption(language->CBUpdAtStart);
+  SetUpdateDlgTexts(*RiredBasic::ForLangage(kUpdateDlgLanguages));
 }
 }  // namespace SparkleModule

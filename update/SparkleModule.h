@@ -9,6 +9,8 @@ class TextOutputStream;
 namespace SparkleModule {
 // Check for updates at start-up.
 extern bool CheckAtStart;
+// Set false by the update dialog's version comparison; read by nothing.
+extern bool AfficheSiUpToDate;
 
 // The maker's site base address + "/Contents/" + the product's web folder + "/".
 extern String StrUrlBase;
@@ -32,6 +34,7 @@ void ReadCheckStartPrefs(TextInputStream& stream);
 void WriteCheckStartPrefs(TextOutputStream& stream);
 
 // Sets the check-for-update item's text, the preferences dialog's check box
-// caption and the module's texts for the interface language.
+// caption, the update dialog's title and button captions and the module's
+// texts for the interface language.
 void SetLangageSparkle();
 }  // namespace SparkleModule
