@@ -3,15 +3,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/FileName.h"
 #include "platform/Picture.h"
+#include "platform/SaveFile.h"
 #include "platform/Seams.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
@@ -28,7 +28,9 @@ bool OpenWithSystem(const String& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-int CodeForErrno(int error) {
+}  // namespace
+
+int FolderItem::CodeForSystemError(int error) {
   switch (error) {
     case 0:
       return FolderItem::kNoError;
@@ -47,6 +49,7 @@ int CodeForErrno(int error) {
     case ENOTEMPTY:
       return FolderItem::kFileInUse;
     case ENAMETOOLONG:
+    case ELOOP:
     case EINVAL:
     case EISDIR:
     case EEXIST:
@@ -56,11 +59,19 @@ int CodeForErrno(int error) {
   }
 }
 
-QByteArray Native(const String& path) { return QFile::encodeName(path); }
+namespace {
+QByteArray Native(const String& path) { return FileName::Encode(path); }
 
 bool IsFolder(const QByteArray& path) {
   struct stat info {};
   return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A folder where the file should be reads as no file; anything else that is
+// not a regular file (a pipe, a device, a socket) as a name that is unusable.
+int ReadableFileCode(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return FolderItem::kFileNotFound;
+  return S_ISREG(info.st_mode) ? FolderItem::kNoError : FolderItem::kInvalidName;
 }
 
 }  // namespace
@@ -70,7 +81,10 @@ FolderItem::FolderItem(const String& absolutePath) {
                                              : QDir::cleanPath(QDir::current().absoluteFilePath(absolutePath));
 }
 
-bool FolderItem::Exists() const { return QFileInfo::exists(path_); }
+bool FolderItem::Exists() const {
+  struct stat info {};
+  return ::stat(Native(path_).constData(), &info) == 0;
+}
 
 bool FolderItem::Directory() const { return IsFolder(Native(path_)); }
 
@@ -109,7 +123,7 @@ void FolderItem::CreateAsFolder() {
       // earlier one means the destination cannot exist.
       lastErrorCode_ = current == path_ ? kInvalidName : kDestinationDoesNotExist;
     } else {
-      lastErrorCode_ = error == ENOENT ? kDestinationDoesNotExist : CodeForErrno(error);
+      lastErrorCode_ = error == ENOENT ? kDestinationDoesNotExist : CodeForSystemError(error);
     }
     return;
   }
@@ -124,65 +138,43 @@ bool FolderItem::Delete() {
   } else {
     result = S_ISDIR(info.st_mode) ? ::rmdir(native.constData()) : ::unlink(native.constData());
   }
-  lastErrorCode_ = result == 0 ? kNoError : CodeForErrno(errno);
+  lastErrorCode_ = result == 0 ? kNoError : CodeForSystemError(errno);
   return result == 0;
 }
 
+// Only a regular file is opened: a pipe in its place would keep the reader
+// waiting for ever, and opening a device can act on it. The file is opened so
+// that it cannot block, and looked at again once open in case it was swapped.
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() {
   lastErrorCode_ = kNoError;
   const QByteArray native = Native(path_);
-  const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    lastErrorCode_ = CodeForErrno(errno);
-    return nullptr;
-  }
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-    ::close(fd);
-    lastErrorCode_ = kFileNotFound;
+  if (::stat(native.constData(), &info) != 0) {
+    lastErrorCode_ = CodeForSystemError(errno);
     return nullptr;
   }
+  lastErrorCode_ = ReadableFileCode(info);
+  if (lastErrorCode_ != kNoError) return nullptr;
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    lastErrorCode_ = CodeForSystemError(errno);
+    return nullptr;
+  }
+  lastErrorCode_ = ::fstat(fd, &info) == 0 ? ReadableFileCode(info) : CodeForSystemError(errno);
   auto file = std::make_unique<QFile>(path_);
-  if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
+  if (lastErrorCode_ == kNoError && !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     lastErrorCode_ = -EIO;
+  }
+  if (lastErrorCode_ != kNoError) {
+    ::close(fd);
     return nullptr;
   }
   return std::make_unique<TextInputStream>(std::move(file));
 }
 
 std::unique_ptr<TextOutputStream> FolderItem::CreateTextFile() {
-  lastErrorCode_ = kNoError;
-  const QByteArray native = Native(path_);
-  const qsizetype slash = path_.lastIndexOf(u'/');
-  const QByteArray folder = Native(slash <= 0 ? QStringLiteral("/") : path_.left(slash));
-  struct stat info {};
-  if (::stat(folder.constData(), &info) != 0) {
-    const int error = errno;
-    lastErrorCode_ = error == ENOENT || error == ENOTDIR ? kDestinationDoesNotExist : CodeForErrno(error);
-    return nullptr;
-  }
-  if (!S_ISDIR(info.st_mode)) {
-    lastErrorCode_ = kDestinationDoesNotExist;
-    return nullptr;
-  }
-  if (IsFolder(native)) {
-    lastErrorCode_ = kInvalidName;
-    return nullptr;
-  }
-  // The new text goes to a temporary file in the same folder, and an existing
-  // file is replaced, so both must be writable.
-  if (::access(folder.constData(), W_OK | X_OK) != 0 ||
-      (::access(native.constData(), F_OK) == 0 && ::access(native.constData(), W_OK) != 0)) {
-    lastErrorCode_ = CodeForErrno(errno);
-    return nullptr;
-  }
-  auto file = std::make_unique<QSaveFile>(path_);
-  errno = 0;
-  if (!file->open(QIODevice::WriteOnly)) {
-    lastErrorCode_ = errno != 0 ? CodeForErrno(errno) : -EIO;
-    return nullptr;
-  }
+  auto file = SaveFile::Start(path_, lastErrorCode_);
+  if (!file) return nullptr;
   return std::make_unique<TextOutputStream>(std::move(file));
 }
 

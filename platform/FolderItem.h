@@ -22,6 +22,9 @@ public:
   // Launch: the system found no application to open the file with.
   static constexpr int kCannotOpen = 106;
 
+  // The code for a failure that the system reports as `error` (errno).
+  static int CodeForSystemError(int error);
+
   // A relative path is taken from the current folder; "." and ".." are resolved
   // and a trailing "/" dropped.
   explicit FolderItem(const String& absolutePath);
@@ -45,12 +48,14 @@ public:
 
   // Null on failure, with LastErrorCode telling why: kFileNotFound when there is
   // no such file (also when the path is a folder), kAccessDenied when it may not
-  // be read.
+  // be read, kInvalidName when it is not a regular file (a pipe, a device) or
+  // its links loop.
   std::unique_ptr<TextInputStream> OpenAsTextFile();
-  // Starts writing the file; it is replaced only when the stream closes
-  // successfully. Null on failure: kDestinationDoesNotExist when the folder to
-  // hold it is missing, kAccessDenied when the folder or the file may not be
-  // written, kInvalidName when the path is a folder.
+  // Starts saving the file (SaveFile); it is replaced only when the stream
+  // closes successfully. Null on failure: kDestinationDoesNotExist when the
+  // folder to hold it is missing, kAccessDenied when the folder or the file may
+  // not be written, kInvalidName when the path, or the file a link leads to, is
+  // not a regular file, or the links loop.
   std::unique_ptr<TextOutputStream> CreateTextFile();
   // Null when the file does not open as a picture.
   std::shared_ptr<Picture> OpenAsPicture() const;

@@ -1,44 +1,67 @@
 #include "platform/TextInputStream.h"
 
 #include <QFile>
+#include <algorithm>
+#include <limits>
 
 #include "platform/Exceptions.h"
+#include "platform/FileName.h"
 
-TextInputStream::TextInputStream(std::unique_ptr<QFile> file) : file_(std::move(file)) {}
+namespace {
+constexpr qint64 kBlockSize = 64 * 1024;
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool IsEndOfLine(char c) { return c == '\n' || c == '\r'; }
+}  // namespace
+
+TextInputStream::TextInputStream(std::unique_ptr<QFile> file)
+    : file_(std::move(file)), longestLine_(std::numeric_limits<qsizetype>::max()) {}
 
 TextInputStream::~TextInputStream() = default;
 
-String TextInputStream::ReadLine() {
-  if (!file_ || !file_->isOpen()) throw IOException("Reading a closed text file");
-  if (file_->atEnd()) throw IOException("Reading past the end of " + file_->fileName().toStdString());
-  QByteArray bytes;
-  char c = 0;
-  bool ended = false;
-  while (file_->getChar(&c)) {
-    if (c == '\n') {
-      ended = true;
-      break;
-    }
-    if (c == '\r') {
-      char next = 0;
-      if (file_->peek(&next, 1) == 1 && next == '\n') file_->getChar(&next);
-      ended = true;
-      break;
-    }
-    bytes.append(c);
-  }
-  if (!ended && !file_->atEnd()) {
+bool TextInputStream::Fill() {
+  buffer_.resize(kBlockSize);
+  const qint64 read = file_->read(buffer_.data(), kBlockSize);
+  if (read < 0) {
     throw IOException("Cannot read " + file_->fileName().toStdString() + ": " + file_->errorString().toStdString());
   }
-  if (atStart_) {
+  buffer_.truncate(read);
+  position_ = 0;
+  if (atStart_ && read > 0) {
     atStart_ = false;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    if (buffer_.startsWith(kByteOrderMark)) position_ = sizeof kByteOrderMark - 1;
   }
-  return QString::fromUtf8(bytes);
+  return Buffered();
 }
 
-bool TextInputStream::AtEndOfFile() const { return !file_ || !file_->isOpen() || file_->atEnd(); }
+String TextInputStream::ReadLine() {
+  if (!file_ || !file_->isOpen()) throw IOException("Reading a closed text file");
+  if (AtEndOfFile()) throw IOException("Reading past the end of " + file_->fileName().toStdString());
+  QByteArray line;
+  while (Buffered() || Fill()) {
+    const char* begin = buffer_.constData() + position_;
+    const char* end = buffer_.constData() + buffer_.size();
+    const char* stop = std::find_if(begin, end, IsEndOfLine);
+    if (line.size() + (stop - begin) > longestLine_) {
+      throw IOException("A line longer than " + std::to_string(longestLine_) + " bytes in " +
+                        file_->fileName().toStdString());
+    }
+    line.append(begin, stop - begin);
+    position_ += stop - begin;
+    if (stop == end) continue;
+    ++position_;
+    if (*stop == '\r' && (Buffered() || Fill()) && buffer_[position_] == '\n') ++position_;
+    break;
+  }
+  return FileName::Decode(line);
+}
+
+bool TextInputStream::AtEndOfFile() const {
+  return !file_ || !file_->isOpen() || (!Buffered() && file_->atEnd());
+}
 
 void TextInputStream::Close() {
   if (file_) file_->close();
+  buffer_.clear();
+  position_ = 0;
 }

@@ -1,5 +1,8 @@
 #pragma once
-// Line reading of a text file opened with FolderItem::OpenAsTextFile (UTF-8).
+// Line reading of a text file opened with FolderItem::OpenAsTextFile: UTF-8
+// text, and bytes that are not UTF-8 kept as they are (FileName), so that a
+// line written back is the line that was read.
+#include <QByteArray>
 #include <memory>
 #include "platform/String.h"
 
@@ -12,12 +15,23 @@ public:
 
   // The next line without its end-of-line ("\n", "\r\n" or "\r"); a byte-order
   // mark opening the file is skipped. Raises IOException past the end of file, on
-  // a read error and after Close.
+  // a read error, for a line longer than LongestLine and after Close.
   String ReadLine();
   bool AtEndOfFile() const;
   void Close();
 
+  // The most bytes a line may hold; a longer line is not read whole. No limit
+  // at first.
+  void SetLongestLine(qsizetype bytes) { longestLine_ = bytes; }
+
 private:
+  // Reads the next block; false at the end of the file.
+  bool Fill();
+  bool Buffered() const { return position_ < buffer_.size(); }
+
   std::unique_ptr<QFile> file_;
+  QByteArray buffer_;
+  qsizetype position_ = 0;
+  qsizetype longestLine_;
   bool atStart_ = true;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -198,6 +199,119 @@ TEST_F(FolderItemTest, FailedCommitRaisesIOException) {
   ASSERT_TRUE(QDir(PathOf("sub")).removeRecursively());
   EXPECT_THROW(out->Close(), IOException);
   EXPECT_FALSE(QFile::exists(PathOf("sub/prefs.txt")));
+}
+
+// Lines are read in blocks: an end of line may straddle two blocks, and a line
+// longer than the stream allows is refused without being read whole.
+TEST_F(FolderItemTest, ReadsLinesAcrossBlocksUpToTheLongestAllowed) {
+  constexpr int kBlock = 64 * 1024;
+  const QByteArray first(kBlock - 1, 'a');
+  WriteBytes("blocks.txt", first + "\r\nnext\n" + QByteArray(5000, 'b') + "\nafter\n");
+  auto in = FolderItem(PathOf("blocks.txt")).OpenAsTextFile();
+  ASSERT_NE(in, nullptr);
+  in->SetLongestLine(kBlock - 1);
+  EXPECT_EQ(in->ReadLine(), String(first));
+  EXPECT_EQ(in->ReadLine(), "next");
+  in->SetLongestLine(4096);
+  EXPECT_THROW(in->ReadLine(), IOException);
+}
+
+// Only a regular file is read or replaced; a link to one keeps its place and
+// the file it leads to is saved.
+struct SpecialCase {
+  const char* Name;
+  std::function<void(const String& place, const String& folder)> Make;
+  int OpenCode, CreateCode;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.Name; }
+
+class SpecialFileTest : public FolderItemTest, public ::testing::WithParamInterface<SpecialCase> {};
+
+QByteArray Native(const String& path) { return path.toUtf8(); }
+
+void MakeFifo(const String& path) { ASSERT_EQ(::mkfifo(Native(path).constData(), 0600), 0); }
+void MakeLink(const String& target, const String& link) {
+  ASSERT_EQ(::symlink(Native(target).constData(), Native(link).constData()), 0);
+}
+
+TEST_P(SpecialFileTest, OnlyARegularFileIsReadOrReplaced) {
+  const SpecialCase& c = GetParam();
+  const String place = PathOf("prefs.txt");
+  c.Make(place, dir_.path());
+  struct stat before {};
+  ASSERT_EQ(::lstat(Native(place).constData(), &before), 0);
+
+  FolderItem item(place);
+  EXPECT_EQ(item.OpenAsTextFile() != nullptr, c.OpenCode == FolderItem::kNoError);
+  EXPECT_EQ(item.LastErrorCode(), c.OpenCode);
+  auto out = item.CreateTextFile();
+  EXPECT_EQ(item.LastErrorCode(), c.CreateCode);
+  if (out) {
+    out->WriteLine("new");
+    out->Close();
+    auto in = item.OpenAsTextFile();
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->ReadLine(), "new");
+  }
+  // Whatever stood in the file's place is still of its kind.
+  struct stat after {};
+  ASSERT_EQ(::lstat(Native(place).constData(), &after), 0);
+  EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SpecialFileTest,
+    ::testing::Values(
+        SpecialCase{"Fifo", [](const String& place, const String&) { MakeFifo(place); }, FolderItem::kInvalidName,
+                    FolderItem::kInvalidName},
+        SpecialCase{"LinkToFifo",
+                    [](const String& place, const String& folder) {
+                      MakeFifo(folder + "/pipe");
+                      MakeLink("pipe", place);
+                    },
+                    FolderItem::kInvalidName, FolderItem::kInvalidName},
+        SpecialCase{"LinkLoop",
+                    [](const String& place, const String& folder) {
+                      MakeLink(folder + "/other", place);
+                      MakeLink(place, folder + "/other");
+                    },
+                    FolderItem::kInvalidName, FolderItem::kInvalidName},
+        SpecialCase{"LinkToFile",
+                    [](const String& place, const String& folder) {
+                      QFile target(folder + "/real.txt");
+                      ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+                      target.write("old\n");
+                      target.close();
+                      MakeLink("real.txt", place);
+                    },
+                    FolderItem::kNoError, FolderItem::kNoError},
+        SpecialCase{"LinkToMissingFile", [](const String& place, const String&) { MakeLink("new.txt", place); },
+                    FolderItem::kFileNotFound, FolderItem::kNoError}),
+    [](const ::testing::TestParamInfo<SpecialCase>& info) { return info.param.Name; });
+
+// A save killed before it ended leaves its temporary file; the next save of
+// the same file removes such leftovers, and nothing else: not another file's,
+// not a name of another shape, not the temporary file of a save under way.
+TEST_F(FolderItemTest, LeftoversOfKilledSavesAreRemovedBeforeTheNextSave) {
+  WriteBytes("prefs.txt", "old\n");
+  for (const char* name : {"prefs.txt.Ab3xYz", "prefs.txt.000000", "prefs.txt.Ab3xY", "prefs.txt.Ab3xYz1",
+                           "prefs.txt.bak", "prefs.txt.Ab-xYz", "other.txt.Ab3xYz"}) {
+    WriteBytes(name, "x");
+  }
+  FolderItem file(PathOf("prefs.txt"));
+  auto underWay = file.CreateTextFile();
+  ASSERT_NE(underWay, nullptr);
+  underWay->WriteLine("first");
+
+  auto out = file.CreateTextFile();
+  ASSERT_NE(out, nullptr);
+  out->WriteLine("second");
+  out->Close();
+  underWay->Close();
+  EXPECT_EQ(ReadBytes("prefs.txt"), "first\n");
+  EXPECT_EQ(Entries(), QStringList({"other.txt.Ab3xYz", "prefs.txt", "prefs.txt.Ab-xYz", "prefs.txt.Ab3xY",
+                                    "prefs.txt.Ab3xYz1", "prefs.txt.bak"}));
 }
 
 TEST_F(FolderItemTest, FoldersAreCreatedAndDeleted) {
