@@ -34,10 +34,8 @@ constexpr int kPrefsButtonsTop = 155;
 constexpr int kPrefsBottomMargin = 20;
 constexpr double kDefaultLongueur = 135.0;
 const Color kWhite = RGB(255, 255, 255);
-// A write that failed without the file item telling why is an input/output error.
-int WriteFailureCode(const FolderItem& file) {
-  return file.LastErrorCode() != FolderItem::kNoError ? file.LastErrorCode() : FileErrors::kInputOutputError;
-}
+// A write that failed without telling why is an input/output error.
+int WriteFailureCode(int code) { return code != FolderItem::kNoError ? code : FileErrors::kInputOutputError; }
 
 // The address values shown when no interface has an address or there is no
 // connection.
@@ -289,20 +287,24 @@ void App::ReadPreferences() {
   }
 }
 
-// The file is replaced whole, and only once it is completely written.
+// The file is replaced whole, and only once it is completely written: a
+// failure at any line or at the end leaves the previous file as it was.
 bool App::WritePreferences() {
   const auto file = GetFolderItem(PrefFile);
   if (!file) return false;
-  if (const auto stream = file->CreateTextFile()) {
-    try {
-      PreferencesFile::Write(*stream, {PrefVersion, Longueur, Unit, Orientation}, MW().Top(), MW().Left());
-      stream->Close();
-      return true;
-    } catch (const IOException&) {
-    }
+  const auto stream = file->CreateTextFile();
+  if (!stream) {
+    TrouveFileErreur(*file, WriteFailureCode(file->LastErrorCode()));
+    return false;
   }
-  TrouveFileErreur(*file, WriteFailureCode(*file));
-  return false;
+  try {
+    PreferencesFile::Write(*stream, {PrefVersion, Longueur, Unit, Orientation}, MW().Top(), MW().Left());
+    stream->Close();
+    return true;
+  } catch (const IOException&) {
+    TrouveFileErreur(*file, WriteFailureCode(stream->LastErrorCode()));
+    return false;
+  }
 }
 
 void App::ReadThisFile(const std::shared_ptr<FolderItem>& file) {

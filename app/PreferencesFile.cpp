@@ -1,7 +1,12 @@
 #include "app/PreferencesFile.h"
 
+#include <climits>
+#include <cmath>
+#include <vector>
+
 #include "app/AutoLangModule.h"
 #include "app/RiredBasic.h"
+#include "platform/Exceptions.h"
 #include "platform/NumberText.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
@@ -14,17 +19,51 @@ constexpr const char* kLengthPattern = "###.00000";
 // Files of a version above this one end with the automatic-language line.
 constexpr int kLastVersionWithoutAutomaticLine = 2;
 constexpr double kAutomaticOn = 1;
+// No line of the file is longer than the longest path the system accepts; a
+// longer one is damage, and is not read whole.
+constexpr qsizetype kLongestLine = PATH_MAX;
 
 int ReadInteger(TextInputStream& stream) { return ToInteger(Val(stream.ReadLine())); }
 
 // A label line, or a value that is read and not used.
 void Skip(TextInputStream& stream) { stream.ReadLine(); }
 
+// A length that overflows a number (such as "1e999") is damage, not infinity.
+double ReadLength(TextInputStream& stream) {
+  const double length = CDbl(stream.ReadLine());
+  if (!std::isfinite(length)) throw IOException("The stored length is not a finite number");
+  return length;
+}
+
+// More entries than the list holds, or a line that is not a full path where a
+// path should stand, means the lines are not where the count says: damage,
+// rather than taking the lines after the paths for paths.
+int ReadRecentCount(TextInputStream& stream) {
+  const int count = ReadInteger(stream);
+  if (count > OpenRecentModule_200::kMaxRecents) throw IOException("More recent items than the list holds");
+  return count;
+}
+
+String ReadPath(TextInputStream& stream) {
+  const String path = stream.ReadLine();
+  if (!path.startsWith(u'/') || path.contains(QChar(u'\0'))) throw IOException("A recent item that is not a full path");
+  return path;
+}
+
+// The paths enter the list together, so that the submenu is built once. Those
+// read before a damaged line stay in the list.
 void ReadRecents(TextInputStream& stream) {
   OpenRecentModule_200::InitRecents();
   Skip(stream);
-  const int count = ReadInteger(stream);
-  for (int i = 0; i < count; ++i) OpenRecentModule_200::AddRecent(stream.ReadLine());
+  const int count = ReadRecentCount(stream);
+  std::vector<String> paths;
+  try {
+    for (int i = 0; i < count; ++i) paths.push_back(ReadPath(stream));
+  } catch (const IOException&) {
+    OpenRecentModule_200::AddRecents(paths);
+    throw;
+  }
+  OpenRecentModule_200::AddRecents(paths);
   OpenRecentModule_200::IndexDefaultRecent = ReadInteger(stream);
   OpenRecentModule_200::UnCheckRecentsMenus();
 }
@@ -43,10 +82,11 @@ void WriteRecents(TextOutputStream& stream) {
 }  // namespace
 
 void Read(TextInputStream& stream, const Values& values) {
+  stream.SetLongestLine(kLongestLine);
   Skip(stream);
   const int fileVersion = ReadInteger(stream);
   Skip(stream);
-  values.Longueur = CDbl(stream.ReadLine());
+  values.Longueur = ReadLength(stream);
   Skip(stream);
   values.Unit = ReadInteger(stream);
   Skip(stream);

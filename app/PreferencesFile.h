@@ -17,7 +17,10 @@ struct Values {
 
 // Reads a whole file, putting each value in place as soon as it is read, so
 // that a failure keeps what came before it. Raises IOException at the first
-// line that cannot be read, a line past the end of the file included.
+// line that cannot be read, a line past the end of the file included, and at
+// the first damaged value: a line longer than any path, a length that is not a
+// finite number, more recent items than the list holds, a recent item that is
+// not a full path.
 void Read(TextInputStream& stream, const Values& values);
 
 // Writes the whole file; `windowTop` and `windowLeft` are the main window's

@@ -20,6 +20,8 @@ String StrFileList, StrEraseFileList, StrRecentFilesLost;
 
 namespace {
 constexpr const char* kPathSeparator = "/";
+constexpr qsizetype kLongestSlotText = 80;
+constexpr QChar kLeftOut = QChar(0x2026);  // the ellipsis
 
 // A language's texts: the module's, and the submenu's and its clear item's.
 struct Language {
@@ -90,6 +92,35 @@ std::shared_ptr<FolderItem> Resolve(const String& path) {
   return SamePath(item->AbsolutePath(), path) ? item : nullptr;
 }
 
+// AddRecent without the submenu.
+void Insert(const String& path) {
+  if (const int listed = IndexOf(path); listed >= 0) {
+    std::swap(FilePathName[listed], FilePathName.back());
+    std::swap(FileSurName[listed], FileSurName.back());
+    Swapped = true;
+    return;
+  }
+  Swapped = false;
+  if (NbrRecents >= kMaxRecents) {
+    FilePathName.erase(FilePathName.begin());
+    FileSurName.erase(FileSurName.begin());
+  }
+  FilePathName.push_back(path);
+  FileSurName.push_back(DisplayName(path));
+  Recount();
+}
+
+// A name too long for a menu is shown with its middle left out, so that both
+// its folder and the end of its name stay readable; the entry keeps it whole.
+String SlotText(const String& name) {
+  if (name.size() <= kLongestSlotText) return name;
+  qsizetype head = (kLongestSlotText - 1) / 2;
+  qsizetype tail = name.size() - (kLongestSlotText - 1 - head);
+  if (name[head - 1].isHighSurrogate()) --head;
+  if (name[tail].isLowSurrogate()) ++tail;
+  return name.left(head) + kLeftOut + name.mid(tail);
+}
+
 // An entry whose path leads nowhere any more leaves the list, and the user is
 // told (in French whatever the interface language).
 void DropLostEntry(int index) {
@@ -109,21 +140,12 @@ void InitRecents() {
 }
 
 void AddRecent(const String& path) {
-  if (const int listed = IndexOf(path); listed >= 0) {
-    std::swap(FilePathName[listed], FilePathName.back());
-    std::swap(FileSurName[listed], FileSurName.back());
-    Swapped = true;
-    UpdateMenu();
-    return;
-  }
-  Swapped = false;
-  if (NbrRecents >= kMaxRecents) {
-    FilePathName.erase(FilePathName.begin());
-    FileSurName.erase(FileSurName.begin());
-  }
-  FilePathName.push_back(path);
-  FileSurName.push_back(DisplayName(path));
-  Recount();
+  Insert(path);
+  UpdateMenu();
+}
+
+void AddRecents(const std::vector<String>& paths) {
+  for (const String& path : paths) Insert(path);
   UpdateMenu();
 }
 
@@ -170,7 +192,7 @@ void UpdateMenu() {
   SubMenu(0).SetChecked(true);
   for (int slot = 0; slot < std::min(NbrRecents, kRecentSlots); ++slot) {
     const int entry = NbrRecents - 1 - slot;
-    SubMenu(slot).SetText(FileSurName[entry]);
+    SubMenu(slot).SetText(SlotText(FileSurName[entry]));
     SubMenu(slot).SetVisible(true);
     SubMenu(slot).SetTag(entry);
   }

@@ -24,6 +24,9 @@ void InitRecents();
 // Adds a path as the newest entry (dropping the oldest of 15). A path already
 // listed, ignoring case, is not stored again: its entry and the newest swap.
 void AddRecent(const String& path);
+// Adds the paths in order, as AddRecent does one by one, and rebuilds the
+// submenu once.
+void AddRecents(const std::vector<String>& paths);
 // Removes the first entry whose path equals `path`, ignoring case.
 void DeleteRecent(const String& path);
 // Acts on the choice of the recent-items slot `slot` (0 to 14): hands the item
@@ -36,6 +39,7 @@ String DisplayName(const String& path);
 
 // Makes the submenu show the list: slot i the entry N - 1 - i, its Tag that
 // index, the other slots hidden, the top slot checked; all hidden when empty.
+// A display name too long for a menu shows with its middle left out.
 void UpdateMenu();
 // Clears the check mark of the 15 slots.
 void UnCheckRecentsMenus();

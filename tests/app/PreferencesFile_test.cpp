@@ -4,7 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include "app/App.h"
 #include "app/AutoLangModule.h"
@@ -13,6 +24,8 @@
 #include "app/Startup.h"
 #include "calculator/MW.h"
 #include "platform/Application.h"
+#include "platform/Dispatch.h"
+#include "platform/FileName.h"
 #include "platform/FolderItem.h"
 #include "platform/Screen.h"
 #include "recent/OpenRecentModule_200.h"
@@ -35,6 +48,17 @@ QStringList Lines(const String& path) {
   QStringList lines = String::fromUtf8(file.readAll()).split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return lines;
+}
+
+QByteArray Bytes(const String& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const String& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
 }
 
 void WriteLines(const String& path, const QStringList& lines) {
@@ -110,13 +134,13 @@ TEST_F(PreferencesFileTest, TheNextStartReadsBackWhatWasWritten) {
   RiredBasic::Langage = 1;
   AutoLangModule::Automatic = false;
   SparkleModule::CheckAtStart = true;
-  for (const char* path : {"/home/u/Docs/First", "/home/u/Second", "Third"}) OpenRecentModule_200::AddRecent(path);
+  for (const char* path : {"/home/u/Docs/First", "/home/u/Second", "/Third"}) OpenRecentModule_200::AddRecent(path);
   OpenRecentModule_200::IndexDefaultRecent = 4;
   MW().SetTop(120);
   MW().SetLeft(80);
   ASSERT_TRUE(App().WritePreferences());
   EXPECT_EQ(PrefLines().mid(11, 8),
-            (QStringList{"120", "80", "NbrRecents", "3", "/home/u/Docs/First", "/home/u/Second", "Third", "4"}));
+            (QStringList{"120", "80", "NbrRecents", "3", "/home/u/Docs/First", "/home/u/Second", "/Third", "4"}));
 
   SetStartValues();
   App().ReadPreferences();
@@ -128,8 +152,8 @@ TEST_F(PreferencesFileTest, TheNextStartReadsBackWhatWasWritten) {
   EXPECT_FALSE(AutoLangModule::Automatic);
   EXPECT_TRUE(SparkleModule::CheckAtStart);
   EXPECT_EQ(OpenRecentModule_200::FilePathName,
-            (std::vector<String>{"/home/u/Docs/First", "/home/u/Second", "Third"}));
-  EXPECT_EQ(OpenRecentModule_200::FileSurName, (std::vector<String>{"Docs/First", "u/Second", "Third"}));
+            (std::vector<String>{"/home/u/Docs/First", "/home/u/Second", "/Third"}));
+  EXPECT_EQ(OpenRecentModule_200::FileSurName, (std::vector<String>{"Docs/First", "u/Second", "/Third"}));
   EXPECT_EQ(OpenRecentModule_200::IndexDefaultRecent, 4);
   for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(SubMenu(slot).Checked());
   // The stored position is not applied.
@@ -224,13 +248,25 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"LanguageOutOfRange", WithLines(FullFile(), {{8, "7"}}), false, 150.5, 1, 7, 2, false, true, {}, 7},
         Damaged{"Version2", WithLines(FullFile(), {{2, "2"}, {8, "1"}}).mid(0, 18), false, 150.5, 1, 1, 2, true,
                 true, {}, 7},
-        Damaged{"TwentyPaths", WithPaths(NumberedPaths(20)), false, 150.5, 1, 2, 2, false, true,
-                ToVector(NumberedPaths(20).mid(5)), 7},
+        Damaged{"FifteenPaths", WithPaths(NumberedPaths(15)), false, 150.5, 1, 2, 2, false, true,
+                ToVector(NumberedPaths(15)), 7},
         Damaged{"SamePathButForCase", WithPaths({"/a/Report", "/A/REPORT"}), false, 150.5, 1, 2, 2, false, true,
                 {"/a/Report"}, 7},
         Damaged{"NegativeCount", WithLines(FullFile(), {{15, "-5"}}), false, 150.5, 1, 2, 2, false, true, {}, 7},
-        Damaged{"HugeCount", WithLines(FullFile(), {{15, "2147483647"}}), true, 150.5, 1, 2, 2, true, false,
-                {"7", "CheckAtStart", "true", "0"}, -1}),
+        // More paths than the list holds, or fewer than the count says, or a
+        // line that cannot be a path: the lines are not where they belong.
+        Damaged{"SixteenPaths", WithPaths(NumberedPaths(16)), true, 150.5, 1, 2, 2, true, false, {}, -1},
+        Damaged{"HugeCount", WithLines(FullFile(), {{15, "2147483647"}}), true, 150.5, 1, 2, 2, true, false, {}, -1},
+        Damaged{"CountAboveThePaths", WithLines(WithPaths({"/p/f1"}), {{15, "3"}}), true, 150.5, 1, 2, 2, true,
+                false, {"/p/f1"}, -1},
+        Damaged{"RelativePath", WithPaths({"/p/f1", "Docs/Report"}), true, 150.5, 1, 2, 2, true, false, {"/p/f1"},
+                -1},
+        Damaged{"LongestPath", WithPaths({"/" + QString(PATH_MAX - 1, 'a')}), false, 150.5, 1, 2, 2, false, true,
+                {"/" + QString(PATH_MAX - 1, 'a')}, 7},
+        Damaged{"PathTooLong", WithPaths({"/" + QString(PATH_MAX, 'a')}), true, 150.5, 1, 2, 2, true, false, {}, -1},
+        Damaged{"InfiniteLength", WithLines(FullFile(), {{4, "1e999"}}), true, 135.0, 0, 0, 1, true, false, {}, -1},
+        Damaged{"HugeFiniteLength", WithLines(FullFile(), {{4, "1e300"}}), false, 1e300, 1, 2, 2, false, true, {},
+                7}),
     [](const ::testing::TestParamInfo<Damaged>& info) { return info.param.Name; });
 
 TEST_F(PreferencesFileTest, ATruncatedFileKeepsWhatWasReadAndIsRewritten) {
@@ -315,5 +351,185 @@ TEST_F(PreferencesFileTest, AChosenRecentItemWhoseFileHasGoneIsDroppedAndSaved) 
   boxes_.Clear();
   App().ReadThisFile(GetFolderItem(App().PrefFile));  // an existing item needs nothing
   EXPECT_EQ(boxes_.Count(), 0);
+}
+
+// Where the file should be, something that is not a regular file: start-up
+// neither waits on it nor replaces it, says so, and goes on with the defaults.
+struct SpecialPlace {
+  const char* Name;
+  void (*Make)(const QByteArray& place);
+};
+
+void PrintTo(const SpecialPlace& place, std::ostream* out) { *out << place.Name; }
+
+class SpecialPlaceTest : public PreferencesFileTest, public ::testing::WithParamInterface<SpecialPlace> {};
+
+TEST_P(SpecialPlaceTest, IsReportedAndLeftAsItIs) {
+  const QByteArray bundle = qgetenv("ORVALIS_BUNDLE");
+  if (!bundle.isEmpty()) Application::SetBundleContentsForTesting(String::fromUtf8(bundle) + "/Contents");
+  const String folder = FreshPreferencesFolder() + "/Brevanne";
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QByteArray place = FileName::Encode(folder + "/MacPrefsOrvalis.txt");
+  GetParam().Make(place);
+  struct stat before {};
+  ASSERT_EQ(::lstat(place.constData(), &before), 0);
+  Startup();
+  Dispatch([] { App().Event_Open(); });
+
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(boxes_.Last().Text, "MacPrefsOrvalis.txt\nUngültiger Name oder die Datei bereits vorhanden.");
+  EXPECT_EQ(boxes_.Last().Title, "Warnung !");
+  EXPECT_TRUE(SplashScreen().Visible());
+  EXPECT_EQ(App().Longueur, 135.0);
+  EXPECT_EQ(RiredBasic::Langage, 2);
+  struct stat after {};
+  ASSERT_EQ(::lstat(place.constData(), &after), 0);
+  EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+
+  boxes_.Clear();
+  EXPECT_FALSE(App().WritePreferences());
+  EXPECT_EQ(boxes_.Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SpecialPlaceTest,
+    ::testing::Values(SpecialPlace{"Fifo", [](const QByteArray& place) { ASSERT_EQ(::mkfifo(place.constData(), 0600), 0); }},
+                      SpecialPlace{"LinkToFifo",
+                                   [](const QByteArray& place) {
+                                     ASSERT_EQ(::mkfifo((place + ".pipe").constData(), 0600), 0);
+                                     ASSERT_EQ(::symlink((place + ".pipe").constData(), place.constData()), 0);
+                                   }},
+                      SpecialPlace{"LinkLoop",
+                                   [](const QByteArray& place) {
+                                     ASSERT_EQ(::symlink(place.constData(), place.constData()), 0);
+                                   }}),
+    [](const ::testing::TestParamInfo<SpecialPlace>& info) { return info.param.Name; });
+
+// A disk that fills up while the file is saved: a limit on the size of the
+// files this process writes, or a small disk of its own (where the system lets
+// the tests make one). Either lets the save write its first 4096 bytes.
+enum class Disk { FileSizeLimit, Full };
+constexpr qint64 kRoomLeft = 4096;
+
+class FailingDiskTest : public PreferencesFileTest, public ::testing::WithParamInterface<Disk> {
+protected:
+  void SetUp() override {
+    PreferencesFileTest::SetUp();
+    StartProgram();
+    if (GetParam() == Disk::Full) {
+      if (::mount("orvalis-test", disk_.path().toUtf8().constData(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "no disk of its own: " << std::strerror(errno);
+      }
+      mounted_ = true;
+      App().PrefFile = disk_.path() + "/MacPrefsOrvalis.txt";
+    }
+  }
+  void TearDown() override {
+    if (mounted_) ::umount2(disk_.path().toUtf8().constData(), MNT_DETACH);
+    PreferencesFileTest::TearDown();
+  }
+
+  // Runs `save` while the disk can take only kRoomLeft more bytes.
+  void WhileFull(const std::function<void()>& save) {
+    if (GetParam() == Disk::Full) {
+      struct statvfs disk {};
+      ASSERT_EQ(::statvfs(disk_.path().toUtf8().constData(), &disk), 0);
+      WriteBytes(disk_.path() + "/filler", QByteArray(qint64(disk.f_bavail * disk.f_bsize) - kRoomLeft, 'f'));
+      save();
+      QFile::remove(disk_.path() + "/filler");
+      return;
+    }
+    rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = kRoomLeft;
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    save();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+  }
+
+  String FailureText() const {
+    return "Erreur Lecture/Ecriture. Fichier: MacPrefsOrvalis.txt\nErreur inconnue E/S  (" +
+           QString::number(GetParam() == Disk::Full ? -ENOSPC : -EFBIG) + ").";
+  }
+
+  QStringList FolderEntries() const {
+    return QDir(QFileInfo(App().PrefFile).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+  }
+
+  // Fifteen recent items, long enough for the file to outgrow the room left.
+  static QStringList LongPaths() {
+    QStringList paths;
+    for (int i = 0; i < OpenRecentModule_200::kMaxRecents; ++i) paths << "/" + QString(300, 'p') + QString::number(i);
+    return paths;
+  }
+
+  QTemporaryDir disk_;
+  bool mounted_ = false;
+};
+
+TEST_P(FailingDiskTest, ASaveThatFailsPartwayKeepsThePreviousFileAndSaysSo) {
+  RiredBasic::Langage = 1;
+  RiredBasic::SetLangage();
+  WriteLines(App().PrefFile, FullFile());
+  const QByteArray previous = Bytes(App().PrefFile);
+  const QStringList entries = FolderEntries();
+  for (const String& path : LongPaths()) OpenRecentModule_200::AddRecent(path);
+  boxes_.Clear();
+
+  WhileFull([] { EXPECT_FALSE(App().WritePreferences()); });
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(boxes_.Last().Text, FailureText());
+  EXPECT_EQ(boxes_.Last().Title, "Attention !");
+  EXPECT_EQ(Bytes(App().PrefFile), previous);
+  EXPECT_EQ(FolderEntries(), entries);
+}
+
+// A damaged file is rewritten after the read error; when that rewrite fails
+// too, the damaged file stays as it was.
+TEST_P(FailingDiskTest, AFailedRewriteAfterAReadErrorKeepsTheDamagedFile) {
+  WriteLines(App().PrefFile, WithPaths(LongPaths()).mid(0, 15 + OpenRecentModule_200::kMaxRecents));
+  const QByteArray damaged = Bytes(App().PrefFile);
+  SetStartValues();
+  boxes_.Clear();
+
+  WhileFull([] { App().ReadPreferences(); });
+  ASSERT_EQ(boxes_.Count(), 2);
+  EXPECT_EQ(boxes_.Calls()[0].Text, "MacPrefsOrvalis.txt. Fehler beim Lesen.");
+  EXPECT_EQ(boxes_.Calls()[1].Text,
+            "Fehler Lesen/Schreiben. Datei: MacPrefsOrvalis.txt\nUnbekannter Fehler I / O (" +
+                QString::number(GetParam() == Disk::Full ? -ENOSPC : -EFBIG) + ").");
+  EXPECT_EQ(Bytes(App().PrefFile), damaged);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, OpenRecentModule_200::kMaxRecents);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, FailingDiskTest, ::testing::Values(Disk::FileSizeLimit, Disk::Full),
+                         [](const ::testing::TestParamInfo<Disk>& info) {
+                           return info.param == Disk::Full ? "FullDisk" : "FileSizeLimit";
+                         });
+
+// A recent path that is not UTF-8 names its file by its bytes: it is read,
+// found and written back exactly as it was stored.
+TEST_F(PreferencesFileTest, ARecentPathKeepsItsBytes) {
+  StartProgram();
+  const QByteArray path = FileName::Encode(QFileInfo(App().PrefFile).absolutePath()) + "/Caf\xE9 \xFF\xC3.txt";
+  const int made = ::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+  ASSERT_GE(made, 0);
+  ::close(made);
+  QByteArray file = (WithPaths({"PATH"}).join('\n') + '\n').toUtf8();
+  file.replace("PATH", path);
+  WriteBytes(App().PrefFile, file);
+  SetStartValues();
+  boxes_.Clear();
+  App().ReadPreferences();
+  EXPECT_EQ(boxes_.Count(), 0);
+  ASSERT_EQ(OpenRecentModule_200::NbrRecents, 1);
+  EXPECT_TRUE(GetFolderItem(OpenRecentModule_200::FilePathName[0])->Exists());
+
+  EXPECT_TRUE(App().WritePreferences());
+  EXPECT_EQ(Bytes(App().PrefFile).split('\n')[15], path);
+  ::unlink(path.constData());  // a name Qt's own removal of the folder cannot spell
 }
 }  // namespace

@@ -94,4 +94,21 @@ TEST_F(RecentTest, TheSubmenuShowsTheListNewestFirst) {
   EXPECT_FALSE(MenuOpenRecent().Visible());
   EXPECT_EQ(IndexDefaultRecent, -1);
 }
+// A name as long as the system allows would stretch the menu past the screen:
+// the slot shows its two ends, the entry keeps it whole.
+TEST_F(RecentTest, ALongNameIsShortenedInTheMiddleForTheMenuOnly) {
+  const String folder(255, 'f');
+  // A character of two UTF-16 units just where the tail shown begins.
+  const String name = QString(200, 'n') + QString::fromUtf8("\xF0\x9F\x93\x85") + QString(35, 'e') + ".txt";
+  AddRecent("/home/" + folder + "/" + name);
+  AddRecent("/d/Short");
+  ASSERT_EQ(FileSurName[0], folder + "/" + name);
+  const String shown = SubMenu(1).Text();
+  EXPECT_LE(shown.size(), 80);
+  EXPECT_TRUE(shown.startsWith("ffff"));
+  EXPECT_TRUE(shown.endsWith("eee.txt"));
+  EXPECT_EQ(shown.count(QChar(0x2026)), 1);
+  EXPECT_TRUE(shown.isValidUtf16()) << "a character cut in two";
+  EXPECT_EQ(SubMenu(0).Text(), "d/Short");
+}
 }  // namespace
