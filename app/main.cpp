@@ -4,10 +4,12 @@
 #include "app/App.h"
 #include "app/Startup.h"
 #include "platform/Dispatch.h"
+#include "platform/PaintReport.h"
 #include "platform/Window.h"
 
 int main(int argc, char** argv) {
   QApplication qtApplication(argc, argv);
+  InstallPaintReport();
   QApplication::setApplicationName("Orvalis");
   QApplication::setQuitOnLastWindowClosed(false);
   Dispatch(Startup);

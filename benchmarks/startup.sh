@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Start-up benchmark: Orvalis against a bare Qt window.
 #
-# Usage:  benchmarks/startup.sh [-n RUNS] [-t TIMEOUT] [--no-build]
+# Usage:  benchmarks/startup.sh [-n PAIRS] [-t TIMEOUT] [--no-build] [--no-idle]
 #
-#   -n RUNS      measured starts of each program (default 10)
-#   -t TIMEOUT   seconds a program may take to show its first window (default 20)
+#   -n PAIRS     measured pairs of starts (default 9)
+#   -t TIMEOUT   seconds a program may take to paint a window (default 20)
 #   --no-build   use the executables as they are, do not run CMake
+#   --no-idle    measure the first paint only, not the idle memory
 #
 #   ORVALIS_BIN=path  program measured as Orvalis
 #                     (default build-bench/Orvalis.app/Contents/MacOS/Orvalis)
@@ -13,20 +14,23 @@
 #                     (default build-bench/benchmarks/bare_window)
 #
 # Builds both programs in Release into build-bench, then starts a private Xvfb
-# and, on it, starts each program RUNS times, alternating them, after one
-# unmeasured warm-up start of each. For every start it measures
-#   - start to window: wall time from launching the process until the X server
-#     maps its first top-level window (the MapNotify that `xev` sees on the
-#     root window; no window manager runs, so any window shown is a child of
-#     the root and nothing else maps windows there);
-#   - peak memory: maximum resident set size of the process as reported by
-#     /usr/bin/time, the program being ended with SIGTERM one second after its
-#     window came up.
-# and prints the median of each for both programs and their ratio.
+# and, on it, starts the bare window and Orvalis in turn, PAIRS times, after one
+# unmeasured warm-up start of each. Both programs report the first paint of
+# each of their windows themselves (ORVALIS_PAINT_REPORT, see
+# platform/PaintReport.h): the moment that paint reached the X server and the
+# process's peak and current resident memory then. For every start it takes
+#   - start to paint: from launching the process to the end of its first
+#     window's first paint (the bare window; Orvalis's splash screen);
+#   - peak memory at that paint (VmHWM);
+#   - idle memory: the resident memory (VmRSS) 5 s after the main window first
+#     painted (the bare window: its one window; Orvalis: the main window that
+#     follows the splash screen).
+# and prints, for each measure, the medians of both programs and the median of
+# the per-pair ratios Orvalis / bare window.
 # Both programs run with the same private, initially empty HOME, so the
 # user's own settings play no part; the warm-up start creates whatever the
 # program keeps there.
-# A program that exits, or that shows no window within TIMEOUT seconds, stops
+# A program that exits, or that paints no window within TIMEOUT seconds, stops
 # the benchmark with an error.
 
 set -euo pipefail
@@ -37,20 +41,23 @@ export LC_ALL=C
 script=$(realpath "$0")
 cd "$(dirname "$script")/.."
 
-runs=10
+pairs=9
 timeout_s=20
 build=1
+idle=1
+idle_wait_s=5
 original_args=("$@")
 while [ $# -gt 0 ]; do
   case $1 in
-    -n) runs=${2:?-n needs a number}; shift 2 ;;
+    -n) pairs=${2:?-n needs a number}; shift 2 ;;
     -t) timeout_s=${2:?-t needs a number of seconds}; shift 2 ;;
     --no-build) build=0; shift ;;
+    --no-idle) idle=0; shift ;;
     -h|--help) sed -n '2,/^$/p' "$script" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "startup.sh: unknown argument '$1' (try --help)" >&2; exit 2 ;;
   esac
 done
-[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: RUNS must be a positive whole number" >&2; exit 2; }
+[[ $pairs =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: PAIRS must be a positive whole number" >&2; exit 2; }
 [[ $timeout_s =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: TIMEOUT must be a positive whole number" >&2; exit 2; }
 
 fail() { echo "startup.sh: $*" >&2; exit 1; }
@@ -58,7 +65,7 @@ fail() { echo "startup.sh: $*" >&2; exit 1; }
 # ---------------------------------------------------------------------------
 # Outside the virtual display: tools, build, then run this script again on Xvfb.
 if [ -z "${ORVALIS_BENCH_ON_XVFB:-}" ]; then
-  bash scripts/install-deps.sh xvfb xauth x11-utils time coreutils
+  bash scripts/install-deps.sh xvfb xauth
 
   targets=()
   [ -z "${ORVALIS_BIN:-}" ] && targets+=(Orvalis)
@@ -67,7 +74,7 @@ if [ -z "${ORVALIS_BENCH_ON_XVFB:-}" ]; then
     echo "Building ${targets[*]} (Release, build-bench)..."
     cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DORVALIS_BENCHMARKS=ON -DORVALIS_TESTS=OFF >/dev/null \
       || fail "CMake could not configure build-bench"
-    cmake --build build-bench -j"$(nproc)" --target "${targets[@]}" >/dev/null \
+    cmake --build build-bench -j4 --target "${targets[@]}" >/dev/null \
       || fail "the build of ${targets[*]} failed (errors above)"
   fi
 
@@ -83,31 +90,21 @@ fi
 # ---------------------------------------------------------------------------
 # On the virtual display.
 work=$(mktemp -d /tmp/orvalis-startup.XXXXXX)
-xev_pid=""
-reader_pid=""
 program_pid=""
-# Ends the program running under `time` (SIGTERM, then SIGKILL after 5 s) and
-# reaps `time`, which then writes the program's peak memory.
+# Ends the program (SIGTERM, then SIGKILL after 5 s) and reaps it.
 stop_program() {
   [ -n "$program_pid" ] || return 0
-  local pid
-  pid=$(ps -o pid= --ppid "$program_pid" | tr -d ' ' | head -n 1)
-  if [ -n "$pid" ]; then
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-  fi
+  kill -TERM "$program_pid" 2>/dev/null || true
+  for _ in $(seq 50); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
   program_pid=""
 }
 cleanup() {
   stop_program
-  [ -n "$xev_pid" ] && kill "$xev_pid" 2>/dev/null
-  [ -n "$reader_pid" ] && kill "$reader_pid" 2>/dev/null
-  wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -118,61 +115,52 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HO
 export QT_QPA_PLATFORM=xcb
 unset SESSION_MANAGER
 
-# Every top-level window mapped appears as a MapNotify on the root window; the
-# reader stamps each one with the time it arrives, one line per window.
-maps="$work/maps"
-: > "$maps"
-mkfifo "$work/events"
-stdbuf -oL xev -root -event substructure > "$work/events" 2>/dev/null &
-xev_pid=$!
-while IFS= read -r line; do
-  case $line in MapNotify*) printf '%s\n' "$EPOCHREALTIME" ;; esac
-done < "$work/events" > "$maps" &
-reader_pid=$!
-sleep 0.5
-kill -0 "$xev_pid" 2>/dev/null || fail "xev could not watch the display $DISPLAY"
+# The programs write their paint reports into this pipe; holding it open for
+# reading and writing here keeps it open between programs and never blocks them.
+report="$work/paints"
+mkfifo "$report"
+exec 4<>"$report"
 
-# Runs one program once. Sets `start_ms` (launch to first window mapped) and
-# `peak_kib` (maximum resident set size).
-measure() {
-  local label=$1 bin=$2
-  local rss="$work/rss" log="$work/output"
-  local seen t0 now mapped status
-  seen=$(wc -l < "$maps")
-  : > "$rss"
-  t0=$EPOCHREALTIME
-  /usr/bin/time -f %M -o "$rss" "$bin" > "$log" 2>&1 &
-  program_pid=$!
-  mapped=""
-  while :; do
-    mapped=$(sed -n "$((seen + 1))p" "$maps")
-    [ -n "$mapped" ] && break
-    if [ -s "$rss" ] || ! kill -0 "$program_pid" 2>/dev/null; then
+# next_paint LABEL: waits for the program's next window paint; sets paint_at,
+# paint_hwm, paint_rss.
+next_paint() {
+  local label=$1 line status
+  if ! IFS= read -r -t "$timeout_s" -u 4 line; then
+    if ! kill -0 "$program_pid" 2>/dev/null; then
       status=0
       wait "$program_pid" || status=$?
       program_pid=""
-      echo "startup.sh: $label ($bin) ended with status $status before showing a window." >&2
-      [ -s "$log" ] && { echo "Its output:" >&2; tail -n 20 "$log" >&2; }
-      exit 1
+      echo "startup.sh: $label ended with status $status before painting a window." >&2
+    else
+      echo "startup.sh: $label painted no window within $timeout_s s." >&2
     fi
-    now=$EPOCHREALTIME
-    if awk -v a="$now" -v b="$t0" -v t="$timeout_s" 'BEGIN { exit !(a - b > t) }'; then
-      echo "startup.sh: $label ($bin) showed no window within $timeout_s s." >&2
-      [ -s "$log" ] && { echo "Its output:" >&2; tail -n 20 "$log" >&2; }
-      exit 1
-    fi
-    sleep 0.01
-  done
-  start_ms=$(awk -v a="$mapped" -v b="$t0" 'BEGIN { printf "%.1f", (a - b) * 1000 }')
+    [ -s "$work/output" ] && { echo "Its output:" >&2; tail -n 20 "$work/output" >&2; }
+    exit 1
+  fi
+  read -r paint_at paint_hwm paint_rss _ <<< "$line"
+}
 
-  # Let it settle, then end the program itself (the child of `time`), so that
-  # `time` reports the program's peak memory.
-  sleep 1
+# measure LABEL BIN MAIN_WINDOW_PAINT: runs one program once. Sets start_ms
+# (launch to first paint), peak_kib (peak memory then) and idle_kib (memory
+# 5 s after the paint numbered MAIN_WINDOW_PAINT).
+measure() {
+  local label=$1 bin=$2 main_paint=$3 t0 status
+  t0=$EPOCHREALTIME
+  ORVALIS_PAINT_REPORT="$report" "$bin" > "$work/output" 2>&1 &
+  program_pid=$!
+  next_paint "$label"
+  start_ms=$(awk -v a="$paint_at" -v b="$t0" 'BEGIN { printf "%.1f", (a - b) * 1000 }')
+  peak_kib=$paint_hwm
+  idle_kib=0
+  if [ "$idle" -eq 1 ]; then
+    for _ in $(seq 2 "$main_paint"); do next_paint "$label"; done
+    sleep "$idle_wait_s"
+    kill -0 "$program_pid" 2>/dev/null || fail "$label ended while idle"
+    idle_kib=$(awk '/^VmRSS:/ { print $2 }' "/proc/$program_pid/status")
+  fi
   stop_program
-  peak_kib=$(tail -n 1 "$rss")
-  [[ $peak_kib =~ ^[0-9]+$ ]] || fail "no peak memory reported for $label"
-  # Let the last events of the closed windows through before the next start.
-  sleep 0.2
+  # Reports of windows painted while the program ended are not this start's.
+  while IFS= read -r -t 0.2 -u 4 _; do :; done
 }
 
 # median DECIMALS VALUE...
@@ -182,29 +170,41 @@ median() {
   printf '%s\n' "$@" | sort -g | awk -v f="%.${decimals}f" '{ v[NR] = $1 } END {
     printf f, (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.4f", a / b }'; }
 
-echo "Display $DISPLAY; $runs runs of each program, alternating, after one warm-up start each."
+# The bare window's one window is its main window; Orvalis paints its splash
+# screen first and its main window second.
+bare_main=1
+orvalis_main=2
+
+echo "Display $DISPLAY; $pairs pairs of starts, alternating, after one warm-up start each."
 echo "  Orvalis:     $ORVALIS_BIN"
 echo "  bare window: $BARE_BIN"
-measure "bare window" "$BARE_BIN"
-measure "Orvalis" "$ORVALIS_BIN"
+measure "the bare window" "$BARE_BIN" "$bare_main"
+measure "Orvalis" "$ORVALIS_BIN" "$orvalis_main"
 
-bare_ms=(); bare_kib=(); orv_ms=(); orv_kib=()
-for i in $(seq "$runs"); do
-  measure "bare window" "$BARE_BIN"
-  bare_ms+=("$start_ms"); bare_kib+=("$peak_kib")
-  measure "Orvalis" "$ORVALIS_BIN"
-  orv_ms+=("$start_ms"); orv_kib+=("$peak_kib")
-  printf '  run %2d/%d   bare window %7s ms %8s KiB   Orvalis %7s ms %8s KiB\n' \
-    "$i" "$runs" "${bare_ms[-1]}" "${bare_kib[-1]}" "${orv_ms[-1]}" "${orv_kib[-1]}"
+bare_ms=(); bare_kib=(); bare_idle=(); orv_ms=(); orv_kib=(); orv_idle=()
+r_ms=(); r_kib=(); r_idle=()
+for i in $(seq "$pairs"); do
+  measure "the bare window" "$BARE_BIN" "$bare_main"
+  bare_ms+=("$start_ms"); bare_kib+=("$peak_kib"); bare_idle+=("$idle_kib")
+  measure "Orvalis" "$ORVALIS_BIN" "$orvalis_main"
+  orv_ms+=("$start_ms"); orv_kib+=("$peak_kib"); orv_idle+=("$idle_kib")
+  r_ms+=("$(ratio "${orv_ms[-1]}" "${bare_ms[-1]}")")
+  r_kib+=("$(ratio "${orv_kib[-1]}" "${bare_kib[-1]}")")
+  [ "$idle" -eq 1 ] && r_idle+=("$(ratio "${orv_idle[-1]}" "${bare_idle[-1]}")")
+  printf '  pair %2d/%d   bare %7s ms %7s KiB %7s KiB idle   Orvalis %7s ms %7s KiB %7s KiB idle\n' \
+    "$i" "$pairs" "${bare_ms[-1]}" "${bare_kib[-1]}" "${bare_idle[-1]}" \
+    "${orv_ms[-1]}" "${orv_kib[-1]}" "${orv_idle[-1]}"
 done
 
-bm=$(median 1 "${bare_ms[@]}"); bk=$(median 0 "${bare_kib[@]}")
-om=$(median 1 "${orv_ms[@]}"); ok=$(median 0 "${orv_kib[@]}")
 echo
-printf '%-16s %22s %20s\n' "median of $runs" "start to window (ms)" "peak RSS (KiB)"
-printf '%-16s %22s %20s\n' "bare window" "$bm" "$bk"
-printf '%-16s %22s %20s\n' "Orvalis" "$om" "$ok"
-printf '%-16s %22s %20s\n' "Orvalis / bare" \
-  "$(awk -v a="$om" -v b="$bm" 'BEGIN { printf "%.2fx", a / b }')" \
-  "$(awk -v a="$ok" -v b="$bk" 'BEGIN { printf "%.2fx", a / b }')"
+printf '%-22s %16s %16s %16s\n' "median of $pairs" "start to paint" "peak at paint" "idle main window"
+printf '%-22s %13s ms %12s KiB %12s KiB\n' "bare window" "$(median 1 "${bare_ms[@]}")" \
+  "$(median 0 "${bare_kib[@]}")" "$(median 0 "${bare_idle[@]}")"
+printf '%-22s %13s ms %12s KiB %12s KiB\n' "Orvalis" "$(median 1 "${orv_ms[@]}")" \
+  "$(median 0 "${orv_kib[@]}")" "$(median 0 "${orv_idle[@]}")"
+idle_ratio="-"
+[ "$idle" -eq 1 ] && idle_ratio="$(median 2 "${r_idle[@]}")x"
+printf '%-22s %16s %16s %16s\n' "Orvalis / bare (pairs)" "$(median 2 "${r_ms[@]}")x" "$(median 2 "${r_kib[@]}")x" \
+  "$idle_ratio"
