@@ -21,6 +21,8 @@
 # process's peak and current resident memory then. For every start it takes
 #   - start to paint: from launching the process to the end of its first
 #     window's first paint (the bare window; Orvalis's splash screen);
+#   - processor time to paint: user and system time the process used until
+#     that paint (steadier than the start time on a busy machine);
 #   - peak memory at that paint (VmHWM);
 #   - idle memory: the resident memory (VmRSS) 5 s after the main window first
 #     painted (the bare window: its one window; Orvalis: the main window that
@@ -122,7 +124,7 @@ mkfifo "$report"
 exec 4<>"$report"
 
 # next_paint LABEL: waits for the program's next window paint; sets paint_at,
-# paint_hwm, paint_rss.
+# paint_hwm, paint_rss, paint_cpu.
 next_paint() {
   local label=$1 line status
   if ! IFS= read -r -t "$timeout_s" -u 4 line; then
@@ -137,12 +139,12 @@ next_paint() {
     [ -s "$work/output" ] && { echo "Its output:" >&2; tail -n 20 "$work/output" >&2; }
     exit 1
   fi
-  read -r paint_at paint_hwm paint_rss _ <<< "$line"
+  read -r paint_at paint_hwm paint_rss paint_cpu _ <<< "$line"
 }
 
 # measure LABEL BIN MAIN_WINDOW_PAINT: runs one program once. Sets start_ms
-# (launch to first paint), peak_kib (peak memory then) and idle_kib (memory
-# 5 s after the paint numbered MAIN_WINDOW_PAINT).
+# (launch to first paint), cpu_ms (processor time then), peak_kib (peak memory
+# then) and idle_kib (memory 5 s after the paint numbered MAIN_WINDOW_PAINT).
 measure() {
   local label=$1 bin=$2 main_paint=$3 t0 status
   t0=$EPOCHREALTIME
@@ -150,6 +152,7 @@ measure() {
   program_pid=$!
   next_paint "$label"
   start_ms=$(awk -v a="$paint_at" -v b="$t0" 'BEGIN { printf "%.1f", (a - b) * 1000 }')
+  cpu_ms=$paint_cpu
   peak_kib=$paint_hwm
   idle_kib=0
   if [ "$idle" -eq 1 ]; then
@@ -183,28 +186,29 @@ echo "  bare window: $BARE_BIN"
 measure "the bare window" "$BARE_BIN" "$bare_main"
 measure "Orvalis" "$ORVALIS_BIN" "$orvalis_main"
 
-bare_ms=(); bare_kib=(); bare_idle=(); orv_ms=(); orv_kib=(); orv_idle=()
-r_ms=(); r_kib=(); r_idle=()
+bare_ms=(); bare_cpu=(); bare_kib=(); bare_idle=(); orv_ms=(); orv_cpu=(); orv_kib=(); orv_idle=()
+r_ms=(); r_cpu=(); r_kib=(); r_idle=()
 for i in $(seq "$pairs"); do
   measure "the bare window" "$BARE_BIN" "$bare_main"
-  bare_ms+=("$start_ms"); bare_kib+=("$peak_kib"); bare_idle+=("$idle_kib")
+  bare_ms+=("$start_ms"); bare_cpu+=("$cpu_ms"); bare_kib+=("$peak_kib"); bare_idle+=("$idle_kib")
   measure "Orvalis" "$ORVALIS_BIN" "$orvalis_main"
-  orv_ms+=("$start_ms"); orv_kib+=("$peak_kib"); orv_idle+=("$idle_kib")
+  orv_ms+=("$start_ms"); orv_cpu+=("$cpu_ms"); orv_kib+=("$peak_kib"); orv_idle+=("$idle_kib")
   r_ms+=("$(ratio "${orv_ms[-1]}" "${bare_ms[-1]}")")
+  r_cpu+=("$(ratio "${orv_cpu[-1]}" "${bare_cpu[-1]}")")
   r_kib+=("$(ratio "${orv_kib[-1]}" "${bare_kib[-1]}")")
   [ "$idle" -eq 1 ] && r_idle+=("$(ratio "${orv_idle[-1]}" "${bare_idle[-1]}")")
-  printf '  pair %2d/%d   bare %7s ms %7s KiB %7s KiB idle   Orvalis %7s ms %7s KiB %7s KiB idle\n' \
-    "$i" "$pairs" "${bare_ms[-1]}" "${bare_kib[-1]}" "${bare_idle[-1]}" \
-    "${orv_ms[-1]}" "${orv_kib[-1]}" "${orv_idle[-1]}"
+  printf '  pair %2d/%d   bare %7s ms %6s ms cpu %6s KiB %6s KiB idle   Orvalis %7s ms %6s ms cpu %6s KiB %6s KiB idle\n' \
+    "$i" "$pairs" "${bare_ms[-1]}" "${bare_cpu[-1]}" "${bare_kib[-1]}" "${bare_idle[-1]}" \
+    "${orv_ms[-1]}" "${orv_cpu[-1]}" "${orv_kib[-1]}" "${orv_idle[-1]}"
 done
 
 echo
-printf '%-22s %16s %16s %16s\n' "median of $pairs" "start to paint" "peak at paint" "idle main window"
-printf '%-22s %13s ms %12s KiB %12s KiB\n' "bare window" "$(median 1 "${bare_ms[@]}")" \
-  "$(median 0 "${bare_kib[@]}")" "$(median 0 "${bare_idle[@]}")"
-printf '%-22s %13s ms %12s KiB %12s KiB\n' "Orvalis" "$(median 1 "${orv_ms[@]}")" \
-  "$(median 0 "${orv_kib[@]}")" "$(median 0 "${orv_idle[@]}")"
+printf '%-22s %16s %16s %16s %16s\n' "median of $pairs" "start to paint" "processor time" "peak at paint" "idle main window"
+printf '%-22s %13s ms %13s ms %12s KiB %12s KiB\n' "bare window" "$(median 1 "${bare_ms[@]}")" \
+  "$(median 1 "${bare_cpu[@]}")" "$(median 0 "${bare_kib[@]}")" "$(median 0 "${bare_idle[@]}")"
+printf '%-22s %13s ms %13s ms %12s KiB %12s KiB\n' "Orvalis" "$(median 1 "${orv_ms[@]}")" \
+  "$(median 1 "${orv_cpu[@]}")" "$(median 0 "${orv_kib[@]}")" "$(median 0 "${orv_idle[@]}")"
 idle_ratio="-"
 [ "$idle" -eq 1 ] && idle_ratio="$(median 2 "${r_idle[@]}")x"
-printf '%-22s %16s %16s %16s\n' "Orvalis / bare (pairs)" "$(median 2 "${r_ms[@]}")x" "$(median 2 "${r_kib[@]}")x" \
-  "$idle_ratio"
+printf '%-22s %16s %16s %16s %16s\n' "Orvalis / bare (pairs)" "$(median 2 "${r_ms[@]}")x" \
+  "$(median 2 "${r_cpu[@]}")x" "$(median 2 "${r_kib[@]}")x" "$idle_ratio"

@@ -1,6 +1,7 @@
 #include "platform/PaintReport.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,6 +14,14 @@
 
 namespace {
 constexpr const char* kReportVariable = "ORVALIS_PAINT_REPORT";
+
+// Processor time the process has used so far, in milliseconds.
+QByteArray ProcessorMilliseconds() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return "0";
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+  return QByteArray::number(ms(usage.ru_utime) + ms(usage.ru_stime), 'f', 1);
+}
 
 // "VmHWM" and "VmRSS" of /proc/self/status, in KiB; 0 when unreadable.
 QByteArray StatusValue(const QByteArray& status, const QByteArray& key) {
@@ -52,7 +61,8 @@ private:
     QFile statusFile("/proc/self/status");
     const QByteArray status = statusFile.open(QIODevice::ReadOnly) ? statusFile.readAll() : QByteArray();
     const QByteArray line = QByteArray::number(seconds, 'f', 6) + ' ' + StatusValue(status, "VmHWM") + ' ' +
-                            StatusValue(status, "VmRSS") + ' ' + window->title().toUtf8().replace('\n', ' ') + '\n';
+                            StatusValue(status, "VmRSS") + ' ' + ProcessorMilliseconds() + ' ' +
+                            window->title().toUtf8().replace('\n', ' ') + '\n';
     // A line that cannot be written is dropped: the benchmark then finds the
     // window never painted and says so.
     if (::write(fd_, line.constData(), static_cast<size_t>(line.size())) != line.size()) return;
