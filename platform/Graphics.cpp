@@ -55,7 +55,14 @@ void Graphics::DrawPicture(const Picture& picture, int x, int y, int w, int h, i
   if (h < 0) h = picture.Height();
   if (sw < 0) sw = picture.Width();
   if (sh < 0) sh = picture.Height();
-  Paint([&](QPainter& p) { p.drawImage(QRect(x, y, w, h), picture.Image(), QRect(sx, sy, sw, sh)); });
+  const QRect target(x, y, w, h), source(sx, sy, sw, sh);
+  // A picture still on file is read straight at the size it is drawn.
+  const QImage part = picture.ReadPart(source, target.size());
+  if (!part.isNull()) {
+    Paint([&](QPainter& p) { p.drawImage(target, part); });
+    return;
+  }
+  Paint([&](QPainter& p) { p.drawImage(target, picture.Image(), source); });
 }
 
 void Graphics::DrawString(const String& text, int x, int baselineY) {
