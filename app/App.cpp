@@ -374,6 +374,7 @@ void App::DoPrefs() {
 // The local address for the about box, and its site link shown only while there
 // is a network connection. Leaves the about box hidden.
 void App::GetNetworkInterface() {
+  const NetworkInterfacesPass pass;
   try {
     ReadFirstAddress(*this);
   } catch (const std::exception&) {

@@ -5,6 +5,8 @@
 #include <vector>
 #include "platform/String.h"
 
+struct ifaddrs;
+
 // One interface: its IPv4 address in dotted form ("0.0.0.0" when it has none),
 // its hardware address and its subnet mask.
 struct NetworkInterface {
@@ -24,6 +26,26 @@ namespace Network {
 // True when an interface other than loopback is up and running with an address.
 bool IsConnected();
 }  // namespace Network
+
+// While one lives, the questions above are answered from one reading of the
+// system's interfaces, made when it was created, instead of a reading each.
+class NetworkInterfacesPass {
+public:
+  NetworkInterfacesPass();
+  ~NetworkInterfacesPass();
+  NetworkInterfacesPass(const NetworkInterfacesPass&) = delete;
+  NetworkInterfacesPass& operator=(const NetworkInterfacesPass&) = delete;
+
+private:
+  bool outermost_;
+};
+
+// What the system's list of interface addresses (getifaddrs) says.
+struct NetworkReading {
+  std::vector<NetworkInterface> Interfaces;  // as System gives them
+  bool Connected = false;                    // as Network::IsConnected
+};
+NetworkReading ReadNetworkInterfaces(const ifaddrs* list);
 
 // Tests replace what the system reports; an empty function: the system's.
 void SetNetworkInterfacesForTesting(std::function<std::vector<NetworkInterface>()> interfaces);
