@@ -82,6 +82,9 @@ void RectControl::SetTextColor(const Color& color) {
   palette.setColor(QPalette::WindowText, qcolor);
   palette.setColor(QPalette::Text, qcolor);
   palette.setColor(QPalette::ButtonText, qcolor);
+  // A new palette restyles and repaints the widget: only for a new colour.
+  const QPalette& current = Widget()->palette();
+  if (palette == current && palette.resolveMask() == current.resolveMask()) return;
   Widget()->setPalette(palette);
 }
 

@@ -269,6 +269,20 @@ TEST_F(CEditNumTest, ATextColourLastsUntilTheNextValidatedChange) {
   EXPECT_EQ(EF().TextColor(), kBlack);
 }
 
+// The field sets its palette only when its colour changes: the colour shown
+// still follows every change.
+TEST_F(CEditNumTest, TheShownTextColourFollowsTheRange) {
+  Start(0);
+  Field().SetMaxValue(23);
+  const auto shown = [] { return EF().Widget()->palette().color(QPalette::Text); };
+  Type("12");
+  EXPECT_EQ(shown(), QColor(Qt::black));
+  Type("9");  // 129: out of range
+  EXPECT_EQ(shown(), QColor(Qt::red));
+  Type("\b");
+  EXPECT_EQ(shown(), QColor(Qt::black));
+}
+
 TEST_F(CEditNumTest, StepsAreClampedToTheLimitsAndValidatedLikeTyping) {
   Start(0);
   Field().SetMinValue(1904);
