@@ -1,10 +1,9 @@
 #include "app/RiredBasic.h"
 
-#include <span>
-
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "calculator/TimeCalc.h"
+#include "platform/LanguageText.h"
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
 #include "windows/AboutDlg.h"
@@ -37,202 +36,107 @@ namespace {
 constexpr int kControlHeight = 20;
 constexpr const char* kHelpPrefix = "MacHelp";
 
-// A language: its texts, its menu texts, the about box's contact hint and the
-// help document's file.
-struct Language {
-  std::span<const TextRow> Texts;
-  std::span<const MenuTextRow> Menus;
-  const char* EmailTo;
-  const char* HelpFile;
-};
+// The about box's contact hint, and the help document of the language: its
+// file name after "MacHelp" in the bundle and on the web.
+void SetEmailTo(const String& hint) { AboutDlg().STemailTo().SetText(hint); }
+void AddHelpFile(const String& file) {
+  const String helpFile = App::kProductName + file;
+  HelpFileName += helpFile;
+  URLHelpFileName += helpFile;
+}
 
-const TextRow kEnglishTexts[] = {
-    {&PrefsDlgTitle, "Preferences"},
-    {&STLangageText, "Langage choice"},
-    {&AutomaticLangage, "Automatic"},
-    {&EnglishLangage, "English"},
-    {&FrenchLangage, "French"},
-    {&GermanLangage, "German"},
-    {&StrOk, "Ok"},
-    {&StrCancel, "Cancel"},
-    {&GBScalingCaption, "Screen calibration"},
-    {&STAskLenghtText, "Set the red stroke length"},
-    {&InMMUnits, "(in mm)"},
-    {&InInchesUnits, "(in inches)"},
-    {&MMUnits, "mm"},
-    {&InchesUnits, "inches"},
-    {&STOrientationText, "Paper orientation"},
-    {&CBOrientationPortrait, "Portrait"},
-    {&CBOrientationLandscape, "Landscape"},
-    {&AboutDlgTitle, "About "},
-    {&STVersionText, "Version "},
-    {&STLocalIPText, "Local IP adress"},
-    {&STUpdateText, "For updates, visit the site:"},
+const LanguageTable kTexts("RiredBasic", {
+    {&PrefsDlgTitle, "Preferences", "Préférences", "Einstellungen"},
+    {&STLangageText, "Langage choice", "Choix du langage", "Auswahl der Sprache"},
+    {&AutomaticLangage, "Automatic", "Automatique", "Automatik"},
+    {&EnglishLangage, "English", "Anglais", "Englisch"},
+    {&FrenchLangage, "French", "Français", "Französisch"},
+    {&GermanLangage, "German", "Allemand", "Deutsch"},
+    {&StrOk, "Ok", "Ok", "Ok"},
+    {&StrCancel, "Cancel", "Annuler", "Abbrechen"},
+    {&GBScalingCaption, "Screen calibration", "Étalonnage de l'écran", "Kalibrierung des Bildschirms"},
+    {&STAskLenghtText,
+     "Set the red stroke length",
+     "Donnez la longueur du trait rouge",
+     "Geben Sie die Länge der roten Linie"},
+    {&InMMUnits, "(in mm)", "(en mm)", "(in mm)"},
+    {&InInchesUnits, "(in inches)", "(en pouces)", "(in inches)"},
+    {&MMUnits, "mm", "mm", "mm"},
+    {&InchesUnits, "inches", "pouces", "inch"},
+    {&STOrientationText, "Paper orientation", "Orientation du papier", "Ausrichtung des Papiers"},
+    {&CBOrientationPortrait, "Portrait", "Portrait", "Portrait"},
+    {&CBOrientationLandscape, "Landscape", "Paysage", "Landschaft"},
+    {&AboutDlgTitle, "About ", "À propos de ", "Über "},
+    {&STVersionText, "Version ", "Version ", "Version"},
+    {&STLocalIPText, "Local IP adress", "Adresse IP locale", "lokale IP-Adresse"},
+    {&STUpdateText,
+     "For updates, visit the site:",
+     "Pour les mises à jour visiter le site:",
+     "Für die Aktualisierung besuchen der Website:"},
     {&AboutStr,
      "     Orvalis is a time computer.\n"
      "     Type F1 for access to the help file.\n"
      "     Modification date: February 7, 2012\n"
-     "           Creation date: August 3, 2011"},
-    {&Warning, "Warning"},
-    {&StrDestDoesNotExistError, "Destination does not exist."},
-    {&StrFileNotFound, "File not found."},
-    {&StrAccessDenied, "Access denied."},
-    {&StrNotEnoughMemory, "Out of memory."},
-    {&StrFileInUse, "File in use."},
-    {&StrInvalidName, "Invalid name or file already exist."},
-    {&StrIOError, "Error Read/Write. file: "},
-    {&UnKnownError, "Unknown error I/O "},
-    {&ReadFileError, "Read error."},
-    {&UnableToOpenFile, "Unable to find file "},
-    {&LookFileOnTheWeb, "Try to locate the file on the web."},
-    {&StrWelcome, "Wellcome in"},
-    {&StrToStart, "Click in the window to start..."},
-    {&StrVeryBadError, kVeryBadErrorEnglish},
-};
-const MenuTextRow kEnglishMenus[] = {
-    {&FichierMenu, "File"},
-    {&FilePrtOptions, "Printer options..."},
-    {&EditMenu, "Edit"},
-    {&EditUndo, "Undo"},
-    {&EditCut, "Cut"},
-    {&EditCopy, "Copy"},
-    {&EditPaste, "Paste"},
-    {&EditEffacer, "Clear"},
-    {&EditSelectAll, "Select All"},
-    {&AideMenu, "Help"},
-    {[]() -> MenuItem& { return AidePreferences(); }, "Preferences..."},
-    {&AideHelp, "Orvalis help..."},
-    {&MenuTools, "Tools"},
-    {&MenuShowHideTools, "Show tools"},
-};
-const Language kEnglish = {kEnglishTexts, kEnglishMenus, "Suggestions and comments, write to:", "English.pdf"};
-
-const TextRow kFrenchTexts[] = {
-    {&PrefsDlgTitle, "Préférences"},
-    {&STLangageText, "Choix du langage"},
-    {&AutomaticLangage, "Automatique"},
-    {&EnglishLangage, "Anglais"},
-    {&FrenchLangage, "Français"},
-    {&GermanLangage, "Allemand"},
-    {&StrOk, "Ok"},
-    {&StrCancel, "Annuler"},
-    {&GBScalingCaption, "Étalonnage de l'écran"},
-    {&STAskLenghtText, "Donnez la longueur du trait rouge"},
-    {&InMMUnits, "(en mm)"},
-    {&InInchesUnits, "(en pouces)"},
-    {&MMUnits, "mm"},
-    {&InchesUnits, "pouces"},
-    {&STOrientationText, "Orientation du papier"},
-    {&CBOrientationPortrait, "Portrait"},
-    {&CBOrientationLandscape, "Paysage"},
-    {&AboutDlgTitle, "À propos de "},
-    {&STVersionText, "Version "},
-    {&STLocalIPText, "Adresse IP locale"},
-    {&STUpdateText, "Pour les mises à jour visiter le site:"},
-    {&AboutStr,
+     "           Creation date: August 3, 2011",
      "     Orvalis est calculateur temporel.\n"
      "     Tapez F1 fpour accéder au fichier d'aide.\n"
      "     Date de modification: 7 février 2012\n"
-     "            Date de création: 3 août 2011"},
-    {&Warning, "Attention"},
-    {&StrDestDoesNotExistError, "La destination n'existe pas."},
-    {&StrFileNotFound, "Fichier introuvable."},
-    {&StrAccessDenied, "Accès non autorisé."},
-    {&StrNotEnoughMemory, "Mémoire insuffisante."},
-    {&StrFileInUse, "Fichier en cours d'utilisation."},
-    {&StrInvalidName, "Nom incorrect ou le fichier existe déjà."},
-    {&StrIOError, "Erreur Lecture/Ecriture. Fichier: "},
-    {&UnKnownError, "Erreur inconnue E/S "},
-    {&ReadFileError, "Erreur de lecture."},
-    {&UnableToOpenFile, "Impossible de trouver le fichier "},
-    {&LookFileOnTheWeb, "Essai pour localiser le fichier sur le web."},
-    {&StrWelcome, "Bienvenue dans"},
-    {&StrToStart, "Cliquez dans la fenêtre pour démarrer..."},
-    {&StrVeryBadError, "Vous êtes victime d'une erreur presque fatale..."},
-};
-const MenuTextRow kFrenchMenus[] = {
-    {&FichierMenu, "&Fichier"},
-    {&FilePrtOptions, "Mise en page..."},
-    {&EditMenu, "Édition"},
-    {&EditUndo, "Annuler"},
-    {&EditCut, "Couper"},
-    {&EditCopy, "Copier"},
-    {&EditPaste, "Coller"},
-    {&EditEffacer, "Effacer"},
-    {&EditSelectAll, "Tout Sélectionner"},
-    {&AideMenu, "Aide"},
-    {[]() -> MenuItem& { return AidePreferences(); }, "Préférences..."},
-    {&AideHelp, "Aide de Orvalis..."},
-    {&MenuTools, "Outils"},
-    {&MenuShowHideTools, "Montrer les outils"},
-};
-const Language kFrench = {kFrenchTexts, kFrenchMenus, "Suggestions et remarques, écrivez à:", "French.pdf"};
-
-const TextRow kGermanTexts[] = {
-    {&PrefsDlgTitle, "Einstellungen"},
-    {&STLangageText, "Auswahl der Sprache"},
-    {&AutomaticLangage, "Automatik"},
-    {&EnglishLangage, "Englisch"},
-    {&FrenchLangage, "Französisch"},
-    {&GermanLangage, "Deutsch"},
-    {&StrOk, "Ok"},
-    {&StrCancel, "Abbrechen"},
-    {&GBScalingCaption, "Kalibrierung des Bildschirms"},
-    {&STAskLenghtText, "Geben Sie die Länge der roten Linie"},
-    {&InMMUnits, "(in mm)"},
-    {&InInchesUnits, "(in inches)"},
-    {&MMUnits, "mm"},
-    {&InchesUnits, "inch"},
-    {&STOrientationText, "Ausrichtung des Papiers"},
-    {&CBOrientationPortrait, "Portrait"},
-    {&CBOrientationLandscape, "Landschaft"},
-    {&AboutDlgTitle, "Über "},
-    {&STVersionText, "Version"},
-    {&STLocalIPText, "lokale IP-Adresse"},
-    {&STUpdateText, "Für die Aktualisierung besuchen der Website:"},
-    {&AboutStr,
+     "            Date de création: 3 août 2011",
      "   Orvalis ist ein Zeit Computer.\n"
      "   Geben Sie F1 für Zugriff in der Hilfe.\n"
      "\n"
      "   Datum der Änderung: 7. Februar 2012\n"
      "         Erstellungsdatum: 3. August 2011"},
-    {&Warning, "Warnung"},
-    {&StrDestDoesNotExistError, "Das Ziel ist nicht vorhanden."},
-    {&StrFileNotFound, "Datei nicht gefunden."},
-    {&StrAccessDenied, "Zugriff verweigert."},
-    {&StrNotEnoughMemory, "Nicht genügend Speicher."},
-    {&StrFileInUse, "Datei wird verwendet."},
-    {&StrInvalidName, "Ungültiger Name oder die Datei bereits vorhanden."},
-    {&StrIOError, "Fehler Lesen/Schreiben. Datei: "},
-    {&UnKnownError, "Unbekannter Fehler I / O"},
-    {&ReadFileError, "Fehler beim Lesen."},
-    {&UnableToOpenFile, "Datei nicht gefunden"},
-    {&LookFileOnTheWeb, "Versuch, um die Datei auf dem Web."},
-    {&StrWelcome, "Willkommen"},
-    {&StrToStart, "Klicken Sie im Fenster zu starten ..."},
-    {&StrVeryBadError, "Sie sind das Opfer einer beinahe tödlichen Fehler..."},
-};
-const MenuTextRow kGermanMenus[] = {
-    {&FichierMenu, "Ablage"},
-    {&FilePrtOptions, "Papierformat ..."},
-    {&EditMenu, "Bearbeiten"},
-    {&EditUndo, "Widerrufen"},
-    {&EditCut, "Ausschneiden"},
-    {&EditCopy, "Kopieren"},
-    {&EditPaste, "Einsetzen"},
-    {&EditEffacer, "Löschen"},
-    {&EditSelectAll, "Alles auswählen"},
-    {&AideMenu, "Hilfe"},
-    {[]() -> MenuItem& { return AidePreferences(); }, "Einstellungen ..."},
-    {&AideHelp, "Hilfe Orvalis..."},
-    {&MenuTools, "Werkzeuge"},
-    {&MenuShowHideTools, "Werkzeugepalette einblenden"},
-};
-const Language kGerman = {kGermanTexts, kGermanMenus,
-                          "Anregungen und Anmerkungen schreiben Sie bitte an:", "German.pdf"};
-
-// By language index.
-const Language* const kLanguages[] = {&kEnglish, &kFrench, &kGerman};
+    {&Warning, "Warning", "Attention", "Warnung"},
+    {&StrDestDoesNotExistError,
+     "Destination does not exist.",
+     "La destination n'existe pas.",
+     "Das Ziel ist nicht vorhanden."},
+    {&StrFileNotFound, "File not found.", "Fichier introuvable.", "Datei nicht gefunden."},
+    {&StrAccessDenied, "Access denied.", "Accès non autorisé.", "Zugriff verweigert."},
+    {&StrNotEnoughMemory, "Out of memory.", "Mémoire insuffisante.", "Nicht genügend Speicher."},
+    {&StrFileInUse, "File in use.", "Fichier en cours d'utilisation.", "Datei wird verwendet."},
+    {&StrInvalidName,
+     "Invalid name or file already exist.",
+     "Nom incorrect ou le fichier existe déjà.",
+     "Ungültiger Name oder die Datei bereits vorhanden."},
+    {&StrIOError, "Error Read/Write. file: ", "Erreur Lecture/Ecriture. Fichier: ", "Fehler Lesen/Schreiben. Datei: "},
+    {&UnKnownError, "Unknown error I/O ", "Erreur inconnue E/S ", "Unbekannter Fehler I / O"},
+    {&ReadFileError, "Read error.", "Erreur de lecture.", "Fehler beim Lesen."},
+    {&UnableToOpenFile, "Unable to find file ", "Impossible de trouver le fichier ", "Datei nicht gefunden"},
+    {&LookFileOnTheWeb,
+     "Try to locate the file on the web.",
+     "Essai pour localiser le fichier sur le web.",
+     "Versuch, um die Datei auf dem Web."},
+    {&StrWelcome, "Wellcome in", "Bienvenue dans", "Willkommen"},
+    {&StrToStart,
+     "Click in the window to start...",
+     "Cliquez dans la fenêtre pour démarrer...",
+     "Klicken Sie im Fenster zu starten ..."},
+    {&StrVeryBadError,
+     kVeryBadErrorEnglish,
+     "Vous êtes victime d'une erreur presque fatale...",
+     "Sie sind das Opfer einer beinahe tödlichen Fehler..."},
+    {&FichierMenu, "File", "&Fichier", "Ablage"},
+    {&FilePrtOptions, "Printer options...", "Mise en page...", "Papierformat ..."},
+    {&EditMenu, "Edit", "Édition", "Bearbeiten"},
+    {&EditUndo, "Undo", "Annuler", "Widerrufen"},
+    {&EditCut, "Cut", "Couper", "Ausschneiden"},
+    {&EditCopy, "Copy", "Copier", "Kopieren"},
+    {&EditPaste, "Paste", "Coller", "Einsetzen"},
+    {&EditEffacer, "Clear", "Effacer", "Löschen"},
+    {&EditSelectAll, "Select All", "Tout Sélectionner", "Alles auswählen"},
+    {&AideMenu, "Help", "Aide", "Hilfe"},
+    {[]() -> MenuItem& { return AidePreferences(); }, "Preferences...", "Préférences...", "Einstellungen ..."},
+    {&AideHelp, "Orvalis help...", "Aide de Orvalis...", "Hilfe Orvalis..."},
+    {&MenuTools, "Tools", "Outils", "Werkzeuge"},
+    {&MenuShowHideTools, "Show tools", "Montrer les outils", "Werkzeugepalette einblenden"},
+    {&SetEmailTo,
+     "Suggestions and comments, write to:",
+     "Suggestions et remarques, écrivez à:",
+     "Anregungen und Anmerkungen schreiben Sie bitte an:"},
+    {&AddHelpFile, "English.pdf", "French.pdf", "German.pdf"},
+});
 
 // Links and names of the build's settings, the same in every language.
 void SetLinksAndNames() {
@@ -246,21 +150,14 @@ void SetLinksAndNames() {
   AboutDlg().STmailName().SetText(ORVALIS_CONTACT_NAME);
   STCopyrightText = ORVALIS_COPYRIGHT;
 }
-
-void SetLanguageTexts(const Language& language) {
-  AssignTexts(language.Texts);
-  AssignMenuTexts(language.Menus);
-  AideApropos().SetText(AboutDlgTitle + App::kProductName + "...");
-  const String helpFile = App::kProductName + String(language.HelpFile);
-  HelpFileName += helpFile;
-  URLHelpFileName += helpFile;
-  AboutDlg().STemailTo().SetText(language.EmailTo);
-}
 }  // namespace
 
 void SetLangage() {
   SetLinksAndNames();
-  if (const Language* language = ForLangage(kLanguages)) SetLanguageTexts(*language);
+  if (KnownLangage()) {
+    kTexts.Assign(Langage);
+    AideApropos().SetText(AboutDlgTitle + App::kProductName + "...");
+  }
   PrefsDlg().PBOk().SetCaption(StrOk);
   PrefsDlg().PBCancel().SetCaption(StrCancel);
   PBHeight = kControlHeight;
@@ -268,14 +165,6 @@ void SetLangage() {
   SparkleModule::SetLangageSparkle();
   OpenRecentModule_200::SetLangageRecent();
   TimeCalc::SetTimeLangage();
-}
-
-void AssignTexts(std::span<const TextRow> rows) {
-  for (const TextRow& row : rows) *row.Target = String(row.Text).replace(u'\n', EndOfLine);
-}
-
-void AssignMenuTexts(std::span<const MenuTextRow> rows) {
-  for (const MenuTextRow& row : rows) row.Item().SetText(row.Text);
 }
 
 void ShowTools(bool) {}

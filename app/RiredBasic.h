@@ -1,18 +1,15 @@
 #pragma once
 // The interface texts of the program, re-assigned together for the interface
 // language by SetLangage, and a few interface constants.
-#include <span>
+#include "platform/LanguageText.h"
 #include "platform/String.h"
-
-class MenuItem;
 
 namespace RiredBasic {
 // Interface language: 0 English, 1 French, 2 German. For any other value the
 // language routines assign no text.
 extern int Langage;
-constexpr int kLangages = 3;
 // Whether Langage is one of the interface languages.
-inline bool KnownLangage() { return Langage >= 0 && Langage < kLangages; }
+inline bool KnownLangage() { return IsInterfaceLanguage(Langage); }
 
 // Control heights, 20 from the start of the run.
 extern int PBHeight;
@@ -51,27 +48,6 @@ extern String StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNot
     StrInvalidName, StrIOError, UnKnownError, ReadFileError;
 extern String UnableToOpenFile, LookFileOnTheWeb;
 extern String StrWelcome, StrToStart, StrVeryBadError;
-
-// A row of a language's table of texts: the text and where it goes. "\n"
-// separates the lines of a text of several lines.
-struct TextRow {
-  String* Target;
-  const char* Text;
-};
-// A menu item's text in a language's table.
-struct MenuTextRow {
-  MenuItem& (*Item)();
-  const char* Text;
-};
-void AssignTexts(std::span<const TextRow> rows);
-void AssignMenuTexts(std::span<const MenuTextRow> rows);
-
-// The entry of a per-language table (English, French, German) for the language
-// in force; null for any other index, so that no text is assigned.
-template <class Texts>
-const Texts* ForLangage(const Texts* const (&perLanguage)[kLangages]) {
-  return KnownLangage() ? perLanguage[Langage] : nullptr;
-}
 
 // Assigns every interface text for the language in force, the menu texts and
 // the texts of the other modules, and refreshes the main window.

@@ -1,8 +1,8 @@
 #include "calculator/RiredDate.h"
 
 #include "app/RiredBasic.h"
-#include "calculator/LanguageText.h"
 #include "picker/DlgDate.h"
+#include "platform/LanguageText.h"
 #include "platform/NumberText.h"
 
 namespace RiredDate {
@@ -19,54 +19,70 @@ String StrFormat;
 String StrGoToDate;
 
 namespace {
-constexpr int kLanguages = RiredBasic::kLangages;
 constexpr int kButtonHeight = 20;
 
-const char* const kMonths[kLanguages][12] = {
-    {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November",
-     "December"},
-    {"Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août", "Septembre", "Octobre", "Novembre",
-     "Décembre"},
-    {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November",
-     "Dezember"},
-};
+const LanguageTable kMonths("RiredDate months", {
+    {"January", "Janvier", "Januar"},
+    {"February", "Février", "Februar"},
+    {"March", "Mars", "März"},
+    {"April", "Avril", "April"},
+    {"May", "Mai", "Mai"},
+    {"June", "Juin", "Juni"},
+    {"July", "Juillet", "Juli"},
+    {"August", "Août", "August"},
+    {"September", "Septembre", "September"},
+    {"October", "Octobre", "Oktober"},
+    {"November", "Novembre", "November"},
+    {"December", "Décembre", "Dezember"},
+});
 
-const char* const kDays[kLanguages][7] = {
-    {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
-    {"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi", "Samedi"},
-    {"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"},
-};
+const LanguageTable kDays("RiredDate weekdays", {
+    {"Sunday", "Dimanche", "Sonntag"},
+    {"Monday", "Lundi", "Montag"},
+    {"Tuesday", "Mardi", "Dienstag"},
+    {"Wednesday", "Mercredi", "Mittwoch"},
+    {"Thursday", "Jeudi", "Donnerstag"},
+    {"Friday", "Vendredi", "Freitag"},
+    {"Saturday", "Samedi", "Samstag"},
+});
 
-// Weekday letters of the month grid's headings, Sunday first.
-const char* const kDayLetters[kLanguages] = {"SMTWTFS", "DLMMJVS", "SMDMDFS"};
-
-const LanguageText kTexts[] = {
-    {&StrOkDate, {"Ok", "Ok", "Ok"}},
-    {&StrCancelDate, {"Cancel", "Annuler", "Abbrechen"}},
-    {&StrFormat, {"DD/MM/YYYY", "JJ/MM/AAAA", "TT/MM/JJJJ"}},
-    {&StrGoToDate, {"Go to date:", "Aller à la date:", "Gehe zu Datum:"}},
-    {&StrCalandarTitle, {"Calendar", "Calendrier", "Kalender"}},
-    {&StrYearChoice, {"Year choice", "Choix de l'année", "Jahr Wahl"}},
-    {&StrMonthChoice, {"Month choice", "Choix du mois", "Month Wahl"}},
-    {&StrYear, {"Year", "Année", "Jahr"}},
-    {&StrMonth, {"Month", "Mois", "Monat"}},
-};
-
-// Help tags of the picker's copy and paste buttons.
-const char* const kCopyTag[kLanguages] = {"Copy date", "Copier la date", "Kopiere Datum"};
-const char* const kPasteTag[kLanguages] = {"Paste date", "Coller la date", "Einfügen Datum"};
-
-// Entry `number` (from 1) of a list of `count` names in the language in force.
-template <int count>
-String NameOf(const char* const (&names)[kLanguages][count], int number) {
-  if (!RiredBasic::KnownLangage() || number < 1 || number > count) return String();
-  return String::fromUtf8(names[RiredBasic::Langage][number - 1]);
+String HeadingsOf(const String& letters) {
+  String headings;
+  for (const QChar letter : letters) headings += String(letter) + '\t';
+  return headings;
 }
 
-String HeadingsOf(const char* letters) {
-  String headings;
-  for (const char* letter = letters; *letter != '\0'; ++letter) headings += String(QChar(*letter)) + '\t';
-  return headings;
+void SetDayLetters(const String& letters) { StrInitialValue = HeadingsOf(letters); }
+void SetCopyTag(const String& tag) { DlgDate().BBCopy().SetHelpTag(tag); }
+void SetPasteTag(const String& tag) { DlgDate().BBPaste().SetHelpTag(tag); }
+
+// The picker's and the chooser's texts, the weekday letters of the month
+// grid's headings (Sunday first), and the help tags of the picker's copy and
+// paste buttons.
+const LanguageTable kTexts("RiredDate", {
+    {&StrOkDate, "Ok", "Ok", "Ok"},
+    {&StrCancelDate, "Cancel", "Annuler", "Abbrechen"},
+    {&StrFormat, "DD/MM/YYYY", "JJ/MM/AAAA", "TT/MM/JJJJ"},
+    {&StrGoToDate, "Go to date:", "Aller à la date:", "Gehe zu Datum:"},
+    {&StrCalandarTitle, "Calendar", "Calendrier", "Kalender"},
+    {&StrYearChoice, "Year choice", "Choix de l'année", "Jahr Wahl"},
+    {&StrMonthChoice, "Month choice", "Choix du mois", "Month Wahl"},
+    {&StrYear, "Year", "Année", "Jahr"},
+    {&StrMonth, "Month", "Mois", "Monat"},
+    {&SetDayLetters, "SMTWTFS", "DLMMJVS", "SMDMDFS"},
+    {&SetCopyTag, "Copy date", "Copier la date", "Kopiere Datum"},
+    {&SetPasteTag, "Paste date", "Coller la date", "Einfügen Datum"},
+});
+
+// The long date: %1 the weekday, %2 the month, %3 the day, %4 the year.
+const LanguageTable kLongDate("RiredDate long date", {
+    {"%1, %2 %3, %4", "%1 %3 %2 %4", "%1 %3 %2, %4"},
+});
+
+// Entry `number` (from 1) of a table of names in the language in force.
+String NameOf(const LanguageTable& names, int number) {
+  if (number < 1 || number > static_cast<int>(names.Rows().size())) return String();
+  return names[number - 1].In(RiredBasic::Langage);
 }
 }  // namespace
 
@@ -75,24 +91,12 @@ String GetMonthStr(int month) { return NameOf(kMonths, month); }
 String GetDayStr(int dayOfWeek) { return NameOf(kDays, dayOfWeek); }
 
 String GetLongDate(int day, int dayOfWeek, int month, int year) {
-  const String weekday = GetDayStr(dayOfWeek);
-  const String monthName = GetMonthStr(month);
-  switch (RiredBasic::Langage) {
-    case 0: return weekday + ", " + monthName + " " + Str(day) + ", " + Str(year);
-    case 1: return weekday + " " + Str(day) + " " + monthName + " " + Str(year);
-    case 2: return weekday + " " + Str(day) + " " + monthName + ", " + Str(year);
-    default: return String();
-  }
+  if (!RiredBasic::KnownLangage()) return String();
+  return kLongDate[0].In(RiredBasic::Langage).arg(GetDayStr(dayOfWeek), GetMonthStr(month), Str(day), Str(year));
 }
 
 void SetLangageDate() {
-  AssignLanguageTexts(kTexts);
-  if (RiredBasic::KnownLangage()) {
-    const int language = RiredBasic::Langage;
-    StrInitialValue = HeadingsOf(kDayLetters[language]);
-    DlgDate().BBCopy().SetHelpTag(String::fromUtf8(kCopyTag[language]));
-    DlgDate().BBPaste().SetHelpTag(String::fromUtf8(kPasteTag[language]));
-  }
+  kTexts.Assign(RiredBasic::Langage);
   PBHeightDate = kButtonHeight;
 }
 }  // namespace RiredDate

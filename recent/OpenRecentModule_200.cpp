@@ -1,13 +1,13 @@
 #include "recent/OpenRecentModule_200.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
 #include "platform/FolderItem.h"
+#include "platform/LanguageText.h"
 #include "platform/MsgBox.h"
 
 namespace OpenRecentModule_200 {
@@ -23,43 +23,23 @@ constexpr const char* kPathSeparator = "/";
 constexpr qsizetype kLongestSlotText = 80;
 constexpr QChar kLeftOut = QChar(0x2026);  // the ellipsis
 
-// A language's texts: the module's, and the submenu's and its clear item's.
-struct Language {
-  std::span<const RiredBasic::TextRow> Texts;
-  std::span<const RiredBasic::MenuTextRow> Menus;
-};
-
-const RiredBasic::TextRow kEnglishTexts[] = {
-    {&StrFileList, "Recent files list"},
-    {&StrEraseFileList, "Erase the recent files list"},
-    {&StrRecentFilesLost, "You really want to delete the list of recent files ?"},
-};
-const RiredBasic::MenuTextRow kEnglishMenus[] = {
-    {&MenuSuppress, "Delete recents files entries"},
-    {&MenuOpenRecent, "Open recents..."},
-};
-const RiredBasic::TextRow kFrenchTexts[] = {
-    {&StrFileList, "Liste des fichiers récents"},
-    {&StrEraseFileList, "Effacer la liste des fichiers récents"},
-    {&StrRecentFilesLost, "Vous voulez vraiment effacer la liste des fichiers récents ?"},
-};
-const RiredBasic::MenuTextRow kFrenchMenus[] = {
-    {&MenuSuppress, "Effacer les entrées de fichiers récents"},
-    {&MenuOpenRecent, "Ouvrir récents..."},
-};
-const RiredBasic::TextRow kGermanTexts[] = {
-    {&StrFileList, "Neueste Dateien Liste"},
-    {&StrEraseFileList, "Erase den letzten Dateilisten"},
-    {&StrRecentFilesLost, "Sie wollen wirklich in die Liste der zuletzt geöffneten Dateien löschen?"},
-};
-const RiredBasic::MenuTextRow kGermanMenus[] = {
-    {&MenuSuppress, "Löschen Sie die Einträge der zuletzt Dateien"},
-    {&MenuOpenRecent, "Zuletzt geöffnete..."},
-};
-const Language kEnglish = {kEnglishTexts, kEnglishMenus};
-const Language kFrench = {kFrenchTexts, kFrenchMenus};
-const Language kGerman = {kGermanTexts, kGermanMenus};
-const Language* const kLanguages[] = {&kEnglish, &kFrench, &kGerman};
+// The module's texts, then the submenu's and its clear item's.
+const LanguageTable kTexts("OpenRecentModule_200", {
+    {&StrFileList, "Recent files list", "Liste des fichiers récents", "Neueste Dateien Liste"},
+    {&StrEraseFileList,
+     "Erase the recent files list",
+     "Effacer la liste des fichiers récents",
+     "Erase den letzten Dateilisten"},
+    {&StrRecentFilesLost,
+     "You really want to delete the list of recent files ?",
+     "Vous voulez vraiment effacer la liste des fichiers récents ?",
+     "Sie wollen wirklich in die Liste der zuletzt geöffneten Dateien löschen?"},
+    {&MenuSuppress,
+     "Delete recents files entries",
+     "Effacer les entrées de fichiers récents",
+     "Löschen Sie die Einträge der zuletzt Dateien"},
+    {&MenuOpenRecent, "Open recents...", "Ouvrir récents...", "Zuletzt geöffnete..."},
+});
 
 bool SamePath(const String& a, const String& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -203,9 +183,6 @@ void UnCheckRecentsMenus() {
 }
 
 void SetLangageRecent() {
-  const Language* language = RiredBasic::ForLangage(kLanguages);
-  if (!language) return;
-  RiredBasic::AssignTexts(language->Texts);
-  RiredBasic::AssignMenuTexts(language->Menus);
+  kTexts.Assign(RiredBasic::Langage);
 }
 }  // namespace OpenRecentModule_200

@@ -2,8 +2,11 @@
 // into the windows and the routines it ends with, for each language index.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
+#include "platform/LanguageText.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/TestSupport.h"
 #include "update/SparkleModule.h"
@@ -134,5 +137,30 @@ TEST(RiredBasic, LinksAndNamesOfTheBuild) {
   EXPECT_EQ(RiredBasic::OKPressed, 1);
   EXPECT_EQ(RiredBasic::NoPressed, 7);
   StopProgram();
+}
+// Every text of every language table is there in every language, and reads as
+// UTF-8 (a byte of another encoding would show as a replacement character). The
+// design leaves no text empty in any language; German "Version" has no
+// trailing blank but is not empty.
+TEST(RiredBasic, EveryTextIsThereInEveryLanguage) {
+  std::set<std::string> tables;
+  for (const LanguageTable* table : LanguageTable::All()) {
+    tables.insert(table->Name());
+    for (std::size_t row = 0; row < table->Rows().size(); ++row) {
+      for (int language = 0; language < kInterfaceLanguages; ++language) {
+        SCOPED_TRACE(testing::Message() << table->Name() << " row " << row << " language " << language);
+        const char* text = (*table)[row].Utf8(language);
+        ASSERT_NE(text, nullptr);
+        EXPECT_STRNE(text, "");
+        EXPECT_FALSE((*table)[row].In(language).contains(QChar::ReplacementCharacter));
+      }
+    }
+  }
+  // The check reaches the tables of every folder that holds texts.
+  for (const char* expected : {"RiredBasic", "TimeCalc", "RiredDate", "RiredDate months", "RiredDate weekdays",
+                               "RiredDate long date", "NumberScanner range messages", "OpenRecentModule_200",
+                               "SparkleModule"}) {
+    EXPECT_TRUE(tables.contains(expected)) << expected;
+  }
 }
 }  // namespace
