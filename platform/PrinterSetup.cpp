@@ -1,5 +1,14 @@
 #include "platform/PrinterSetup.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -32,8 +41,45 @@ std::unique_ptr<QPrinter> MakeTestPrinter(const PrinterSetup::TestPrinter& value
   return printer;
 }
 
+// The port of the print scheduler.
+constexpr in_port_t kSchedulerPort = 631;
+constexpr int kSchedulerAnswerMs = 250;
+
+// Whether something accepts connections at `address` on this machine, within
+// a quarter of a second.
+bool Listens(const sockaddr* address, socklen_t length) {
+  const int socket = ::socket(address->sa_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (socket < 0) return false;
+  bool listens = ::connect(socket, address, length) == 0;
+  if (!listens && errno == EINPROGRESS) {
+    pollfd wait{socket, POLLOUT, 0};
+    int error = 0;
+    socklen_t size = sizeof error;
+    listens = ::poll(&wait, 1, kSchedulerAnswerMs) == 1 &&
+              ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+  }
+  ::close(socket);
+  return listens;
+}
+
+bool SchedulerOnLoopback() {
+  sockaddr_in ipv4{};
+  ipv4.sin_family = AF_INET;
+  ipv4.sin_port = htons(kSchedulerPort);
+  ipv4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  sockaddr_in6 ipv6{};
+  ipv6.sin6_family = AF_INET6;
+  ipv6.sin6_port = htons(kSchedulerPort);
+  ipv6.sin6_addr = in6addr_loopback;
+  return Listens(reinterpret_cast<const sockaddr*>(&ipv4), sizeof ipv4) ||
+         Listens(reinterpret_cast<const sockaddr*>(&ipv6), sizeof ipv6);
+}
+
 // The system's default printer, else its first; null when none is installed.
+// Without a print system there is none, and the system's print support is not
+// loaded to learn it.
 std::unique_ptr<QPrinter> MakeSystemPrinter() {
+  if (!PrinterSetup::PrintSystemPresent()) return nullptr;
   QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
     const QList<QPrinterInfo> installed = QPrinterInfo::availablePrinters();
@@ -53,6 +99,15 @@ QRect PaperRect(QPrinter& printer) { return printer.pageLayout().fullRectPixels(
 
 QRect PrintableRect(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()); }
 }  // namespace
+
+bool PrinterSetup::PrintSystemPresent() {
+  if (!qEnvironmentVariableIsEmpty("CUPS_SERVER")) return true;
+  const QString places[] = {QDir::homePath() + "/.cups/client.conf", "/etc/cups/client.conf",
+                            "/run/cups/cups.sock", "/var/run/cups/cups.sock"};
+  for (const QString& place : places)
+    if (QFileInfo::exists(place)) return true;
+  return SchedulerOnLoopback();
+}
 
 PrinterSetup::PrinterSetup() = default;
 PrinterSetup::~PrinterSetup() = default;

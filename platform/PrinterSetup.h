@@ -42,6 +42,11 @@ public:
   int HorizontalResolution() const;
   int VerticalResolution() const;
 
+  // Whether there is a print system to ask for printers: a print scheduler
+  // (CUPS) named by the environment or a client configuration, or one on this
+  // machine (its local socket, or its port on the loopback address).
+  static bool PrintSystemPresent();
+
   // A printer that tests install in place of the system's: its resolution, and
   // its paper and margins in points (1/72 inch), portrait.
   struct TestPrinter {

@@ -38,6 +38,14 @@ bool RunDialog(PrinterSetup& setup, const std::function<void(QPageSetupDialog&)>
   return setup.PageSetupDialog();
 }
 
+TEST(PrintSystem, AServerNamedByTheEnvironmentIsAskedForPrinters) {
+  const QByteArray before = qgetenv("CUPS_SERVER");
+  qputenv("CUPS_SERVER", "printers.example:631");
+  EXPECT_TRUE(PrinterSetup::PrintSystemPresent());
+  if (before.isEmpty()) qunsetenv("CUPS_SERVER");
+  else qputenv("CUPS_SERVER", before);
+}
+
 TEST_F(PrinterSetupTest, WithoutAPrinterEveryValueAndTheDialogRaise) {
   PrinterSetup::SetPrinterForTesting(std::nullopt);
   bool asked = false;
