@@ -1,6 +1,7 @@
 #include "controls/CEditNum.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -134,8 +135,10 @@ void CEditNum::SetValue(double v) {
   Type = kRealType;
 }
 
-void CEditNum::SetValue(int32_t v) {
-  Value = v;
+void CEditNum::SetValue(int32_t v) { SetValue(int64_t{v}); }
+
+void CEditNum::SetValue(int64_t v) {
+  Value = static_cast<double>(v);
   WriteText(Str(Value));
   Type = kIntegerType;
 }
@@ -169,7 +172,9 @@ void CEditNum::Increase() { Step(+1); }
 void CEditNum::Decrease() { Step(-1); }
 
 // The text is written with TextCanChange on, so it is validated like typed text
-// before the value is set.
+// before the value is set. A real step that gives no finite number (from a text
+// that reads as infinite, or with an infinite step) is refused with a beep: the
+// field keeps its text and its value.
 void CEditNum::Step(int direction) {
   if (Type == kIntegerType) {
     const int32_t v = NumberScanner::StepInteger(EF().Text(), int64_t{direction} * IPas, Limits);
@@ -177,6 +182,10 @@ void CEditNum::Step(int direction) {
     Value = v;
   } else if (Type == kRealType) {
     const double v = NumberScanner::StepReal(EF().Text(), direction * DPas, Limits);
+    if (!std::isfinite(v)) {
+      Beep();
+      return;
+    }
     EF().SetText(Format(v, AFormat));
     Value = v;
   }

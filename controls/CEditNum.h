@@ -24,8 +24,10 @@ public:
 
   // Writes a value without validating it: real mode for a Double, integer mode
   // for an Integer. No range message, no ValueChanged, no indicator update.
+  // A 64-bit integer is shown whole (a year far from the epoch).
   void SetValue(double v);
   void SetValue(int32_t v);
+  void SetValue(int64_t v);
   void SetMaxValue(int32_t v);
   void SetMaxValue(double v);
   void SetMinValue(int32_t v);
@@ -35,7 +37,8 @@ public:
   void SetStep(double step);
   void SetStep(int32_t step);
   // One step up or down from the current text, clamped to the limits; the text
-  // written goes through the validation like typed text.
+  // written goes through the validation like typed text. A step to a value that
+  // is not finite is refused with a beep.
   void Increase();
   void Decrease();
   // The text field `width` wide and one and a half lines high, inside a margin of

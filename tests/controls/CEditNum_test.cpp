@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <QTimer>
+#include <limits>
 #include <vector>
 
 #include "calculator/MW.h"
@@ -321,6 +322,41 @@ TEST_F(CEditNumTest, RealStepsWriteInTheFieldsFormat) {
   Field().Decrease();
   EXPECT_EQ(EF().Text(), "50.5");
   EXPECT_EQ(Field().GetValue(), 50.5);
+}
+
+// Without limits a real text can read as infinite; a step from it, or an
+// infinite step, would write no number: it is refused and the field keeps its
+// text and its value.
+TEST_F(CEditNumTest, AStepNeverWritesANonFiniteValue) {
+  struct Case {
+    const char* typed;
+    double step;
+    bool up;
+    double value;
+  };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const Case cases[] = {
+      {"1e999", 1.0, true, kInf},
+      {"1e999", 1.0, false, kInf},
+      {"-1e999", 1.0, true, -kInf},
+      {"5", kInf, true, 5.0},
+      {"5", kInf, false, 5.0},
+      {"5", std::numeric_limits<double>::quiet_NaN(), true, 5.0},
+      {"1.7976931348623157e308", 1e308, true, 1.7976931348623157e308},  // the sum overflows
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.typed << (c.up ? " up by " : " down by ") << c.step);
+    Start(0.0);
+    Field().DPas = c.step;
+    Type(c.typed);
+    ASSERT_EQ(Field().GetValue(), c.value);
+    Reset();
+    c.up ? Field().Increase() : Field().Decrease();
+    EXPECT_EQ(EF().Text(), c.typed);
+    EXPECT_EQ(Field().GetValue(), c.value);
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_TRUE(changes.empty());
+  }
 }
 
 TEST_F(CEditNumTest, ResizeKeepsAMarginOfAtLeastFive) {
