@@ -90,7 +90,7 @@ String GetMonthStr(int month) { return NameOf(kMonths, month); }
 
 String GetDayStr(int dayOfWeek) { return NameOf(kDays, dayOfWeek); }
 
-String GetLongDate(int day, int dayOfWeek, int month, int year) {
+String GetLongDate(int day, int dayOfWeek, int month, int64_t year) {
   if (!RiredBasic::KnownLangage()) return String();
   return kLongDate[0].In(RiredBasic::Langage).arg(GetDayStr(dayOfWeek), GetMonthStr(month), Str(day), Str(year));
 }

@@ -2,6 +2,7 @@
 // The calendar words of the interface in the language in force: month and
 // weekday names, the long date, and the texts of the date picker and of its
 // month-or-year chooser.
+#include <cstdint>
 #include "platform/String.h"
 
 namespace RiredDate {
@@ -24,7 +25,7 @@ String GetMonthStr(int month);
 String GetDayStr(int dayOfWeek);
 // "Tuesday, November 5, 2024", "Mardi 5 Novembre 2024", "Dienstag 5 November, 2024";
 // the separators stay when a name is empty; empty for any other language.
-String GetLongDate(int day, int dayOfWeek, int month, int year);
+String GetLongDate(int day, int dayOfWeek, int month, int64_t year);
 // Assigns the picker's and the chooser's texts for the language in force (an
 // unknown language keeps them), then the chooser's button height.
 void SetLangageDate();

@@ -79,6 +79,7 @@ void CombiEditNumStd::ArrowUDC_Down() {
 }
 
 void CombiEditNumStd::SetValue(int32_t value) { EditNumC().SetValue(value); }
+void CombiEditNumStd::SetValue(int64_t value) { EditNumC().SetValue(value); }
 void CombiEditNumStd::SetValue(double value) { EditNumC().SetValue(value); }
 
 void CombiEditNumStd::SetValue(double value, const String& format) {

@@ -29,6 +29,7 @@ public:
 
   // Value, limits and step: those of the inner field.
   void SetValue(int32_t value);
+  void SetValue(int64_t value);
   void SetValue(double value);
   // Writes the value in the format in force, then sets the format for the
   // field's next formatting.

@@ -93,7 +93,7 @@ void DlgAskDate::Event_Activate() {
   SetHeight(PBOk().Top() + PBOk().Height() + kBottomMargin);
 }
 
-void DlgAskDate::SetUpField(const String& title, const String& caption, int value, int minimum, int maximum) {
+void DlgAskDate::SetUpField(const String& title, const String& caption, int64_t value, int minimum, int maximum) {
   CombiEditNumStd& field = YearMonthChoice();
   SetTitle(title);
   field.SetTextSize(kTextSize, kTextSize);
@@ -112,20 +112,26 @@ void DlgAskDate::SetUpField(const String& title, const String& caption, int valu
 }
 
 void DlgAskDate::PBOk_Action() {
-  if (Choix == AskYear && !TakeAnswer(Year, kYears.First, kYears.Last)) return;
-  if (Choix == AskMonth && !TakeAnswer(Month, kMonths.First, kMonths.Last)) return;
+  if (Choix == AskYear) {
+    const std::optional<int64_t> year = Answer(Year, kYears.First, kYears.Last);
+    if (!year) return;
+    Year = *year;
+  } else if (Choix == AskMonth) {
+    const std::optional<int64_t> month = Answer(Month, kMonths.First, kMonths.Last);
+    if (!month) return;
+    Month = static_cast<int>(*month);
+  }
   IsOk = true;
   Hide();
 }
 
-bool DlgAskDate::TakeAnswer(int& answer, int first, int last) {
-  const int value = ToInteger(YearMonthChoice().GetValue());
-  if (value != answer && (value < first || value > last)) {
+std::optional<int64_t> DlgAskDate::Answer(int64_t given, int first, int last) {
+  const int64_t value = ToInt64(YearMonthChoice().GetValue());
+  if (value != given && (value < first || value > last)) {
     Beep();
-    return false;
+    return std::nullopt;
   }
-  answer = value;
-  return true;
+  return value;
 }
 
 void DlgAskDate::PBCancel_Action() {

@@ -2,6 +2,8 @@
 // The month-or-year chooser of the date picker: one numeric field with up and
 // down arrows. The caller sets Choix and Year or Month, calls ShowModal, then
 // reads IsOk and, after OK, Year or Month.
+#include <cstdint>
+#include <optional>
 #include "platform/PushButton.h"
 #include "platform/Window.h"
 
@@ -23,8 +25,9 @@ public:
   int Month = 0;
   // Input: AskYear or AskMonth; any other value sets up neither.
   int Choix = 0;
-  // Year mode: the year shown at the start, and the year chosen.
-  int Year = 0;
+  // Year mode: the year shown at the start, and the year chosen (any year a
+  // date holds can be given, and comes back whole when it is left alone).
+  int64_t Year = 0;
 
   PushButton& PBOk() const { return Find<PushButton>("PBOk"); }
   PushButton& PBCancel() const { return Find<PushButton>("PBCancel"); }
@@ -44,10 +47,10 @@ protected:
   void CreateControls() override;
 
 private:
-  void SetUpField(const String& title, const String& caption, int value, int minimum, int maximum);
-  // Takes the field's value into `answer` unless it lies outside first..last
-  // and differs from the value the chooser was given; false (and a beep) then.
-  bool TakeAnswer(int& answer, int first, int last);
+  void SetUpField(const String& title, const String& caption, int64_t value, int minimum, int maximum);
+  // The field's value, unless it lies outside first..last and differs from the
+  // value the chooser was given (`given`); nothing (and a beep) then.
+  std::optional<int64_t> Answer(int64_t given, int first, int last);
 };
 
 class DlgAskDate& DlgAskDate();

@@ -217,15 +217,16 @@ void DlgDate::UpdatePaste() {
   BBPaste().SetIcon(HasClipBoardTime ? IconPasteEnabled28x28() : IconPasteDisabled28x28());
 }
 
+// The time of day is taken out and the fields' time put in as whole seconds in
+// 64 bits: far from the epoch a double could not do it step by step without
+// rounding, and an unchanged time of day must give back the date unchanged.
 double DlgDate::GetValue() const {
-  double t = TCalendar1().MyDate->TotalSeconds();
-  t -= Hour * kSecondsPerHour;
-  t -= Minute * kSecondsPerMinute;
-  t -= Second;
-  t += CEditNumH().GetValue() * kSecondsPerHour;
-  t += CEditNumMN().GetValue() * kSecondsPerMinute;
-  t += CEditNumS().GetValue();
-  return t;
+  const int64_t taken = int64_t{Hour} * kSecondsPerHour + int64_t{Minute} * kSecondsPerMinute + Second;
+  const double fields = CEditNumH().GetValue() * kSecondsPerHour + CEditNumMN().GetValue() * kSecondsPerMinute +
+                        CEditNumS().GetValue();
+  Date value(TCalendar1().MyDate->TotalSeconds());
+  value.AddSeconds(ToInt64(fields) - taken);
+  return value.TotalSeconds();
 }
 
 void DlgDate::PBOk_Action() {
@@ -275,7 +276,8 @@ void DlgDate::STMonth_MouseDown() {
 
 void DlgDate::STYear_MouseDown() { AskChooser(DlgAskDate::AskYear, &DlgAskDate::Year, &Date::Year, &Date::SetYear); }
 
-void DlgDate::AskChooser(int choix, int DlgAskDate::*value, int (Date::*field)() const, void (Date::*setField)(int)) {
+template <class T>
+void DlgDate::AskChooser(int choix, T DlgAskDate::*value, T (Date::*field)() const, void (Date::*setField)(T)) {
   Date& date = *TCalendar1().MyDate;
   class DlgAskDate& chooser = DlgAskDate();
   chooser.Choix = choix;

@@ -90,7 +90,8 @@ private:
   void StepYear(int step);
   // Asks the chooser (`choix`) for the value of one field of the edited date;
   // after OK the date takes the answer.
-  void AskChooser(int choix, int DlgAskDate::*value, int (Date::*field)() const, void (Date::*setField)(int));
+  template <class T>
+  void AskChooser(int choix, T DlgAskDate::*value, T (Date::*field)() const, void (Date::*setField)(T));
   void SetUpField(CombiEditNumStd& field, const String& caption, int value, int maximum);
   void TakeTimeOfDay();
 };

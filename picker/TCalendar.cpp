@@ -11,7 +11,6 @@ const String kOutside = "Outside";
 constexpr int kColumnWidth = 30;
 constexpr int kOpenWidth = TCalendar::DaysPerWeek * kColumnWidth;
 constexpr int kOpenHeight = 136;
-constexpr double kSecondsPerDay = 86400.0;
 const Color kHighlight(0xC0C0C0);
 const Color kOutsideText(0xC0C0C0);
 const Color kTodayText(0xFF0000);
@@ -31,30 +30,34 @@ void TCalendar::Event_Open() {
   SetHeight(kOpenHeight);
 }
 
+// The cells are counted in whole days from the epoch, so that the grid is the
+// same at any distance from it, the ends of the dates a Date holds included.
 bool TCalendar::FillMonth() {
-  const double base = MyDate->TotalSeconds();
+  const int64_t shownYear = MyDate->Year();
   const int shownMonth = MyDate->Month();
-  const Date first(base - (MyDate->Day() - 1) * kSecondsPerDay);
-  // Offset in days from MyDate to the Sunday on or before the 1st.
-  int k = 1 - MyDate->Day() - (first.DayOfWeek() - 1);
+  const int64_t first = Date::DaysFromCivil(shownYear, shownMonth, 1);
+  // The Sunday on or before the 1st.
+  int64_t cellDay = first - (Date::DayOfWeekOf(first) - 1);
   DeleteAllRows();
-  DlgDate().STYear().SetText(Str(MyDate->Year()));
+  DlgDate().STYear().SetText(Str(shownYear));
   DlgDate().STMonth().SetText(RiredDate::GetMonthStr(shownMonth));
   bool sixthRowOutside = false;
   for (int row = 0; row < Weeks; ++row) {
     AddRow();
-    for (int column = 0; column < DaysPerWeek; ++column, ++k) {
-      const Date day(base + k * kSecondsPerDay);
+    for (int column = 0; column < DaysPerWeek; ++column, ++cellDay) {
+      int64_t year;
+      int month, day;
+      Date::CivilFromDays(cellDay, year, month, day);
       String tag;
-      if (day.Month() != shownMonth) {
+      if (month != shownMonth) {
         tag = kOutside;
         if (row == Weeks - 1 && column == 0) sixthRowOutside = true;
-      } else if (day.Year() == TodayYear && day.Month() == TodayMonth && day.Day() == TodayDay) {
+      } else if (year == TodayYear && month == TodayMonth && day == TodayDay) {
         tag = kToday;
       }
       SetCellTag(row, column, tag);
       SetCellAlignment(row, column, AlignCenter);
-      SetCell(row, column, Str(day.Day()));
+      SetCell(row, column, Str(day));
     }
   }
   return sixthRowOutside;

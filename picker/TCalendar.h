@@ -3,6 +3,7 @@
 // first, showing the month of MyDate with the neighbouring months' days in grey,
 // today in red and the edited day highlighted. A click on a day of the month
 // moves MyDate to it; a click on a grey day moves only the highlight.
+#include <cstdint>
 #include <memory>
 #include "platform/Date.h"
 #include "platform/Label.h"
@@ -19,7 +20,7 @@ public:
   // The date being edited, with its time of day; the picker reads and writes it.
   std::unique_ptr<Date> MyDate;
   // The day on which the grid was opened.
-  int TodayYear = 0;
+  int64_t TodayYear = 0;
   int TodayMonth = 0;
   int TodayDay = 0;
   // The picker's long-date label, linked by the picker before the first rebuild.

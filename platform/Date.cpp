@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QTime>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -16,6 +17,15 @@ constexpr int64_t kSecondsPerDay = 86400;
 // Days from 1 March of year 0 (the start of the calendar's 400-year cycles, as
 // counted below) to 1 January 1904.
 constexpr int64_t kEpochShift = 695361;
+// Far beyond the days a Date holds; within them every step of the calendar
+// arithmetic fits in 64 bits.
+constexpr int64_t kYearBound = int64_t{1} << 50;
+constexpr int64_t kDayBound = int64_t{1} << 58;  // within the years of kYearBound
+// The last whole second a Date holds, as an integer.
+constexpr int64_t kMaxWhole = static_cast<int64_t>(Date::kMaxSeconds);
+
+// Sums of whole seconds are formed in 128 bits and then saturated.
+using WideSeconds = __int128;
 
 int64_t FloorDiv(int64_t a, int64_t b) {
   const int64_t q = a / b;
@@ -37,10 +47,16 @@ double SystemClock() {
          time.second();
 }
 
-int ClampToInt(int64_t value) {
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+// A count outside the range is the nearer end; NaN is the epoch.
+double InRange(double seconds) {
+  if (std::isnan(seconds)) return 0.0;
+  return std::clamp(seconds, Date::kMinSeconds, Date::kMaxSeconds);
+}
+
+double WholeInRange(WideSeconds whole) {
+  if (whole > kMaxWhole) return Date::kMaxSeconds;
+  if (whole < INT64_MIN) return Date::kMinSeconds;
+  return static_cast<double>(static_cast<int64_t>(whole));
 }
 
 }  // namespace
@@ -48,20 +64,21 @@ int ClampToInt(int64_t value) {
 // Calendar arithmetic counts years from March, so that the leap day ends the year
 // and a 400-year cycle has exactly 146097 days.
 int64_t Date::DaysFromCivil(int64_t year, int month, int day) {
+  year = std::clamp(year, -kYearBound, kYearBound);
   if (month < 1 || month > 12) {
-    year += FloorDiv(month - 1, 12);
-    month = static_cast<int>(FloorMod(month - 1, 12)) + 1;
+    year += FloorDiv(int64_t{month} - 1, 12);
+    month = static_cast<int>(FloorMod(int64_t{month} - 1, 12)) + 1;
   }
   if (month <= 2) --year;
   const int64_t era = FloorDiv(year, 400);
   const int64_t yearOfEra = year - era * 400;                                       // 0..399
-  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + int64_t{day} - 1;
   const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
   return era * 146097 + dayOfEra - kEpochShift;
 }
 
 void Date::CivilFromDays(int64_t days, int64_t& year, int& month, int& day) {
-  const int64_t z = days + kEpochShift;
+  const int64_t z = std::clamp(days, -kDayBound, kDayBound) + kEpochShift;
   const int64_t era = FloorDiv(z, 146097);
   const int64_t dayOfEra = z - era * 146097;                                                   // 0..146096
   const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
@@ -81,20 +98,31 @@ int Date::DaysInMonth(int64_t year, int month) {
 }
 
 double Date::SecondsOf(int64_t year, int month, int day) {
-  return static_cast<double>(DaysFromCivil(year, month, day) * kSecondsPerDay);
+  return static_cast<double>(DaysFromCivil(year, month, day)) * kSecondsPerDay;
 }
+
+int Date::DayOfWeekOf(int64_t days) { return static_cast<int>(FloorMod(days + 5, 7)) + 1; }  // day 0 is a Friday
 
 void Date::SetClockForTesting(std::function<double()> clock) { Clock() = std::move(clock); }
 
 Date::Date() {
   const auto& clock = Clock();
-  totalSeconds_ = std::floor(clock ? clock() : SystemClock());
+  totalSeconds_ = InRange(std::floor(clock ? clock() : SystemClock()));
 }
 
-Date::Date(double totalSeconds) : totalSeconds_(totalSeconds) {}
+Date::Date(double totalSeconds) : totalSeconds_(InRange(totalSeconds)) {}
 
-Date::Date(int year, int month, int day, int hour, int minute, int second) {
+Date::Date(int64_t year, int month, int day, int hour, int minute, int second) {
   Assign(year, month, day, hour, minute, second);
+}
+
+void Date::SetTotalSeconds(double seconds) { totalSeconds_ = InRange(seconds); }
+
+double Date::Fraction() const { return totalSeconds_ - std::floor(totalSeconds_); }
+
+void Date::AddSeconds(int64_t seconds) {
+  const WideSeconds whole = ToInt64(std::floor(totalSeconds_));
+  totalSeconds_ = InRange(WholeInRange(whole + seconds) + Fraction());
 }
 
 Date::Fields Date::Split() const {
@@ -110,33 +138,29 @@ Date::Fields Date::Split() const {
 }
 
 void Date::Assign(int64_t year, int64_t month, int day, int64_t hour, int64_t minute, int64_t second) {
-  year += FloorDiv(month - 1, 12);
+  year = std::clamp(year, -kYearBound, kYearBound) + FloorDiv(month - 1, 12);
   const int m = static_cast<int>(FloorMod(month - 1, 12)) + 1;
-  const int last = DaysInMonth(year, m);
-  const int d = day < 1 ? 1 : (day > last ? last : day);
-  const double fraction = std::isfinite(totalSeconds_) ? totalSeconds_ - std::floor(totalSeconds_) : 0.0;
-  const int64_t whole = DaysFromCivil(year, m, d) * kSecondsPerDay + hour * 3600 + minute * 60 + second;
-  totalSeconds_ = static_cast<double>(whole) + fraction;
+  const int d = std::clamp(day, 1, DaysInMonth(year, m));
+  const WideSeconds whole =
+      WideSeconds{DaysFromCivil(year, m, d)} * kSecondsPerDay + hour * 3600 + minute * 60 + second;
+  totalSeconds_ = InRange(WholeInRange(whole) + Fraction());
 }
 
-int Date::Year() const { return ClampToInt(Split().year); }
+int64_t Date::Year() const { return Split().year; }
 int Date::Month() const { return Split().month; }
 int Date::Day() const { return Split().day; }
 int Date::Hour() const { return Split().hour; }
 int Date::Minute() const { return Split().minute; }
 int Date::Second() const { return Split().second; }
 
-int Date::DayOfWeek() const {
-  const int64_t days = FloorDiv(ToInt64(std::floor(totalSeconds_)), kSecondsPerDay);
-  return static_cast<int>(FloorMod(days + 5, 7)) + 1;  // day 0 is a Friday
-}
+int Date::DayOfWeek() const { return DayOfWeekOf(FloorDiv(ToInt64(std::floor(totalSeconds_)), kSecondsPerDay)); }
 
 int Date::DayOfYear() const {
   const Fields f = Split();
   return static_cast<int>(DaysFromCivil(f.year, f.month, f.day) - DaysFromCivil(f.year, 1, 1)) + 1;
 }
 
-void Date::SetYear(int year) {
+void Date::SetYear(int64_t year) {
   const Fields f = Split();
   Assign(year, f.month, f.day, f.hour, f.minute, f.second);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <random>
 
 #include "calculator/DateDifference.h"
@@ -60,11 +62,39 @@ TEST(DateDifference, CalendarCases) {
   EXPECT_EQ(CountsOf(DateDifference()), Counts{});
 }
 
-// S plus the years and months (day clamped), then the rest, gives E.
-double Replay(double start, const Counts& c) {
-  Date d(start);
-  d.SetMonth(d.Month() + static_cast<int>(c[0] * 12 + c[1]));
-  return d.TotalSeconds() + c[2] * 86400.0 + c[3] * 3600.0 + c[4] * 60.0 + c[5];
+// S plus the years and months (day clamped), then the rest, gives E; in 128 bits,
+// so that the ends of the 64-bit range replay too.
+using Wide = __int128;
+
+Wide FloorDiv(Wide a, Wide b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
+
+Wide Replay(int64_t start, const Counts& c) {
+  const Wide day = FloorDiv(start, 86400);
+  const Wide timeOfDay = start - day * 86400;
+  int64_t year;
+  int month, date;
+  Date::CivilFromDays(static_cast<int64_t>(day), year, month, date);
+  const Wide monthIndex = Wide{year} * 12 + (month - 1) + c[0] * 12 + c[1];
+  const auto toYear = static_cast<int64_t>(FloorDiv(monthIndex, 12));
+  const int toMonth = static_cast<int>(monthIndex - Wide{toYear} * 12) + 1;
+  const int toDate = std::min(date, Date::DaysInMonth(toYear, toMonth));
+  return Wide{Date::DaysFromCivil(toYear, toMonth, toDate)} * 86400 + timeOfDay + Wide{c[2]} * 86400 + c[3] * 3600 +
+         c[4] * 60 + c[5];
+}
+
+void ExpectReplayAndAntisymmetry(int64_t a, int64_t b) {
+  const Counts forward = CountsOf(DateDifference::BetweenSeconds(a, b));
+  const Counts backward = CountsOf(DateDifference::BetweenSeconds(b, a));
+  SCOPED_TRACE(testing::Message() << "A " << a << ", B " << b);
+  ASSERT_EQ(backward, Negated(forward));
+  const Counts positive = b < a ? backward : forward;
+  ASSERT_TRUE(Replay(std::min(a, b), positive) == Wide{std::max(a, b)});
+  for (int64_t v : positive) ASSERT_GE(v, 0);
+  ASSERT_LT(positive[1], 12);
+  ASSERT_LT(positive[2], 31);
+  ASSERT_LT(positive[3], 24);
+  ASSERT_LT(positive[4], 60);
+  ASSERT_LT(positive[5], 60);
 }
 
 TEST(DateDifference, RandomPairsReplayAndAreAntisymmetric) {
@@ -76,20 +106,26 @@ TEST(DateDifference, RandomPairsReplayAndAreAntisymmetric) {
   std::uniform_int_distribution<int64_t> nearby(-62 * 86400, 62 * 86400);
   for (int i = 0; i < 200000; ++i) {
     const int64_t a = anySecond(random);
-    const int64_t b = i % 2 == 0 ? anySecond(random) : a + nearby(random);
-    const Counts forward = CountsOf(DateDifference(Date(static_cast<double>(a)), Date(static_cast<double>(b))));
-    const Counts backward = CountsOf(DateDifference(Date(static_cast<double>(b)), Date(static_cast<double>(a))));
-    SCOPED_TRACE(testing::Message() << "A " << a << ", B " << b);
-    ASSERT_EQ(backward, Negated(forward));
-    const Counts positive = b < a ? backward : forward;
-    ASSERT_EQ(Replay(static_cast<double>(b < a ? b : a), positive), static_cast<double>(b < a ? a : b));
-    for (int64_t v : positive) ASSERT_GE(v, 0);
-    ASSERT_LT(positive[1], 12);
-    ASSERT_LT(positive[2], 31);
-    ASSERT_LT(positive[3], 24);
-    ASSERT_LT(positive[4], 60);
-    ASSERT_LT(positive[5], 60);
+    ASSERT_NO_FATAL_FAILURE(ExpectReplayAndAntisymmetry(a, i % 2 == 0 ? anySecond(random) : a + nearby(random)));
   }
+}
+
+// Whole seconds anywhere in 64 bits, the ends included: nothing overflows.
+TEST(DateDifference, PairsAtTheEndsOfTheRangeReplay) {
+  std::mt19937_64 random(292277026596);
+  std::uniform_int_distribution<int64_t> anySecond(INT64_MIN, INT64_MAX);
+  std::uniform_int_distribution<int64_t> nearEnd(0, 400 * 86400);
+  const auto nearTheEnd = [&](bool last) { return last ? INT64_MAX - nearEnd(random) : INT64_MIN + nearEnd(random); };
+  for (int i = 0; i < 20000; ++i) {
+    const bool last = i % 2 == 0;
+    const int64_t a = nearTheEnd(last);
+    // B anywhere, near the same end or near the other one.
+    const int64_t b = i % 3 == 0 ? anySecond(random) : nearTheEnd(i % 3 == 1 ? last : !last);
+    ASSERT_NO_FATAL_FAILURE(ExpectReplayAndAntisymmetry(a, b));
+  }
+  ASSERT_NO_FATAL_FAILURE(ExpectReplayAndAntisymmetry(INT64_MIN, INT64_MAX));
+  const Counts widest = CountsOf(DateDifference(Date(Date::kMinSeconds), Date(Date::kMaxSeconds)));
+  EXPECT_EQ(widest, (Counts{584554049253, 10, 9, 6, 43, 12}));
 }
 
 }  // namespace

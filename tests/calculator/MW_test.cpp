@@ -265,6 +265,31 @@ TEST_F(MWTest, AddTheLargestQuantities) {
   EXPECT_LT(w.DB->Year(), -97000);
 }
 
+// Years beyond 32 bits are shown whole; an add that would leave the dates a Date
+// holds stops at the last moment.
+TEST_F(MWTest, DatesAtTheLimitsKeepTheirYears) {
+  class MW& w = MW();
+  NowA(Date(2147483648, 1, 1, 12).TotalSeconds());
+  EXPECT_EQ(w.LabelFullDateA().Text(), "Wednesday, January 1, 2147483648");
+
+  NowA(Date::kMaxSeconds);
+  TypeH("100000");
+  w.PopupUnits().Choose(kYear);
+  w.PBAdd().Push();
+  EXPECT_EQ(w.DB->TotalSeconds(), Date::kMaxSeconds);
+  EXPECT_EQ(w.LabelFullDateB().Text(), "Monday, December 4, 292277026530");
+  EXPECT_EQ(w.LabelFullTimeB().Text(), "15:13:04");
+  EXPECT_EQ(w.LabelDiffTime1().Text(), "0 Year(s) 0 Month(s) 0 Day(s) 0 Hour(s) 0 Minute(s) 0 Second(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kRed);
+
+  NowB(Date::kMinSeconds);
+  EXPECT_EQ(w.LabelFullDateB().Text(), "Monday, January 25, -292277022723");
+  EXPECT_EQ(w.LabelDiffTime1().Text(),
+            "-584554049253 Year(s) -10 Month(s) -9 Day(s) -6 Hour(s) -43 Minute(s) -12 Second(s)");
+  EXPECT_EQ(w.LabelDiffTime2().Text(), "18 446 744 073 709 552 000 Second(s)");
+  EXPECT_EQ(w.OvalDif().FillColor(), kRed);
+}
+
 TEST(MWSpansMatch, WithinOneWholeSecond) {
   struct Case {
     double h, d;

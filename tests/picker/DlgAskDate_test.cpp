@@ -12,11 +12,13 @@ protected:
     RiredDate::SetLangageDate();  // done by the picker before it opens the chooser
   }
 
-  static void Ask(int choix, int value, const std::function<void()>& inside) {
+  static void Ask(int choix, int64_t value, const std::function<void()>& inside) {
     DlgAskDate().Choix = choix;
-    (choix == DlgAskDate::AskYear ? DlgAskDate().Year : DlgAskDate().Month) = value;
+    if (choix == DlgAskDate::AskYear) DlgAskDate().Year = value;
+    else DlgAskDate().Month = static_cast<int>(value);
     RunModal(DlgAskDate(), inside);
   }
+  static int64_t Answer(int choix) { return choix == DlgAskDate::AskYear ? DlgAskDate().Year : DlgAskDate().Month; }
   static CombiEditNumStd& Field() { return DlgAskDate().YearMonthChoice(); }
   static String FieldText() { return Field().EditNumC().EF().Text(); }
 };
@@ -37,9 +39,11 @@ TEST_F(DlgAskDateTest, YearModeOkWithoutTypingReturnsTheYear) {
 
 TEST_F(DlgAskDateTest, RangesOfTheTwoModes) {
   struct Case {
-    int choix, input;
+    int choix;
+    int64_t input;
     const char* typed;
-    int messages, answer;
+    int messages;
+    int64_t answer;
   };
   // Each text is typed key by key over the selected entry; a refused key
   // leaves the last accepted value.
@@ -50,6 +54,7 @@ TEST_F(DlgAskDateTest, RangesOfTheTwoModes) {
       {DlgAskDate::AskYear, 2010, "5001", 4, 2010},  // "5", "50", "500" below, "5001" above
       {DlgAskDate::AskYear, 2010, "1904", 3, 1904},  // "1", "19" and "190" below 1904
       {DlgAskDate::AskYear, 1903, "", 0, 1903},      // out of range but untouched
+      {DlgAskDate::AskYear, 3000000000, "", 0, 3000000000},  // beyond 32 bits, untouched
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choix << " " << c.input << " typed " << c.typed);
@@ -60,7 +65,7 @@ TEST_F(DlgAskDateTest, RangesOfTheTwoModes) {
     });
     EXPECT_EQ(boxes.Count(), c.messages);
     EXPECT_TRUE(DlgAskDate().IsOk);
-    EXPECT_EQ(c.choix == DlgAskDate::AskYear ? DlgAskDate().Year : DlgAskDate().Month, c.answer);
+    EXPECT_EQ(Answer(c.choix), c.answer);
   }
 }
 

@@ -20,6 +20,11 @@ TEST_F(DlgDateTest, OkWithoutChangeReturnsTheInput) {
       Moment(2024, 3, 10, 12, 30, 15) + 0.75,  // a fraction of a second
       Moment(1903, 12, 29, 1, 0, 0) + 0.5,     // before the epoch
       -0.25,                                   // 31 December 1903, 23:59:59.75
+      // Far from the epoch, where doubles lie 8 to 1024 seconds apart: taking
+      // the time of day out and back in must not round on the way.
+      72057594037881672.0,  // 23 November 2283416158, 00:01:12
+      Date::kMaxSeconds,
+      Date::kMinSeconds,
   };
   for (double input : inputs) {
     SCOPED_TRACE(testing::Message() << std::fixed << input);
@@ -99,6 +104,47 @@ TEST_F(DlgDateTest, MonthAndYearSteps) {
       EXPECT_EQ(DlgDate().TCalendar1().MyDate->TotalSeconds(), step.to);
       EXPECT_EQ(DlgDate().STMonth().Text(), step.month);
       EXPECT_EQ(DlgDate().STYear().Text(), QString::number(Date(step.to).Year()));
+      PressOk();
+    });
+    EXPECT_EQ(DlgDate().GetValue(), step.to);
+  }
+}
+
+// Around year 2^31 and at the first and last moments a date holds: the steps
+// stay exact and stop at the ends, the labels show the whole year.
+TEST_F(DlgDateTest, StepsAtTheLimitsOfTheDates) {
+  struct Step {
+    const char* what;
+    double from;
+    BevelButton& (DlgDate::*button)() const;
+    double to;
+    const char* year;
+  };
+  const double lateIn2147483647 = Date(2147483647, 12, 15, 10, 11, 12).TotalSeconds();
+  const Step steps[] = {
+      {"month into 2^31", lateIn2147483647, &DlgDate::BBPlusMonth, Date(2147483648, 1, 15, 10, 11, 12).TotalSeconds(),
+       "2147483648"},
+      {"year into 2^31", lateIn2147483647, &DlgDate::BBPlusYear, Date(2147483648, 12, 15, 10, 11, 12).TotalSeconds(),
+       "2147483648"},
+      {"month back from 2^31", Date(2147483648, 1, 15, 10, 11, 12).TotalSeconds(), &DlgDate::BBMoinsMonth,
+       lateIn2147483647, "2147483647"},
+      {"year below -2^31", Date(-2147483648, 3, 1).TotalSeconds(), &DlgDate::BBMoinsYear,
+       Date(-2147483649, 3, 1).TotalSeconds(), "-2147483649"},
+      {"month after the last", Date::kMaxSeconds, &DlgDate::BBPlusMonth, Date::kMaxSeconds, "292277026530"},
+      {"year after the last", Date::kMaxSeconds, &DlgDate::BBPlusYear, Date::kMaxSeconds, "292277026530"},
+      {"month before the first", Date::kMinSeconds, &DlgDate::BBMoinsMonth, Date::kMinSeconds, "-292277022723"},
+      {"year before the first", Date::kMinSeconds, &DlgDate::BBMoinsYear, Date::kMinSeconds, "-292277022723"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    InPicker(step.from, [&] {
+      Click((DlgDate().*step.button)());
+      const TCalendar& grid = DlgDate().TCalendar1();
+      EXPECT_EQ(grid.MyDate->TotalSeconds(), step.to);
+      EXPECT_EQ(DlgDate().STYear().Text(), step.year);
+      EXPECT_TRUE(DlgDate().STFullDate().Text().endsWith(String(", ") + step.year));
+      ASSERT_GE(grid.SelectedRow, 0);
+      EXPECT_EQ(grid.Cell(grid.SelectedRow, grid.SelectedColumn), QString::number(grid.MyDate->Day()));
       PressOk();
     });
     EXPECT_EQ(DlgDate().GetValue(), step.to);
@@ -186,6 +232,20 @@ TEST_F(DlgDateTest, ChooserKeepsClickedDayAndTypedTime) {
     PressOk();
   });
   EXPECT_EQ(DlgDate().GetValue(), Moment(2025, 7, 17, 8, 20, 30));
+}
+
+// The chooser shows a year beyond 32 bits whole, and gives it back when left alone.
+TEST_F(DlgDateTest, ChooserKeepsAFarYearLeftAlone) {
+  const double far = Date(3000000000, 7, 17, 8).TotalSeconds();
+  InPicker(far, [] {
+    ClickOpening(DlgDate().STYear(), DlgAskDate(), [] {
+      EXPECT_EQ(FieldText(DlgAskDate().YearMonthChoice()), "3000000000");
+      Press(DlgAskDate().YearMonthChoice(), Qt::Key_Return);
+    });
+    EXPECT_EQ(DlgDate().STYear().Text(), "3000000000");
+    PressOk();
+  });
+  EXPECT_EQ(DlgDate().GetValue(), far);
 }
 
 // The main window's date buttons: the picker opens on the date, OK gives the

@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <climits>
+#include <cmath>
+#include <limits>
 
 #include "platform/Date.h"
 
@@ -10,7 +13,8 @@ namespace {
 
 struct Moment {
   double totalSeconds;
-  int year, month, day, hour, minute, second, dayOfWeek, dayOfYear;
+  int64_t year;
+  int month, day, hour, minute, second, dayOfWeek, dayOfYear;
 };
 
 void ExpectFields(const Date& d, const Moment& m) {
@@ -158,6 +162,105 @@ TEST(Date, FarYearsStayExact) {
   EXPECT_EQ(d.Month(), 12);
 }
 
+// The ends of the range and the years around 2^31, where doubles are 8 seconds
+// apart: every field exact.
+TEST(Date, FieldsAtTheLimits) {
+  const Moment moments[] = {
+      {Date::kMaxSeconds, 292277026530, 12, 4, 15, 13, 4, 2, 338},
+      {Date::kMinSeconds, -292277022723, 1, 25, 8, 29, 52, 2, 25},
+      {67767978316291200.0 + 86392, 2147483647, 12, 31, 23, 59, 52, 3, 365},
+      {67767978316377600.0, 2147483648, 1, 1, 0, 0, 0, 4, 1},
+      {-67768098516662400.0, -2147483649, 1, 1, 0, 0, 0, 2, 1},
+  };
+  for (const auto& m : moments) ExpectFields(Date(m.totalSeconds), m);
+  EXPECT_EQ(Date(2147483648, 1, 1).TotalSeconds(), 67767978316377600.0);
+  EXPECT_EQ(Date(292277026530, 12, 4, 15, 13, 4).TotalSeconds(), Date::kMaxSeconds);
+}
+
+// The calendar repeats every 400 years (146097 days): days far out, up to the
+// bounds where the day arithmetic saturates, lay out like days near the epoch.
+TEST(Date, FarDaysRepeatTheFourHundredYearCycle) {
+  constexpr int64_t kCycleDays = 146097;
+  const int64_t cycles[] = {5376299, 730797097, 3946613393LL, (int64_t{1} << 58) / kCycleDays - 2};
+  for (int64_t near = -800; near <= 146097 + 800; near += 37) {
+    int64_t year;
+    int month, day;
+    Date::CivilFromDays(near, year, month, day);
+    for (const int64_t k : cycles) {
+      for (const int64_t sign : {1, -1}) {
+        SCOPED_TRACE(testing::Message() << "day " << near << ", cycles " << sign * k);
+        int64_t farYear;
+        int farMonth, farDay;
+        const int64_t far = near + sign * k * kCycleDays;
+        Date::CivilFromDays(far, farYear, farMonth, farDay);
+        ASSERT_EQ(farYear, year + sign * k * 400);
+        ASSERT_EQ(farMonth, month);
+        ASSERT_EQ(farDay, day);
+        ASSERT_EQ(Date::DaysFromCivil(farYear, farMonth, farDay), far);
+        ASSERT_EQ(Date::DayOfWeekOf(far), Date::DayOfWeekOf(near));
+      }
+    }
+  }
+}
+
+struct Saturation {
+  const char* what;
+  double (*result)();
+  double expected;
+};
+
+// Counts outside the range are its nearer end; arithmetic that would leave it
+// stops at its ends.
+TEST(Date, ArithmeticSaturatesAtTheEndsOfTheRange) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const Saturation cases[] = {
+      {"1e300", [] { return Date(1e300).TotalSeconds(); }, Date::kMaxSeconds},
+      {"2^63", [] { return Date(9223372036854775808.0).TotalSeconds(); }, Date::kMaxSeconds},
+      {"infinity", [] { return Date(kInf).TotalSeconds(); }, Date::kMaxSeconds},
+      {"-infinity", [] { return Date(-kInf).TotalSeconds(); }, Date::kMinSeconds},
+      {"-1e300 set", [] { Date d; d.SetTotalSeconds(-1e300); return d.TotalSeconds(); }, Date::kMinSeconds},
+      {"NaN", [] { return Date(std::nan("")).TotalSeconds(); }, 0.0},
+      {"year after the last", [] { Date d(Date::kMaxSeconds); d.SetYear(d.Year() + 1); return d.TotalSeconds(); },
+       Date::kMaxSeconds},
+      {"month after the last", [] { Date d(Date::kMaxSeconds); d.SetMonth(13); return d.TotalSeconds(); },
+       Date::kMaxSeconds},
+      {"last day of the last month", [] { Date d(Date::kMaxSeconds); d.SetDay(31); return d.TotalSeconds(); },
+       Date::kMaxSeconds},
+      {"hours beyond the last", [] { Date d(Date::kMaxSeconds); d.SetHour(INT_MAX); return d.TotalSeconds(); },
+       Date::kMaxSeconds},
+      {"year before the first", [] { Date d(Date::kMinSeconds); d.SetYear(d.Year() - 1); return d.TotalSeconds(); },
+       Date::kMinSeconds},
+      {"month before the first", [] { Date d(Date::kMinSeconds); d.SetMonth(0); return d.TotalSeconds(); },
+       Date::kMinSeconds},
+      {"seconds before the first", [] { Date d(Date::kMinSeconds); d.SetSecond(INT_MIN); return d.TotalSeconds(); },
+       Date::kMinSeconds},
+      {"largest year", [] { return Date(INT64_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX).TotalSeconds(); },
+       Date::kMaxSeconds},
+      {"smallest year", [] { return Date(INT64_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN).TotalSeconds(); },
+       Date::kMinSeconds},
+      {"add the most", [] { Date d(0.5); d.AddSeconds(INT64_MAX); return d.TotalSeconds(); }, Date::kMaxSeconds},
+      {"subtract the most", [] { Date d(-0.5); d.AddSeconds(INT64_MIN); return d.TotalSeconds(); },
+       Date::kMinSeconds},
+      {"add keeps the fraction", [] { Date d(10.25); d.AddSeconds(-20); return d.TotalSeconds(); }, -9.75},
+      {"one year past 2^31", [] { Date d(2147483647, 12, 31); d.SetYear(d.Year() + 1); return d.TotalSeconds(); },
+       67767978316377600.0 + 365 * 86400.0},
+      {"one month past 2^31", [] { Date d(2147483647, 12, 31); d.SetMonth(13); return d.TotalSeconds(); },
+       67767978316377600.0 + 30 * 86400.0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.result(), c.expected) << c.what;
+
+  // The day arithmetic takes any input without overflow.
+  int64_t year;
+  int month, day;
+  Date::CivilFromDays(INT64_MAX, year, month, day);
+  EXPECT_EQ(Date::DaysFromCivil(year, month, day), int64_t{1} << 58);
+  Date::CivilFromDays(INT64_MIN, year, month, day);
+  EXPECT_EQ(Date::DaysFromCivil(year, month, day), -(int64_t{1} << 58));
+  EXPECT_EQ(Date::DaysFromCivil(INT64_MAX, 1, 1), Date::DaysFromCivil(int64_t{1} << 50, 1, 1));
+  EXPECT_EQ(Date::DaysFromCivil(2024, 1, INT_MAX), Date::DaysFromCivil(2024, 1, 1) + INT_MAX - 1);
+  EXPECT_EQ(Date::DaysFromCivil(2024, INT_MIN, 1), Date::DaysFromCivil(2024 - 178956971, 4, 1));
+}
+
 TEST(Date, NewDateReadsTheClockInWholeSeconds) {
   Date::SetClockForTesting([] { return 3813609600.0 + 45296.75; });
   EXPECT_EQ(Date().TotalSeconds(), 3813609600.0 + 45296);
@@ -184,6 +287,7 @@ TEST(Date, TextsOfTheDate) {
   EXPECT_EQ(d.LongDate(), QLocale::system().toString(QDate(2024, 11, 5), QLocale::LongFormat));
   EXPECT_EQ(d.ShortDate(), QLocale::system().toString(QDate(2024, 11, 5), QLocale::ShortFormat));
   EXPECT_TRUE(Date(105000, 6, 1).LongDate().contains("105000"));
+  EXPECT_EQ(Date(3000000000, 6, 1).LongDate(), "3000000000-06-01");
 }
 
 }  // namespace
