@@ -104,8 +104,6 @@ constexpr int kLastMinute = 59;
 constexpr int kLastSecond = 59;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
-constexpr int kJanuary = 1;
-constexpr int kDecember = 12;
 }  // namespace
 
 class DlgDate& DlgDate() { return ImplicitInstance<class DlgDate>(); }
@@ -244,18 +242,12 @@ void DlgDate::BBMoinsMonth_Action() { StepMonth(-1); }
 void DlgDate::BBPlusYear_Action() { StepYear(1); }
 void DlgDate::BBMoinsYear_Action() { StepYear(-1); }
 
+// One change of the date: the month rolls into the neighbouring year itself, so
+// that a step near the first or last date never passes through a moment out of
+// the range on the way.
 void DlgDate::StepMonth(int step) {
   Date& date = *TCalendar1().MyDate;
-  const int month = date.Month() + step;
-  if (month > kDecember) {
-    date.SetMonth(kJanuary);
-    date.SetYear(date.Year() + 1);
-  } else if (month < kJanuary) {
-    date.SetMonth(kDecember);
-    date.SetYear(date.Year() - 1);
-  } else {
-    date.SetMonth(month);
-  }
+  date.SetMonth(date.Month() + step);
   DoUpdateDate();
 }
 

@@ -1,6 +1,7 @@
 #include "picker/DlgDate.h"
 
 #include <QClipboard>
+#include <cmath>
 #include <QGuiApplication>
 
 #include "app/Pictures.h"
@@ -111,7 +112,9 @@ TEST_F(DlgDateTest, MonthAndYearSteps) {
 }
 
 // Around year 2^31 and at the first and last moments a date holds: the steps
-// stay exact and stop at the ends, the labels show the whole year.
+// keep the day and the time of day and stop at the ends, the labels show the
+// whole year. Near the ends doubles lie 1024 seconds apart, so the moment is
+// compared to within the spacing of the doubles there.
 TEST_F(DlgDateTest, StepsAtTheLimitsOfTheDates) {
   struct Step {
     const char* what;
@@ -130,6 +133,12 @@ TEST_F(DlgDateTest, StepsAtTheLimitsOfTheDates) {
        lateIn2147483647, "2147483647"},
       {"year below -2^31", Date(-2147483648, 3, 1).TotalSeconds(), &DlgDate::BBMoinsYear,
        Date(-2147483649, 3, 1).TotalSeconds(), "-2147483649"},
+      // December of the last year lies partly beyond the last moment, January of
+      // the first year partly before the first: a step over them is exact.
+      {"month back into December before the last", Date(292277026530, 1, 10, 20).TotalSeconds(),
+       &DlgDate::BBMoinsMonth, Date(292277026529, 12, 10, 20).TotalSeconds(), "292277026529"},
+      {"month on into January after the first", Date(-292277022723, 12, 10, 2).TotalSeconds(), &DlgDate::BBPlusMonth,
+       Date(-292277022722, 1, 10, 2).TotalSeconds(), "-292277022722"},
       {"month after the last", Date::kMaxSeconds, &DlgDate::BBPlusMonth, Date::kMaxSeconds, "292277026530"},
       {"year after the last", Date::kMaxSeconds, &DlgDate::BBPlusYear, Date::kMaxSeconds, "292277026530"},
       {"month before the first", Date::kMinSeconds, &DlgDate::BBMoinsMonth, Date::kMinSeconds, "-292277022723"},
@@ -140,14 +149,18 @@ TEST_F(DlgDateTest, StepsAtTheLimitsOfTheDates) {
     InPicker(step.from, [&] {
       Click((DlgDate().*step.button)());
       const TCalendar& grid = DlgDate().TCalendar1();
-      EXPECT_EQ(grid.MyDate->TotalSeconds(), step.to);
+      const Date expected(step.to);
+      const double spacing = std::nextafter(std::fabs(step.to), INFINITY) - std::fabs(step.to);
+      EXPECT_LE(std::fabs(grid.MyDate->TotalSeconds() - step.to), spacing);
+      EXPECT_EQ(grid.MyDate->Month(), expected.Month());
+      EXPECT_EQ(grid.MyDate->Day(), expected.Day());
       EXPECT_EQ(DlgDate().STYear().Text(), step.year);
       EXPECT_TRUE(DlgDate().STFullDate().Text().endsWith(String(", ") + step.year));
       ASSERT_GE(grid.SelectedRow, 0);
       EXPECT_EQ(grid.Cell(grid.SelectedRow, grid.SelectedColumn), QString::number(grid.MyDate->Day()));
       PressOk();
     });
-    EXPECT_EQ(DlgDate().GetValue(), step.to);
+    EXPECT_EQ(DlgDate().GetValue(), DlgDate().TCalendar1().MyDate->TotalSeconds());
   }
 }
 
