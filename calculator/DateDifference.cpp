@@ -16,6 +16,12 @@ int64_t FloorDiv(int64_t a, int64_t b) {
   return (a % b != 0 && a < 0) ? q - 1 : q;  // b > 0 here
 }
 
+// From the remainder, so that no product leaves 64 bits at the ends of the range.
+int64_t FloorMod(int64_t a, int64_t b) {
+  const int64_t r = a % b;
+  return r < 0 ? r + b : r;  // b > 0 here
+}
+
 }  // namespace
 
 DateDifference::DateDifference(const Date& a, const Date& b) { *this = BetweenSeconds(WholeSeconds(a), WholeSeconds(b)); }
@@ -26,9 +32,9 @@ DateDifference DateDifference::BetweenSeconds(int64_t a, int64_t b) {
   const int64_t end = negative ? a : b;
 
   const int64_t startDay = FloorDiv(start, kSecondsPerDay);
-  const int64_t startTime = start - startDay * kSecondsPerDay;
+  const int64_t startTime = FloorMod(start, kSecondsPerDay);
   int64_t endDay = FloorDiv(end, kSecondsPerDay);
-  int64_t endTime = end - endDay * kSecondsPerDay;
+  int64_t endTime = FloorMod(end, kSecondsPerDay);
   if (endTime < startTime) {  // borrow a day for the time of day
     --endDay;
     endTime += kSecondsPerDay;

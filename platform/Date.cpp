@@ -32,7 +32,11 @@ int64_t FloorDiv(int64_t a, int64_t b) {
   return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
+// From the remainder, so that no product leaves 64 bits at the ends of the range.
+int64_t FloorMod(int64_t a, int64_t b) {
+  const int64_t r = a % b;
+  return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
+}
 
 std::function<double()>& Clock() {
   static std::function<double()> clock;
@@ -101,7 +105,7 @@ double Date::SecondsOf(int64_t year, int month, int day) {
   return static_cast<double>(DaysFromCivil(year, month, day)) * kSecondsPerDay;
 }
 
-int Date::DayOfWeekOf(int64_t days) { return static_cast<int>(FloorMod(days + 5, 7)) + 1; }  // day 0 is a Friday
+int Date::DayOfWeekOf(int64_t days) { return static_cast<int>((FloorMod(days, 7) + 5) % 7) + 1; }  // day 0 is a Friday
 
 void Date::SetClockForTesting(std::function<double()> clock) { Clock() = std::move(clock); }
 
@@ -128,7 +132,7 @@ void Date::AddSeconds(int64_t seconds) {
 Date::Fields Date::Split() const {
   const int64_t whole = ToInt64(std::floor(totalSeconds_));
   const int64_t days = FloorDiv(whole, kSecondsPerDay);
-  const int64_t timeOfDay = whole - days * kSecondsPerDay;
+  const int64_t timeOfDay = FloorMod(whole, kSecondsPerDay);
   Fields f{};
   CivilFromDays(days, f.year, f.month, f.day);
   f.hour = static_cast<int>(timeOfDay / 3600);
