@@ -8,7 +8,7 @@
 // - a step either writes the stepped value in the mode's number text and takes
 //   it as the value, a finite number, or is refused and changes nothing.
 //
-// Commands: T<char> types a character; P<text;> pastes; B, D, L, R, H, E are
+// Commands: T<char> types a character (printable ASCII, the byte wrapped); P<text;> pastes; B, D, L, R, H, E are
 // Backspace, Delete, Left, Right, Home, End; A selects all, X cuts, Z undoes;
 // + and - step; r<n;> and i<n;> write a real or an integer value, I<n;> a 64-bit
 // one; s<n;> and S<n;> set the real and integer steps, p<n;> the real step as it
@@ -37,6 +37,10 @@ protected:
 
 CEditNum& Field() { return ImplicitInstance<FieldHost>().Field(); }
 
+// Keys type the printable ASCII characters (others arrive by pasting).
+constexpr int kFirstKey = 0x20;
+constexpr int kKeys = 0x7F - kFirstKey;
+
 const char* const kPatterns[] = {"-###.0##", "###.0", "###.00", "-#.000000e", "0.0000", "-##########"};
 
 bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
@@ -53,7 +57,7 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 bool Edit(char command, Fuzz::Input& in) {
   QWidget* widget = Field().EF().Widget();
   switch (command) {
-    case 'T': QTest::keyClicks(widget, String(QChar(in.Byte()))); return true;
+    case 'T': QTest::keyClicks(widget, String(QChar(kFirstKey + in.Byte() % kKeys))); return true;
     case 'P':
       QApplication::clipboard()->setText(in.Text(16));
       Key(Qt::Key_V, Qt::ControlModifier);
