@@ -23,6 +23,7 @@
 #include "platform/TextOutputStream.h"
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
+#include "update/TSUUpdater.h"
 #include "windows/AboutDlg.h"
 #include "windows/PrefsDlg.h"
 #include "windows/SplashScreen.h"
@@ -79,6 +80,13 @@ class App& App() {
 }
 
 App::App(Token token) : Application(token) {}
+
+// The updater and its window go with the application, before the framework's
+// event loop does.
+App::~App() {
+  SparkleModule::Sparkle.reset();
+  SparkleModule::gSparkleOn = false;
+}
 
 // The whole initialisation of the program, step by step in this order; an
 // exception ends it at the step that raised.
@@ -265,7 +273,10 @@ bool App::_MenuItemSuppress_Action() {
   return true;
 }
 
-bool App::_MenuCheckUpdate_Action() { return true; }
+bool App::_MenuCheckUpdate_Action() {
+  SparkleModule::VerifieMiseAJour();
+  return true;
+}
 
 // A missing file is written from the values in force; a damaged one is reported
 // and rewritten, keeping the values read before the damage.

@@ -13,6 +13,7 @@ class Window;
 class App : public Application {
 public:
   explicit App(Token token);
+  ~App() override;
 
   // Application events.
   void Event_Open() override;

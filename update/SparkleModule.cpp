@@ -1,15 +1,24 @@
 #include "update/SparkleModule.h"
 
+#include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
+#include "platform/FolderItem.h"
 #include "platform/LanguageText.h"
+#include "platform/MsgBox.h"
+#include "platform/NetworkInterface.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
+#include "update/NSExceptionMBS.h"
+#include "update/TSUUpdater.h"
 #include "update/UpdateDlg.h"
+#include "update/WEventLog.h"
 #include "windows/PrefsDlg.h"
 
 namespace SparkleModule {
 bool CheckAtStart = false;
+bool gSparkleOn = false;
+std::unique_ptr<TSUUpdater> Sparkle;
 bool AfficheSiUpToDate = false;
 String StrUrlBase;
 String SetupName;
@@ -24,6 +33,7 @@ constexpr const char* kTrue = "true";
 constexpr const char* kFalse = "false";
 // Where the setup's name goes in the download warning.
 constexpr const char* kSetupNameMark = "%SetupName%";
+constexpr const char* kFrameworkFolder = "Sparkle.framework";
 
 // The preferences dialog's update-at-start box and the update dialog's title
 // and buttons.
@@ -33,9 +43,10 @@ void SetUpdateDlgOk(const String& caption) { UpdateDlg().PBOk().SetCaption(capti
 void SetUpdateDlgYes(const String& caption) { UpdateDlg().PBYes().SetCaption(caption); }
 void SetUpdateDlgNo(const String& caption) { UpdateDlg().PBNo().SetCaption(caption); }
 void SetUpdateDlgAbort(const String& caption) { UpdateDlg().PBAbort().SetCaption(caption); }
+void SetWEventLogTitle(const String& title) { WEventLog().SetTitle(title); }
 
 // The module's texts, then the check-for-update item's, the update-at-start
-// box's and the update dialog's.
+// box's, the update dialog's and the event log's.
 const LanguageTable kTexts("SparkleModule", {
     {&StrSparkleInitError,
      "Failed to initialize Sparkle",
@@ -101,10 +112,72 @@ const LanguageTable kTexts("SparkleModule", {
     {&SetUpdateDlgYes, "Yes", "Oui", "Ja"},
     {&SetUpdateDlgNo, "No", "Non", "Nein"},
     {&SetUpdateDlgAbort, "Abort", "Abandonner", "Aufgeben"},
+    {&SetWEventLogTitle, "Events Log", "Registre des événements", "Bericht der Ereignisse"},
 });
+
+// An updater whose making was interrupted leaves the flag set without an
+// updater: that counts as not loaded.
+bool UpdaterLoaded() { return gSparkleOn && Sparkle; }
+
+void StartCheck(bool interactive) {
+  if (interactive) Sparkle->checkForUpdates();
+  else Sparkle->checkForUpdateInformation();
+}
+
+std::shared_ptr<FolderItem> FrameworkFolder() {
+  const auto executableFolder = App().ExecutableFile()->Parent();
+  return executableFolder ? executableFolder->Child(kFrameworkFolder) : nullptr;
+}
 }  // namespace
 
-void InitSparkle() {}
+void InitSparkle() {
+  try {
+    gSparkleOn = true;
+    const auto framework = FrameworkFolder();
+    if (!framework) {
+      gSparkleOn = false;
+      MsgBox("Nil folder item");
+      return;
+    }
+    if (!SUUpdaterMBS::LoadFramework(framework)) {
+      MsgBox(StrSparkleInitError);
+      gSparkleOn = false;
+      return;
+    }
+    Sparkle = std::make_unique<TSUUpdater>();
+    Sparkle->CheckVersion();
+    if (CheckAtStart) {
+      MsgBox(StrWarningForUpdate);
+      Sparkle->checkForUpdates();
+    }
+    MenuCheckUpdate().SetVisible(gSparkleOn);
+  } catch (const NSExceptionMBS& error) {
+    MsgBox(error.Message());
+  }
+}
+
+void CheckUpdate(bool interactive) {
+  try {
+    if (!Network::IsConnected()) {
+      MsgBox(StrNotWebConnected);
+      return;
+    }
+    MsgBox(StrWarningForUpdate);
+    if (!UpdaterLoaded()) App().GetNetworkInterface();
+    if (UpdaterLoaded()) return StartCheck(interactive);
+    MsgBox(StrSparkleInitError);
+  } catch (const NSExceptionMBS& error) {
+    MsgBox(error.Message());
+  }
+}
+
+void VerifieMiseAJour() {
+  try {
+    CheckUpdate(true);
+  } catch (const NSExceptionMBS& error) {
+    MsgBox(error.Message());
+  }
+}
 
 void ReadCheckStartPrefs(TextInputStream& stream) {
   stream.ReadLine();

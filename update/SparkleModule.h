@@ -1,14 +1,20 @@
 #pragma once
 // The update check: its preference to check at start (two lines of the
 // preferences file) and its texts.
+#include <memory>
 #include "platform/String.h"
 
 class TextInputStream;
 class TextOutputStream;
+class TSUUpdater;
 
 namespace SparkleModule {
 // Check for updates at start-up.
 extern bool CheckAtStart;
+// The updater framework is loaded and Sparkle made (see InitSparkle).
+extern bool gSparkleOn;
+// The one updater, made by InitSparkle; it lives as long as the application.
+extern std::unique_ptr<TSUUpdater> Sparkle;
 // Set false by the update dialog's version comparison; read by nothing.
 extern bool AfficheSiUpToDate;
 
@@ -23,8 +29,14 @@ extern String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, S
     StrOr, StrErrorInCompression, StrWebPatient, StrDescriptionFile, StrNotFound, StrWarningDowload, StrTheSearch,
     StrNotASuccess, StrWasNotFound;
 
-// Sets up the updater; checks at once when CheckAtStart is set.
+// Loads the updater framework beside the executable and makes the updater;
+// checks at once when CheckAtStart is set. Shows why when it cannot.
 void InitSparkle();
+// After a notice, starts a check (interactive or not) when there is a network
+// connection; says why not otherwise.
+void CheckUpdate(bool interactive);
+// The check-for-update command: an interactive check.
+void VerifieMiseAJour();
 
 // Reads the label line and the value line of the preferences stream:
 // CheckAtStart is set exactly when the value is "true", ignoring case. A

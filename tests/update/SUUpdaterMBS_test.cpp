@@ -1,0 +1,256 @@
+// The updater framework as the program loads and drives it: the loader's
+// refusals on real files, and checks of feeds given as file: addresses in a
+// bundle of the test's own, seen through the updater's logged events and the
+// framework's window.
+#include <QPushButton>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include "platform/FolderItem.h"
+#include "platform/Window.h"
+#include "support/TestSupport.h"
+#include "update/NSExceptionMBS.h"
+#include "update/TSUUpdater.h"
+#include "update/WEventLog.h"
+#include "update/UpdateBundle.h"
+
+namespace {
+std::vector<String> Rows() {
+  std::vector<String> rows;
+  for (int i = 0; i < WEventLog().List().ListCount(); ++i) rows.push_back(WEventLog().List().Cell(i, 0));
+  return rows;
+}
+
+bool Load(const String& folder) { return SUUpdaterMBS::LoadFramework(std::make_shared<FolderItem>(folder)); }
+
+void Remove(const String& path) { ASSERT_EQ(unlink(path.toUtf8().constData()), 0) << path.toStdString(); }
+
+// How each refusal is set up in a bundle that holds a good framework copy.
+struct Refusal {
+  const char* name;
+  void (*spoil)(const UpdateBundle& bundle);
+};
+
+const Refusal kRefusals[] = {
+    {"FolderMissing", [](const UpdateBundle& b) { QDir(b.FrameworkFolder()).removeRecursively(); }},
+    {"LibraryMissing", [](const UpdateBundle& b) { Remove(b.Library()); }},
+    {"FolderIsAFile",
+     [](const UpdateBundle& b) {
+       QDir(b.FrameworkFolder()).removeRecursively();
+       UpdateBundle::WriteFile(b.FrameworkFolder(), "not a folder");
+     }},
+    {"LibraryIsAFolder",
+     [](const UpdateBundle& b) {
+       Remove(b.Library());
+       QDir().mkpath(b.Library());
+     }},
+    {"LibraryIsALink",
+     [](const UpdateBundle& b) {
+       const String real = b.FrameworkFolder() + "/real.so";
+       QFile::rename(b.Library(), real);
+       ASSERT_EQ(symlink(real.toUtf8().constData(), b.Library().toUtf8().constData()), 0);
+     }},
+    {"LibraryWritableByGroup", [](const UpdateBundle& b) { chmod(b.Library().toUtf8().constData(), 0775); }},
+    {"FolderWritableByOthers", [](const UpdateBundle& b) { chmod(b.FrameworkFolder().toUtf8().constData(), 0757); }},
+    {"LibraryOfAnotherUser",
+     [](const UpdateBundle& b) {
+       if (getuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+       ASSERT_EQ(chown(b.Library().toUtf8().constData(), 65534, 65534), 0);
+     }},
+    {"NotALibrary",
+     [](const UpdateBundle& b) {
+       Remove(b.Library());
+       UpdateBundle::WriteFile(b.Library(), "#!/bin/sh\necho hello\n");
+     }},
+    {"LibraryWithoutTheEntry",
+     [](const UpdateBundle& b) {
+       Remove(b.Library());
+       QFile::copy(b.Library("libSparkleNetwork.so"), b.Library());
+     }},
+    {"OtherInterfaceVersion",
+     [](const UpdateBundle& b) {
+       Remove(b.Library());
+       QFile::copy(OTHER_INTERFACE_FRAMEWORK, b.Library());
+       chmod(b.Library().toUtf8().constData(), 0755);
+     }},
+};
+
+class LoadFrameworkRefusal : public ::testing::TestWithParam<Refusal> {};
+
+// Each case spoils a good copy in its own bundle; a framework loaded before
+// (from another bundle) is forgotten by the refusal.
+TEST_P(LoadFrameworkRefusal, LoadsNothingAndMakesNoUpdater) {
+  UpdateBundle good, bundle;
+  ASSERT_TRUE(Load(good.FrameworkFolder()));
+  GetParam().spoil(bundle);
+  if (IsSkipped()) return;
+  EXPECT_FALSE(Load(bundle.FrameworkFolder()));
+  EXPECT_THROW(TSUUpdater(), NSExceptionMBS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadFrameworkRefusal, ::testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoadFramework, RefusesANilFolderItem) {
+  EXPECT_FALSE(SUUpdaterMBS::LoadFramework(nullptr));
+  EXPECT_THROW(TSUUpdater(), NSExceptionMBS);
+}
+
+// One check of a feed: the program's version, the feed (or an address), the
+// lines logged and what the window shows.
+struct FeedCase {
+  const char* name;
+  const char* ownVersion;
+  QByteArray feed;      // written to a file when `address` is empty
+  const char* address;  // used as it stands when given
+  std::vector<String> rows;
+  const char* outcome;
+};
+
+const std::vector<String> kNoUpdate = {"didFinishLoadingAppcast", "updaterDidNotFindUpdate"};
+
+const FeedCase kFeeds[] = {
+    {"NewerVersion", "1.0.0",
+     Feed(Item("1.1.0", "Orvalis 1.1") +
+          Item("1.2.0", "Orvalis 1.2", "sparkle:shortVersionString=\"1.2\" sparkle:dsaSignature=\"MC0CFQ==\"")),
+     nullptr,
+     {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Orvalis 1.2", "Version: 1.2",
+      "DSA Signature: MC0CFQ=="},
+     "newer"},
+    {"SameVersion", "1.2.0", Feed(Item("1.2.0")), nullptr, kNoUpdate, "newest"},
+    {"OlderVersion", "2.0.0", Feed(Item("1.2.0") + Item("1.9.9")), nullptr, kNoUpdate, "newest"},
+    {"TwoDigitFieldIsHigher", "1.9.0", Feed(Item("1.10.0", "")), nullptr,
+     {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: ", "Version: 1.10.0", "DSA Signature: "}, "newer"},
+    {"TwoDigitFieldOfTheProgram", "1.10.0", Feed(Item("1.9.0")), nullptr, kNoUpdate, "newest"},
+    {"MissingFieldCountsZero", "1.2", Feed(Item("1.2.0")), nullptr, kNoUpdate, "newest"},
+    {"UndeclaredPrefix", "1.0.0",
+     "<rss version=\"2.0\"><channel><item><title>T</title><enclosure url=\"https://o.example/x.zip\" "
+     "foo:version=\"1.0.1\" foo:dsaSignature=\"S\"/></item></channel></rss>",
+     nullptr, {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: T", "Version: 1.0.1", "DSA Signature: S"},
+     "newer"},
+    {"EmptyFeed", "1.0.0", Feed(""), nullptr, kNoUpdate, "newest"},
+    {"MalformedFeed", "1.0.0", "<rss version=\"2.0\"><channel><item><title>Orvalis", nullptr, {}, "failed"},
+    {"NotAFeed", "1.0.0", "<html><body>Not here</body></html>", nullptr, {}, "failed"},
+    {"NoReadableVersion", "1.0.0", Feed(Item("one")), nullptr, {}, "failed"},
+    {"UnreadableOwnVersion", "1.0.x", Feed(Item("1.2.0")), nullptr, {}, "failed"},
+    {"MissingFeed", "1.0.0", "", "file:///nonexistent/orvalis/appcast.xml", {}, "failed"},
+    {"OtherScheme", "1.0.0", "", "http://orvalis.example/appcast.xml", {}, "failed"},
+    {"NoAddress", "1.0.0", "", "", {}, "failed"},
+};
+
+class FeedCheck : public ::testing::TestWithParam<FeedCase> {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Load(bundle_.FrameworkFolder()));
+    const FeedCase& c = GetParam();
+    bundle_.WriteInfo(c.ownVersion, c.address ? String(c.address) : bundle_.WriteFeed(c.feed));
+    updater_ = std::make_unique<TSUUpdater>();
+  }
+  void TearDown() override {
+    updater_.reset();
+    WindowRegistry::DestroyAll();
+  }
+  UpdateBundle bundle_;
+  std::unique_ptr<TSUUpdater> updater_;
+};
+
+TEST_P(FeedCheck, LogsTheEventsAndShowsTheOutcome) {
+  updater_->checkForUpdates();
+  EXPECT_TRUE(Rows().empty()) << "the outcome comes from the event loop";
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), GetParam().outcome);
+  EXPECT_EQ(Rows(), GetParam().rows);
+}
+
+TEST_P(FeedCheck, TheBackgroundCheckLogsTheSameAndShowsNothing) {
+  updater_->checkForUpdateInformation();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Rows().size() >= GetParam().rows.size(); }));
+  for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
+  EXPECT_EQ(Rows(), GetParam().rows);
+  EXPECT_EQ(UpdaterWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, FeedCheck, ::testing::ValuesIn(kFeeds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class UpdaterTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(Load(bundle_.FrameworkFolder())); }
+  void TearDown() override { WindowRegistry::DestroyAll(); }
+  UpdateBundle bundle_;
+};
+
+TEST_F(UpdaterTest, ASecondCheckWhileOneRunsIsIgnored) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.0.0"))));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  updater.checkForUpdateInformation();
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
+  EXPECT_EQ(Rows(), kNoUpdate);
+  // Once it has ended, the next check runs; its lines follow the first ones.
+  updater.checkForUpdateInformation();
+  ASSERT_TRUE(QTest::qWaitFor([] { return Rows().size() == 4; }));
+}
+
+TEST_F(UpdaterTest, ReadsTheBundleSettingsAtEachCheck) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "newer");
+  bundle_.WriteInfo("1.1.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "newest");
+}
+
+TEST_F(UpdaterTest, OpensOnlyAnHttpsDownloadPage) {
+  URLRecorder urls;
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  auto* open = UpdaterWindow()->findChild<QPushButton*>("OpenPage");
+  ASSERT_TRUE(open && open->isVisible());
+  QTest::mouseClick(open, Qt::LeftButton);
+  EXPECT_EQ(urls.URLs(), std::vector<String>{"https://orvalis.example/download"});
+
+  // A release whose pages are not https: offers no button at all.
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(
+                                 "<item><title>X</title><link>http://orvalis.example/download</link>"
+                                 "<enclosure url=\"ftp://orvalis.example/x.zip\" sparkle:version=\"2.0.0\"/></item>")));
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "newer");
+  EXPECT_FALSE(open->isVisible());
+  EXPECT_EQ(urls.URLs().size(), 1u);
+}
+
+TEST_F(UpdaterTest, LoadsTheNetworkLibraryOnlyForAnHttpsFeed) {
+  const QByteArray network = bundle_.Library("libSparkleNetwork.so").toUtf8();
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(dlopen(network.constData(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+
+  // Nothing listens on this loopback port: the check fails, it is no "newest".
+  bundle_.WriteInfo("1.0.0", "https://127.0.0.1:1/appcast.xml");
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "failed");
+  EXPECT_EQ(Rows().size(), 5u);
+  EXPECT_NE(dlopen(network.constData(), RTLD_NOW | RTLD_NOLOAD), nullptr);
+}
+
+TEST_F(UpdaterTest, ALargeFeedIsRefused) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0") + QByteArray(1024 * 1024, ' '))));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "failed");
+  EXPECT_TRUE(Rows().empty());
+}
+}  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// The update feed the updater framework has loaded.
+class SUAppcastMBS {
+public:
+  explicit SUAppcastMBS(int itemCount) : ItemCount(itemCount) {}
+  const int ItemCount;
+};

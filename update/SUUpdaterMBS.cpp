@@ -1,0 +1,94 @@
+#include "update/SUUpdaterMBS.h"
+
+#include "platform/Dispatch.h"
+#include "platform/FolderItem.h"
+#include "platform/MsgBox.h"
+#include "update/NSExceptionMBS.h"
+#include "update/SUAppcastItemMBS.h"
+#include "update/SUAppcastMBS.h"
+#include "update/framework/TrustedLibrary.h"
+
+namespace {
+// The framework loaded last, and its folder.
+struct LoadedFramework {
+  const OrvalisUpdaterInterface* functions = nullptr;
+  std::string folder;
+};
+LoadedFramework& Loaded() {
+  static LoadedFramework loaded;
+  return loaded;
+}
+
+String Text(const char* text) { return String::fromUtf8(text ? text : ""); }
+
+void RaiseEvent(void* context, int event, const OrvalisUpdaterItem* item, int itemCount) {
+  Dispatch([&] { static_cast<SUUpdaterMBS*>(context)->Raise(event, item, itemCount); });
+}
+
+// The framework offers its download pages; only https: ones are opened.
+void OpenURL(void*, const char* url) {
+  Dispatch([&] {
+    const String address = Text(url);
+    if (address.startsWith("https://", Qt::CaseInsensitive)) ShowURL(address);
+  });
+}
+}  // namespace
+
+bool SUUpdaterMBS::LoadFramework(const std::shared_ptr<FolderItem>& folder) {
+  if (!folder) return false;
+  const std::string path = folder->AbsolutePath().toStdString();
+  const TrustedLibrary::Result loaded = TrustedLibrary::Load(path, kLibraryName, "OrvalisUpdaterEntry");
+  const auto entry = reinterpret_cast<const OrvalisUpdaterInterface* (*)()>(loaded.entry);
+  const OrvalisUpdaterInterface* functions = entry ? entry() : nullptr;
+  if (!functions || functions->interfaceVersion != ORVALIS_UPDATER_INTERFACE_VERSION) {
+    Loaded() = {};
+    System::DebugLog(String::fromStdString(loaded.reason.empty() ? path + " speaks another interface"
+                                                                 : loaded.reason));
+    return false;
+  }
+  Loaded() = {functions, path};
+  return true;
+}
+
+SUUpdaterMBS::SUUpdaterMBS() : framework_(Loaded().functions), host_{this, &RaiseEvent, &OpenURL} {
+  if (!framework_) throw NSExceptionMBS("The updater framework is not loaded.");
+  OrvalisUpdaterError error{};
+  updater_ = framework_->create(Loaded().folder.c_str(), &host_, &error);
+  if (!updater_) throw NSExceptionMBS(Text(error.message));
+}
+
+SUUpdaterMBS::~SUUpdaterMBS() { framework_->destroy(updater_); }
+
+void SUUpdaterMBS::checkForUpdates() { Check(true); }
+
+void SUUpdaterMBS::checkForUpdateInformation() { Check(false); }
+
+void SUUpdaterMBS::Check(bool interactive) {
+  OrvalisUpdaterError error{};
+  if (framework_->check(updater_, interactive ? 1 : 0, &error) != 0) throw NSExceptionMBS(Text(error.message));
+}
+
+void SUUpdaterMBS::Raise(int event, const OrvalisUpdaterItem* item, int itemCount) {
+  switch (event) {
+    case kUpdaterDidFinishLoadingAppcast:
+      Event_didFinishLoadingAppcast(std::make_shared<SUAppcastMBS>(itemCount));
+      break;
+    case kUpdaterDidFindValidUpdate: {
+      std::shared_ptr<SUAppcastItemMBS> found;
+      if (item) {
+        found = std::make_shared<SUAppcastItemMBS>();
+        found->title = Text(item->title);
+        found->itemDescription = Text(item->itemDescription);
+        found->infoURL = Text(item->infoURL);
+        found->fileURL = Text(item->fileURL);
+        found->versionString = Text(item->version);
+        found->displayVersionString = Text(item->displayVersionString);
+        found->DSASignature = Text(item->DSASignature);
+      }
+      Event_didFindValidUpdate(found);
+      break;
+    }
+    case kUpdaterDidNotFindUpdate: Event_updaterDidNotFindUpdate(); break;
+    default: break;
+  }
+}

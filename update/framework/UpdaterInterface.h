@@ -1,0 +1,98 @@
+#pragma once
+// The updater framework's C interface, between the program and the framework
+// library "Sparkle.framework/libSparkle.so", and between the framework and its
+// network library. Only plain C types cross it, and no C++ exception: a failure
+// comes back as a code with a readable message.
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// Raised each time the interface changes; the program refuses any other.
+#define ORVALIS_UPDATER_INTERFACE_VERSION 1
+
+enum { kUpdaterMessageSize = 512 };
+
+typedef struct {
+  int code;  // 0 when all went well
+  char message[kUpdaterMessageSize];
+} OrvalisUpdaterError;
+
+// One entry of the update feed; the texts live as long as the call that
+// receives them.
+typedef struct {
+  const char* title;
+  const char* itemDescription;
+  const char* infoURL;
+  const char* fileURL;
+  const char* version;
+  const char* displayVersionString;
+  const char* DSASignature;
+} OrvalisUpdaterItem;
+
+// The updater's events, raised on the user-interface thread.
+enum {
+  kUpdaterDidFinishLoadingAppcast = 1,
+  kUpdaterDidFindValidUpdate = 2,
+  kUpdaterDidNotFindUpdate = 3,
+};
+
+// What the framework asks of the program that loaded it.
+typedef struct {
+  void* context;
+  // `item` is the update found for kUpdaterDidFindValidUpdate, null otherwise;
+  // `itemCount` is the number of entries of the loaded feed.
+  void (*raise)(void* context, int event, const OrvalisUpdaterItem* item, int itemCount);
+  // Opens a web page in the user's browser.
+  void (*openURL)(void* context, const char* url);
+} OrvalisUpdaterHost;
+
+typedef struct OrvalisUpdater OrvalisUpdater;
+
+typedef struct {
+  int interfaceVersion;
+  // A new updater for the framework in `frameworkFolder` (absolute path); null
+  // with the error filled in when it cannot be made. `host` must outlive it.
+  OrvalisUpdater* (*create)(const char* frameworkFolder, const OrvalisUpdaterHost* host, OrvalisUpdaterError* error);
+  void (*destroy)(OrvalisUpdater* updater);
+  // Starts a check; `interactive` shows the framework's window. Returns 0, or
+  // the error code with the error filled in. A check asked for while one runs
+  // is ignored.
+  int (*check)(OrvalisUpdater* updater, int interactive, OrvalisUpdaterError* error);
+} OrvalisUpdaterInterface;
+
+// The one symbol the framework library exports.
+const OrvalisUpdaterInterface* OrvalisUpdaterEntry(void);
+
+// The network library: fetches one https: address on the event loop.
+typedef struct OrvalisFetch OrvalisFetch;
+// Why a fetch failed.
+enum {
+  kFetchOk = 0,
+  kFetchHostNotFound = 1,
+  kFetchTimeout = 2,
+  kFetchTooLarge = 3,
+  kFetchRefused = 4,  // an address or a redirection that is not https:
+  kFetchFailed = 5,   // any other failure, TLS included
+};
+
+typedef struct {
+  void* context;
+  // Called once, on the event loop: the whole body with kFetchOk, or the kind
+  // and the text of the failure. The fetch frees itself afterwards.
+  void (*finished)(void* context, const char* data, long long size, int failure, const char* error);
+} OrvalisFetchHost;
+
+typedef struct {
+  int interfaceVersion;
+  // Starts fetching; null when the address is refused (reason in `error`).
+  OrvalisFetch* (*start)(const char* url, int timeoutMs, long long maxBytes, const OrvalisFetchHost* host,
+                         OrvalisUpdaterError* error);
+  // Stops a fetch that has not finished yet and frees it; nothing is called back.
+  void (*cancel)(OrvalisFetch* fetch);
+} OrvalisNetworkInterface;
+
+const OrvalisNetworkInterface* OrvalisNetworkEntry(void);
+
+#ifdef __cplusplus
+}
+#endif
