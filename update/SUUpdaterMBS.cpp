@@ -22,7 +22,7 @@ LoadedFramework& Loaded() {
 String Text(const char* text) { return String::fromUtf8(text ? text : ""); }
 
 void RaiseEvent(void* context, int event, const OrvalisUpdaterItem* item, int itemCount) {
-  Dispatch([&] { static_cast<SUUpdaterMBS*>(context)->Raise(event, item, itemCount); });
+  static_cast<SUUpdaterMBS*>(context)->Raise(event, item, itemCount);
 }
 
 // The framework offers its download pages; only https: ones are opened.
@@ -69,6 +69,10 @@ void SUUpdaterMBS::Check(bool interactive) {
 }
 
 void SUUpdaterMBS::Raise(int event, const OrvalisUpdaterItem* item, int itemCount) {
+  Dispatch([&] { Deliver(event, item, itemCount); });
+}
+
+void SUUpdaterMBS::Deliver(int event, const OrvalisUpdaterItem* item, int itemCount) {
   switch (event) {
     case kUpdaterDidFinishLoadingAppcast:
       Event_didFinishLoadingAppcast(std::make_shared<SUAppcastMBS>(itemCount));

@@ -47,6 +47,7 @@ public:
 
 private:
   void Check(bool interactive);
+  void Deliver(int event, const OrvalisUpdaterItem* item, int itemCount);
 
   const OrvalisUpdaterInterface* framework_;
   OrvalisUpdaterHost host_;
