@@ -19,6 +19,9 @@ public:
 
   void Apply(const String& property, const QVariant& value) override;
 
+  // The running Qt timer: active only while the timer counts.
+  QTimer* QtTimer() const { return timer_.get(); }
+
   virtual void Event_Action() { Action.Raise(); }
   Event<> Action;
 

@@ -1,6 +1,7 @@
 // Start-up as main runs it: the order of the steps, the implicit windows, the
 // splash screen handing over to the main window, quitting, and exceptions.
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -96,21 +97,23 @@ TEST_F(StartupTest, AClickOnTheSplashShowsTheMainWindowOnceAndStopsTheTimer) {
   QTest::mouseClick(SplashScreen().HostWidget(), Qt::LeftButton, {}, QPoint(250, 80));
   EXPECT_FALSE(SplashScreen().Visible());
   EXPECT_TRUE(MW().Visible());
+  // Stopped for good: nothing is left to show the main window again later.
   EXPECT_FALSE(SplashScreen().TimerSplash().Enabled());
-  // Hide the main window: if the timer still fired it would show it again.
-  MW().Hide();
-  ProcessEventsFor(3300);
-  EXPECT_FALSE(MW().Visible());
+  EXPECT_FALSE(SplashScreen().TimerSplash().QtTimer()->isActive());
 }
 
 TEST_F(StartupTest, TheSplashTimerRevealsTheMainWindowAfterThreeSeconds) {
   StartProgram();
-  ProcessEventsFor(2500);
+  const QTimer& counting = *SplashScreen().TimerSplash().QtTimer();
+  ASSERT_TRUE(counting.isActive());
+  EXPECT_TRUE(counting.isSingleShot());
+  EXPECT_EQ(counting.interval(), 3000);
   EXPECT_TRUE(SplashScreen().Visible());
   EXPECT_FALSE(MW().Visible());
-  ProcessEventsFor(800);
+  FireTimer(SplashScreen().TimerSplash());
   EXPECT_FALSE(SplashScreen().Visible());
   EXPECT_TRUE(MW().Visible());
+  EXPECT_FALSE(counting.isActive());
 }
 
 TEST_F(StartupTest, QuitAndTheCloseBoxEndTheProgramAtOnce) {

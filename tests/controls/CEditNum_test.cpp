@@ -400,11 +400,11 @@ TEST(CEditNumMessageBox, ClosingTheRangeMessageDoesNotReactivateTheWindow) {
       closed = true;
     }
   });
-  closer.start(20);
+  closer.start(0);  // at every pass of the box's own loop
   BeepCounter beeps;
   field.EF().SelectAll();
   QTest::keyClicks(field.EF().Widget(), "12");
-  ProcessEventsFor(50);
+  ProcessPendingEvents();
   EXPECT_TRUE(closed);
   EXPECT_EQ(field.EF().Text(), "12");
   EXPECT_EQ(host.Activations, activations);

@@ -124,8 +124,7 @@ TEST_F(WindowTest, AnExceptionFromAControlsOwnEventIsReported) {
   auto& timer = static_cast<Timer&>(probe.AddControl({"Timer", Make<ThrowingTimer>, 0, 0, 0, 0, 0, {{"Mode", 1}}}));
   EXPECT_NO_THROW(button.Push());
   EXPECT_NO_THROW(QTest::keyClicks(field.Widget(), "1"));
-  timer.SetPeriod(1);
-  EXPECT_NO_THROW(ProcessEventsFor(50));
+  EXPECT_NO_THROW(FireTimer(timer));
   ASSERT_EQ(boxes.Count(), 3);
   EXPECT_EQ(boxes.Calls()[0].Text, "Unhandled exception: button");
   EXPECT_EQ(boxes.Calls()[1].Text, "Unhandled exception: field");

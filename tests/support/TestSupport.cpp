@@ -1,8 +1,10 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTimer>
 #include <QTemporaryDir>
+#include <QTimerEvent>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "app/App.h"
@@ -10,6 +12,7 @@
 #include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/Date.h"
+#include "platform/Timer.h"
 #include "platform/Window.h"
 #include "support/UserActions.h"
 
@@ -63,10 +66,16 @@ void StopProgram() {
   ForgetPicturesForTesting();
 }
 
-void ProcessEventsFor(int milliseconds) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+void ProcessPendingEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void FireTimer(const Timer& timer) {
+  QTimer* counting = timer.QtTimer();
+  ASSERT_TRUE(counting->isActive()) << "the timer is not counting";
+  QTimerEvent periodEnded(counting->timerId());
+  QCoreApplication::sendEvent(counting, &periodEnded);
 }
 
 void RunModal(Window& window, const std::function<void()>& inside, int timeoutMs) {

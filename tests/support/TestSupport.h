@@ -7,6 +7,7 @@
 #include "platform/Seams.h"
 #include "platform/String.h"
 
+class Timer;
 class Window;
 
 // Records every message box instead of showing it, answering with `answer`.
@@ -64,8 +65,13 @@ private:
 void StartProgram();
 void StopProgram();
 
-// Runs the event loop for a while (timers, deferred events).
-void ProcessEventsFor(int milliseconds);
+// Delivers the events already posted (deferred activations, queued calls),
+// without waiting for any timer.
+void ProcessPendingEvents();
+
+// Makes a counting timer go off now, as its period ending would; fails the test
+// when the timer is not counting.
+void FireTimer(const Timer& timer);
 
 // Shows `window` modally and runs `inside` from within its modal loop; `inside`
 // must end by hiding the window (e.g. pressing OK). Fails the test if the window
