@@ -1,12 +1,17 @@
 // Manual generator: writes the user manuals that the bundle carries, one PDF per
-// interface language, into the folder given on the command line.
+// interface language, into the folder given on the command line. The files are
+// the same at every run: fonts are embedded in a fixed order and the documents
+// carry their edition date, not the time they were written.
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -14,6 +19,9 @@ namespace {
 constexpr int kResolution = 300;
 constexpr double kTextPoints = 10.5;
 constexpr const char* kFontFamily = "DejaVu Sans";
+// Written in place of the moment of writing; the same length keeps the file's
+// cross-reference offsets right.
+constexpr const char* kEditionDate = "/CreationDate (D:20260101000000Z)";
 
 const char* const kStyle = R"(
 <style>
@@ -266,25 +274,37 @@ const Manual kManuals[] = {
 };
 
 bool Write(const Manual& manual, const QDir& folder) {
-  QPdfWriter writer(folder.filePath(manual.FileName));
-  writer.setResolution(kResolution);
-  writer.setPageSize(QPageSize(QPageSize::A4));
-  // The document lays its pages out within margins of its own.
-  writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-  writer.setTitle(manual.Title);
-  writer.setCreator("Orvalis");
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(kResolution);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    // The document lays its pages out within margins of its own.
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    writer.setTitle(manual.Title);
+    writer.setCreator("Orvalis");
 
-  QTextDocument document;
-  QFont font(kFontFamily);
-  font.setPointSizeF(kTextPoints);
-  document.setDefaultFont(font);
-  document.setHtml(QString(kStyle) + QString::fromUtf8(manual.Body));
-  document.print(&writer);
-  return QFileInfo(folder.filePath(manual.FileName)).size() > 0;
+    QTextDocument document;
+    QFont font(kFontFamily);
+    font.setPointSizeF(kTextPoints);
+    document.setDefaultFont(font);
+    document.setHtml(QString(kStyle) + QString::fromUtf8(manual.Body));
+    document.print(&writer);
+  }
+  QByteArray bytes = pdf.data();
+  const QRegularExpression writtenAt(R"(/CreationDate \(D:\d{14}Z\))");
+  const QRegularExpressionMatch date = writtenAt.match(QString::fromLatin1(bytes));
+  if (!date.hasMatch()) return false;
+  bytes.replace(date.capturedStart(), date.capturedLength(), kEditionDate);
+
+  QSaveFile file(folder.filePath(manual.FileName));
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+  QHashSeed::setDeterministicGlobalSeed();
   QGuiApplication application(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_manuals <folder>\n");

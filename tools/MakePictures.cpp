@@ -1,11 +1,12 @@
 // Draws the pictures Orvalis ships in its bundle (splash backdrop, button icons,
-// application icon) and writes them as JPEG files.
+// application icon) and writes them as JPEG files; given a second path, also
+// writes the application icon there as the desktop's PNG icon.
 //
-//   make_pictures [output-folder]
+//   make_pictures <output-folder> [desktop-icon.png]
 //
-// Without an argument the files go to resources/pictures of the source tree.
-// Everything is drawn here with vector shapes and gradients; the output is
-// deterministic, so running it again only rewrites identical pictures.
+// The build runs it into the bundle it lays out. Everything is drawn here with
+// vector shapes and gradients; the output is deterministic, so running it again
+// only rewrites identical pictures.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,10 +22,6 @@
 #include <cstdio>
 #include <functional>
 #include <random>
-
-#ifndef ORVALIS_PICTURES_DIR
-#define ORVALIS_PICTURES_DIR "resources/pictures"
-#endif
 
 namespace {
 
@@ -52,12 +49,13 @@ QImage render(int width, int height, int supersample, const QColor &background, 
     return big.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool save(const QImage &image, const QString &folder, const QString &name)
+bool saveAs(const QImage &image, const QString &path, const QByteArray &format)
 {
-    const QString path = QDir(folder).filePath(name);
-    QImageWriter writer(path, "jpg");
-    writer.setQuality(92);
-    writer.setOptimizedWrite(true);
+    QImageWriter writer(path, format);
+    if (format == "jpg") {
+        writer.setQuality(92);
+        writer.setOptimizedWrite(true);
+    }
     if (!writer.write(image)) {
         std::fprintf(stderr, "make_pictures: cannot write %s: %s\n", qPrintable(path),
                      qPrintable(writer.errorString()));
@@ -65,6 +63,11 @@ bool save(const QImage &image, const QString &folder, const QString &name)
     }
     std::printf("%s (%dx%d)\n", qPrintable(path), image.width(), image.height());
     return true;
+}
+
+bool save(const QImage &image, const QString &folder, const QString &name)
+{
+    return saveAs(image, QDir(folder).filePath(name), "jpg");
 }
 
 QLinearGradient vertical(qreal y0, qreal y1, const QColor &top, const QColor &bottom)
@@ -751,7 +754,11 @@ QImage appIcon()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORVALIS_PICTURES_DIR);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: make_pictures <output-folder> [desktop-icon.png]\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "make_pictures: cannot create %s\n", qPrintable(folder));
         return 1;
@@ -766,6 +773,9 @@ int main(int argc, char **argv)
     ok &= save(stopIcon(), folder, QStringLiteral("IconeArret32x32.jpg"));
     ok &= save(swapIcon(), folder, QStringLiteral("Swap.jpg"));
     ok &= save(newFileIcon(), folder, QStringLiteral("FileNew32x32.jpg"));
-    ok &= save(appIcon(), folder, QStringLiteral("Icon128.jpg"));
+    const QImage icon = appIcon();
+    ok &= save(icon, folder, QStringLiteral("Icon128.jpg"));
+    if (argc == 3)
+        ok &= saveAs(icon, QString::fromLocal8Bit(argv[2]), "png");
     return ok ? 0 : 1;
 }
