@@ -41,6 +41,13 @@ TEST(DateDifference, CalendarCases) {
       {"across a year end", Date(2023, 12, 15), Date(2024, 1, 14), {0, 0, 30, 0, 0, 0}},
       {"epoch to a Tuesday", Date(1904, 1, 1), Date(2024, 11, 5), {120, 10, 4, 0, 0, 0}},
       {"across the epoch", Date(1903, 12, 31), Date(1904, 1, 1), {0, 0, 1, 0, 0, 0}},
+      {"across the epoch, not at midnight", Date(1903, 12, 31, 23, 59, 30), Date(1904, 1, 1, 0, 0, 15),
+       {0, 0, 0, 0, 0, 45}},
+      {"across the epoch by years", Date(1902, 3, 10, 12, 0, 0), Date(1905, 3, 10, 11, 0, 0), {2, 11, 27, 23, 0, 0}},
+      {"before the epoch, at midnight", Date(1903, 1, 31), Date(1903, 3, 1), {0, 1, 1, 0, 0, 0}},
+      {"before the epoch, not at midnight", Date(1903, 6, 15, 22, 30, 0), Date(1903, 7, 1, 6, 15, 30),
+       {0, 0, 15, 7, 45, 30}},
+      {"before the epoch, centuries", Date(1800, 2, 28, 6, 0, 0), Date(1900, 3, 1, 6, 0, 0), {100, 0, 1, 0, 0, 0}},
       {"100000 years", Date(5000, 3, 1), Date(105000, 3, 1), {100000, 0, 0, 0, 0, 0}},
       {"same day", Date(2024, 1, 1, 8, 0, 0), Date(2024, 1, 1, 17, 45, 30), {0, 0, 0, 9, 45, 30}},
       {"time borrow over midnight", Date(2024, 1, 1, 23, 0, 0), Date(2024, 1, 2, 1, 0, 0), {0, 0, 0, 2, 0, 0}},
@@ -56,8 +63,9 @@ TEST(DateDifference, CalendarCases) {
       {"within one second", Date(10.1), Date(10.9), {0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(CountsOf(DateDifference(c.a, c.b)), c.expected) << c.what;
-    EXPECT_EQ(CountsOf(DateDifference(c.b, c.a)), Negated(c.expected)) << c.what << ", reversed";
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(CountsOf(DateDifference(c.a, c.b)), c.expected);
+    EXPECT_EQ(CountsOf(DateDifference(c.b, c.a)), Negated(c.expected)) << "reversed";
   }
   EXPECT_EQ(CountsOf(DateDifference()), Counts{});
 }

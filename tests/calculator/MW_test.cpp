@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/Color.h"
-#include "platform/NumberText.h"
 #include "platform/TextField.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
@@ -63,12 +62,12 @@ TEST_F(MWTest, TheThreeLines) {
   };
   class MW& w = MW();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.calendar);
     NowA(c.a);
     NowB(c.b);
     EXPECT_EQ(w.LabelDiffTime1().Text(), c.calendar);
     EXPECT_EQ(w.LabelDiffTime2().Text(), c.seconds);
     EXPECT_EQ(w.LabelDiffTime3().Text(), c.days);
-    EXPECT_EQ(w.DD.Day(), DateDifference(Date(c.a), Date(c.b)).Day());
   }
 }
 
@@ -170,10 +169,11 @@ TEST_F(MWTest, IndicatorFollowsEveryKeystrokeToWithinOneSecond) {
   class MW& w = MW();
   w.PopupUnits().Choose(kDay);
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.span << " " << c.h);
     NowB(kStart + c.span);
     TypeH(c.h);
     EXPECT_EQ(w.CEditNum1().EF().Text(), c.h);
-    EXPECT_EQ(w.OvalDif().FillColor(), c.colour) << c.span << " " << c.h;
+    EXPECT_EQ(w.OvalDif().FillColor(), c.colour);
   }
   // A rejected key keeps H and the colour it gives.
   NowB(kStart + 86400);
@@ -250,19 +250,30 @@ TEST_F(MWTest, AddAMonthAndAYear) {
   EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
 }
 
+// 100000 years of 31558149.7635456 seconds are 100000 calendar years (a whole
+// number of 400-year cycles, weekdays included) and 1386 days 7:12:34.56 more.
 TEST_F(MWTest, AddTheLargestQuantities) {
+  struct Case {
+    const char* h;
+    const char* fullDateB;
+    const char* timeB;
+  };
+  const Case cases[] = {
+      {"100000", "Tuesday, August 22, 102028", "17:12:34"},
+      {"-100000", "Tuesday, January 19, -97979", "02:47:25"},
+  };
   class MW& w = MW();
   w.PopupUnits().Choose(kYear);
-  for (const char* h : {"100000", "-100000"}) {
-    TypeH(h);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    TypeH(c.h);
     w.PBAdd().Push();
-    EXPECT_EQ(w.DB->TotalSeconds(), kStart + Val(h) * 31558149.7635456) << h;
-    EXPECT_EQ(w.LabelDiffTime2().Text(), "3 155 814 976 355 Second(s)") << h;
-    EXPECT_EQ(w.LabelDiffTime3().Text(), "36525636.3004 Day(s)") << h;
-    EXPECT_TRUE(w.LabelFullDateB().Text().endsWith(", " + Str(w.DB->Year()))) << h;
-    EXPECT_EQ(w.OvalDif().FillColor(), kGreen) << h;
+    EXPECT_EQ(w.LabelFullDateB().Text(), c.fullDateB);
+    EXPECT_EQ(w.LabelFullTimeB().Text(), c.timeB);
+    EXPECT_EQ(w.LabelDiffTime2().Text(), "3 155 814 976 355 Second(s)");
+    EXPECT_EQ(w.LabelDiffTime3().Text(), "36525636.3004 Day(s)");
+    EXPECT_EQ(w.OvalDif().FillColor(), kGreen);
   }
-  EXPECT_LT(w.DB->Year(), -97000);
 }
 
 // Years beyond 32 bits are shown whole; an add that would leave the dates a Date

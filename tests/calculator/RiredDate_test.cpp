@@ -93,6 +93,7 @@ TEST_F(RiredDateTest, PickerTextsFollowTheLanguageAndAnUnknownOneKeepsThem) {
       {2, "Abbrechen", "S\tM\tD\tM\tD\tF\tS\t", "Month Wahl", "Gehe zu Datum:"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
     RiredBasic::Langage = c.language;
     RiredDate::SetLangageDate();
     EXPECT_EQ(RiredDate::StrOkDate, "Ok");

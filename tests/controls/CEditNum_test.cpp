@@ -46,43 +46,48 @@ struct TypedCase {
   const char* typed;
   const char* real;
   int realBeeps;
+  double realValue;  // what the field reads from the text kept in real mode
   const char* integer;
   int integerBeeps;
 };
 
 TEST_F(CEditNumTest, TypingKeepsOnlyWhatCanContinueANumber) {
   const TypedCase cases[] = {
-      {"-", "-", 0, "-", 0},
-      {"+7", "+7", 0, "+7", 0},
-      {"-12", "-12", 0, "-12", 0},
-      {".", ".", 0, "", 1},
-      {",", ",", 0, "", 1},
-      {"-.5", "-.5", 0, "-5", 1},
-      {"1,5", "1,5", 0, "15", 1},
-      {"12.25", "12.25", 0, "1225", 1},
-      {".e5", ".e5", 0, "5", 2},
-      {"1e5", "1e5", 0, "15", 1},
-      {"1E-3", "1E-3", 0, "13", 2},
-      {"-e2", "-e2", 0, "-2", 1},
-      {"1e-", "1e-", 0, "1", 2},
-      {"e5", "5", 1, "5", 1},
-      {"1.2.", "1.2", 1, "12", 2},
-      {"1.2,", "1.2", 1, "12", 2},
-      {"1-", "1", 1, "1", 1},
-      {"1e5-", "1e5", 1, "15", 2},
-      {"1e5e", "1e5", 1, "15", 2},
-      {"1e5.5", "1e55", 1, "155", 2},
-      {"1 x2", "12", 2, "12", 2},
+      {"-", "-", 0, 0, "-", 0},
+      {"+7", "+7", 0, 7, "+7", 0},
+      {"-12", "-12", 0, -12, "-12", 0},
+      {".", ".", 0, 0, "", 1},
+      {",", ",", 0, 0, "", 1},
+      {"-.5", "-.5", 0, -0.5, "-5", 1},
+      {"1,5", "1,5", 0, 1.5, "15", 1},
+      {"-0,25", "-0,25", 0, -0.25, "-025", 1},
+      {"12.25", "12.25", 0, 12.25, "1225", 1},
+      {".e5", ".e5", 0, 0, "5", 2},
+      {"1e5", "1e5", 0, 1e5, "15", 1},
+      {"2,5e2", "2,5e2", 0, 250, "252", 2},
+      {"1E-3", "1E-3", 0, 0.001, "13", 2},
+      {"-e2", "-e2", 0, 0, "-2", 1},
+      {"1e-", "1e-", 0, 1, "1", 2},
+      {"e5", "5", 1, 5, "5", 1},
+      {"1.2.", "1.2", 1, 1.2, "12", 2},
+      {"1.2,", "1.2", 1, 1.2, "12", 2},
+      {"1-", "1", 1, 1, "1", 1},
+      {"1e5-", "1e5", 1, 1e5, "15", 2},
+      {"1e5e", "1e5", 1, 1e5, "15", 2},
+      {"1e5.5", "1e55", 1, 1e55, "155", 2},
+      {"1 x2", "12", 2, 12, "12", 2},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
     Start(0.0);
     Type(c.typed);
-    EXPECT_EQ(EF().Text(), c.real) << "real: " << c.typed;
-    EXPECT_EQ(Beeps(), c.realBeeps) << "real: " << c.typed;
+    EXPECT_EQ(EF().Text(), c.real) << "real";
+    EXPECT_EQ(Beeps(), c.realBeeps) << "real";
+    EXPECT_EQ(Field().GetValue(), c.realValue) << "real";
     Start(0);
     Type(c.typed);
-    EXPECT_EQ(EF().Text(), c.integer) << "integer: " << c.typed;
-    EXPECT_EQ(Beeps(), c.integerBeeps) << "integer: " << c.typed;
+    EXPECT_EQ(EF().Text(), c.integer) << "integer";
+    EXPECT_EQ(Beeps(), c.integerBeeps) << "integer";
   }
 }
 

@@ -53,12 +53,15 @@ TEST_F(DlgAskDateTest, RangesOfTheTwoModes) {
       {DlgAskDate::AskMonth, 3, "11", 0, 11},
       {DlgAskDate::AskYear, 2010, "5001", 4, 2010},  // "5", "50", "500" below, "5001" above
       {DlgAskDate::AskYear, 2010, "1904", 3, 1904},  // "1", "19" and "190" below 1904
+      {DlgAskDate::AskYear, 2010, "2025", 3, 2025},  // "2", "20" and "202" below
       {DlgAskDate::AskYear, 1903, "", 0, 1903},      // out of range but untouched
       {DlgAskDate::AskYear, 3000000000, "", 0, 3000000000},  // beyond 32 bits, untouched
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.choix << " " << c.input << " typed " << c.typed);
     boxes.Clear();
+    // Each message shows over the chooser, which stays open.
+    boxes.OnShow = [](const MsgBoxCall&) { EXPECT_TRUE(DlgAskDate().Visible()); };
     Ask(c.choix, c.input, [&] {
       if (*c.typed) Type(Field(), c.typed);
       Press(Field(), Qt::Key_Return);
@@ -82,6 +85,7 @@ TEST_F(DlgAskDateTest, OkRefusesAnEmptiedField) {
   EXPECT_FALSE(DlgAskDate().IsOk);
   EXPECT_EQ(DlgAskDate().Year, 2010);
   Ask(DlgAskDate::AskMonth, 5, [] {
+    EXPECT_EQ(DlgAskDate().Title(), "Month choice");
     Type(Field(), "");
     Click(DlgAskDate().PBOk());
     EXPECT_TRUE(DlgAskDate().Visible());
@@ -89,21 +93,6 @@ TEST_F(DlgAskDateTest, OkRefusesAnEmptiedField) {
     Click(DlgAskDate().PBOk());
   });
   EXPECT_EQ(DlgAskDate().Month, 9);
-}
-
-TEST_F(DlgAskDateTest, EscapeDoesNothingAndTheCloseBoxCancels) {
-  class DlgAskDate* chooser = &DlgAskDate();
-  Ask(DlgAskDate::AskMonth, 4, [] {
-    EXPECT_EQ(DlgAskDate().Title(), "Month choice");
-    Type(Field(), "6");
-    Press(Field(), Qt::Key_Escape);
-    QTest::keyClick(DlgAskDate().FrameWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(DlgAskDate().Visible());
-    DlgAskDate().FrameWidget()->close();
-  });
-  EXPECT_FALSE(DlgAskDate().IsOk);
-  EXPECT_EQ(DlgAskDate().Month, 4);
-  EXPECT_EQ(&DlgAskDate(), chooser);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <cmath>
 #include <QGuiApplication>
+#include <string>
 
 #include "app/Pictures.h"
 #include "calculator/MW.h"
@@ -63,18 +64,13 @@ TEST_F(DlgDateTest, TimeFieldsGiveTheDaysStartPlusTheirTime) {
   EXPECT_EQ(DlgDate().GetValue(), Moment(2024, 3, 10, 7, 5, 9) + 0.5);
 }
 
-TEST_F(DlgDateTest, EscapeDoesNothingAndTheCloseBoxCancels) {
-  class DlgDate* picker = &DlgDate();
+// A cancelled opening leaves nothing behind: the next one starts from the
+// caller's new value, not from what was typed.
+TEST_F(DlgDateTest, TheNextOpeningStartsFromTheCallersValue) {
   InPicker(Moment(2024, 3, 10, 15), [] {
-    QTest::keyClick(DlgDate().FrameWidget(), Qt::Key_Escape);
-    Press(DlgDate().CEditNumH(), Qt::Key_Escape);
-    EXPECT_TRUE(DlgDate().Visible());
     Type(DlgDate().CEditNumH(), "4");
-    DlgDate().FrameWidget()->close();
+    PressCancel();
   });
-  EXPECT_FALSE(DlgDate().IsOk);
-  EXPECT_EQ(&DlgDate(), picker);
-  // The next opening starts from the caller's new value.
   InPicker(Moment(2001, 6, 7, 8, 9, 10), [] {
     EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "8");
     EXPECT_EQ(DlgDate().STMonth().Text(), "June");
@@ -82,6 +78,57 @@ TEST_F(DlgDateTest, EscapeDoesNothingAndTheCloseBoxCancels) {
   });
   EXPECT_EQ(DlgDate().GetValue(), Moment(2001, 6, 7, 8, 9, 10));
 }
+
+// The picker and its chooser, each opened as the user opens it.
+struct Dismissal {
+  const char* name;
+  void (*open)(const std::function<void()>& inside);
+  Window& (*window)();
+  CombiEditNumStd& (*field)();
+  const char* typed;
+  bool (*isOk)();
+  bool (*callerUnchanged)();
+};
+
+const Dismissal kDismissals[] = {
+    {"Picker",
+     [](const std::function<void()>& inside) {
+       MW().SetVisible(true);
+       RunOpening(DlgDate(), [] { Click(MW().PBDateA()); }, inside);
+     },
+     []() -> Window& { return DlgDate(); }, []() -> CombiEditNumStd& { return DlgDate().CEditNumH(); }, "4",
+     [] { return DlgDate().IsOk; }, [] { return MW().TA == Date(2024, 11, 5, 10, 0, 0).TotalSeconds(); }},
+    {"Chooser",
+     [](const std::function<void()>& inside) {
+       DlgAskDate().Choix = DlgAskDate::AskMonth;
+       DlgAskDate().Month = 4;
+       RunModal(DlgAskDate(), inside);
+     },
+     []() -> Window& { return DlgAskDate(); }, []() -> CombiEditNumStd& { return DlgAskDate().YearMonthChoice(); },
+     "6", [] { return DlgAskDate().IsOk; }, [] { return DlgAskDate().Month == 4; }},
+};
+
+class EscapeAndCloseBoxTest : public PickerTest, public ::testing::WithParamInterface<Dismissal> {};
+
+// Escape, in the field or on the window, does nothing; the close box cancels,
+// and the window stays the one the next reference gets.
+TEST_P(EscapeAndCloseBoxTest, EscapeDoesNothingAndTheCloseBoxCancels) {
+  const Dismissal& d = GetParam();
+  Window* const before = &d.window();
+  d.open([&] {
+    Type(d.field(), d.typed);
+    Press(d.field(), Qt::Key_Escape);
+    QTest::keyClick(d.window().FrameWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(d.window().Visible());
+    d.window().FrameWidget()->close();
+  });
+  EXPECT_FALSE(d.isOk());
+  EXPECT_TRUE(d.callerUnchanged());
+  EXPECT_EQ(&d.window(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(PickerAndChooser, EscapeAndCloseBoxTest, ::testing::ValuesIn(kDismissals),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DlgDateTest, MonthAndYearSteps) {
   struct Step {
@@ -214,10 +261,10 @@ TEST_F(DlgDateTest, PasteIconTellsWhetherAnythingWasCopied) {
 // The chooser closing over the picker does not set the picker up again: the
 // clicked day and the typed time stay.
 TEST_F(DlgDateTest, ChooserKeepsClickedDayAndTypedTime) {
-  InPicker(Moment(2010, 3, 10, 10, 20, 30), [this] {
+  InPicker(Moment(2010, 3, 10, 10, 20, 30), [] {
     ClickCell(2, 3);  // 17 March
     Type(DlgDate().CEditNumH(), "8");
-    ClickOpening(DlgDate().STMonth(), DlgAskDate(), [this] {
+    ClickOpening(DlgDate().STMonth(), DlgAskDate(), [] {
       EXPECT_EQ(FieldText(DlgAskDate().YearMonthChoice()), "3");
       Type(DlgAskDate().YearMonthChoice(), "7");
       Press(DlgAskDate().YearMonthChoice(), Qt::Key_Return);
@@ -225,16 +272,10 @@ TEST_F(DlgDateTest, ChooserKeepsClickedDayAndTypedTime) {
     EXPECT_EQ(DlgDate().STMonth().Text(), "July");
     EXPECT_EQ(DlgDate().STFullDate().Text(), "Saturday, July 17, 2010");
     EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "8");
-    // A year typed digit by digit: "2", "20" and "202" are below the minimum.
-    ClickOpening(DlgDate().STYear(), DlgAskDate(), [this] {
-      boxes.OnShow = [](const MsgBoxCall&) { EXPECT_TRUE(DlgAskDate().Visible()); };
-      Type(DlgAskDate().YearMonthChoice(), "");
-      for (const char* digit : {"2", "0", "2", "5"})
-        QTest::keyClicks(DlgAskDate().YearMonthChoice().EditNumC().EF().Widget(), digit);
-      EXPECT_EQ(FieldText(DlgAskDate().YearMonthChoice()), "2025");
+    ClickOpening(DlgDate().STYear(), DlgAskDate(), [] {
+      Type(DlgAskDate().YearMonthChoice(), "2025");
       Press(DlgAskDate().YearMonthChoice(), Qt::Key_Return);
     });
-    EXPECT_EQ(boxes.Count(), 3);
     EXPECT_EQ(DlgDate().STYear().Text(), "2025");
     // Cancel in the chooser changes nothing.
     ClickOpening(DlgDate().STMonth(), DlgAskDate(), [] {

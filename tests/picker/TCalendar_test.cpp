@@ -71,6 +71,12 @@ TEST_F(TCalendarTest, MonthTable) {
         EXPECT_EQ(grid.CellTag(row, column), today ? "Today" : "") << day;
       }
       EXPECT_EQ(grid.CellAlignment(5, 6), Listbox::AlignCenter);
+      // Seven columns of 30 pixels side by side fill the grid's width.
+      for (int column = 0; column < TCalendar::DaysPerWeek; ++column) {
+        EXPECT_EQ(grid.ColumnWidth(column), 30) << column;
+        EXPECT_EQ(grid.ColumnLeft(column), 30 * column) << column;
+      }
+      EXPECT_EQ(grid.Width(), 7 * 30);
       EXPECT_EQ(DlgDate().STMonth().Text(), c.monthLabel);
       EXPECT_EQ(DlgDate().STYear().Text(), QString::number(c.year));
       // The rebuild leaves the edited moment as it found it.

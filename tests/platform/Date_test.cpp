@@ -5,7 +5,10 @@
 #include <QLocale>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "platform/Date.h"
 
@@ -94,13 +97,23 @@ TEST(Date, SecondsOfCountsFromTheEpoch) {
 }
 
 struct Change {
-  const char* what;
-  void (*apply)(Date&);
+  std::string what;
+  std::function<void(Date&)> apply;
   int year, month, day;
 };
 
+// Day 32 set in a month: the day clamps to that month's length.
+Change DayPastTheEnd(int year, int month, int length) {
+  return {"day 32 of " + std::to_string(month) + "/" + std::to_string(year),
+          [=](Date& d) {
+            d = Date(year, month, 1, 8, 9, 10);
+            d.SetDay(32);
+          },
+          year, month, length};
+}
+
 TEST(Date, SettingAFieldClampsTheDayAndKeepsTheRest) {
-  const Change changes[] = {
+  const std::vector<Change> changes = {
       {"31 Jan 2024, month 2", [](Date& d) { d = Date(2024, 1, 31, 8, 9, 10); d.SetMonth(2); }, 2024, 2, 29},
       {"31 Jan 2023, month 2", [](Date& d) { d = Date(2023, 1, 31, 8, 9, 10); d.SetMonth(2); }, 2023, 2, 28},
       {"31 Mar 2023, month 4", [](Date& d) { d = Date(2023, 3, 31, 8, 9, 10); d.SetMonth(4); }, 2023, 4, 30},
@@ -115,6 +128,11 @@ TEST(Date, SettingAFieldClampsTheDayAndKeepsTheRest) {
       {"10 Feb 2024, day 29", [](Date& d) { d = Date(2024, 2, 10, 8, 9, 10); d.SetDay(29); }, 2024, 2, 29},
       {"Feb 31 2023 built", [](Date& d) { d = Date(2023, 2, 31, 8, 9, 10); }, 2023, 2, 28},
       {"Month 13 built", [](Date& d) { d = Date(2023, 13, 1, 8, 9, 10); }, 2024, 1, 1},
+      DayPastTheEnd(2023, 1, 31), DayPastTheEnd(2023, 2, 28), DayPastTheEnd(2024, 2, 29),
+      DayPastTheEnd(2023, 3, 31), DayPastTheEnd(2023, 4, 30), DayPastTheEnd(2023, 5, 31),
+      DayPastTheEnd(2023, 6, 30), DayPastTheEnd(2023, 7, 31), DayPastTheEnd(2023, 8, 31),
+      DayPastTheEnd(2023, 9, 30), DayPastTheEnd(2023, 10, 31), DayPastTheEnd(2023, 11, 30),
+      DayPastTheEnd(2023, 12, 31), DayPastTheEnd(1900, 2, 28), DayPastTheEnd(1903, 9, 30),
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.what);

@@ -99,6 +99,8 @@ TEST(NumberText, StrReadsBackWithVal) {
   for (double v : values) EXPECT_EQ(Val(Str(v)), v) << Str(v).toStdString();
 }
 
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 TEST(NumberText, ValReadsTheLeadingNumber) {
   const std::pair<const char*, double> cases[] = {
       {"12abc", 12},      {"abc", 0},          {"", 0},          {"-3.5e2x", -350},  {"1,5", 1},
@@ -106,16 +108,17 @@ TEST(NumberText, ValReadsTheLeadingNumber) {
       {"-.25", -0.25},    {"1e", 1},           {"1e-", 1},       {"2E3", 2000},      {"1.5e+2", 150},
       {"- 3", 0},         {"1.2.3", 1.2},      {"3 4", 3},       {".", 0},           {"-", 0},
       {"e5", 0},          {"007", 7},          {"0.000", 0},     {"1e-400", 0},      {"135.00000", 135},
+      {"1e400", kInfinity},                    {"0.1e400", kInfinity},                  {"0.5e-400", 0},
+      {"-99999999999999999999e99999999999999", -kInfinity},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Val(QString::fromLatin1(text)), expected) << text;
-  EXPECT_EQ(Val("1e400"), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(Val("-99999999999999999999e99999999999999"), -std::numeric_limits<double>::infinity());
 }
 
 TEST(NumberText, CDblAlsoTakesACommaAsPoint) {
   const std::pair<const char*, double> cases[] = {
       {"1,5", 1.5},       {"1.5", 1.5},   {"-0,25e1", -2.5}, {",5", 0.5},
       {"135.00000", 135}, {"1,2,3", 1.2}, {"x", 0},          {"-", 0},
+      {"0,1e400", kInfinity},                 {"0,5e-400", 0},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(CDbl(QString::fromLatin1(text)), expected) << text;
 }

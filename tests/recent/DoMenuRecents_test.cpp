@@ -1,6 +1,6 @@
 // Choosing an entry of the recent-items submenu from the File menu: an item
-// that is there, one that has gone from its folder, and a path that leads
-// nowhere any more; the check marks; the preferences file rewritten.
+// that is there, one that has gone from its folder, a path that leads nowhere
+// any more, a slot past the last; the check marks; the preferences file rewritten.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -89,40 +89,52 @@ TEST_F(DoMenuRecentsTest, AnItemThatIsThereGetsTheCheckMarkOfItsSlot) {
   EXPECT_EQ(PrefsFileContents(), stored);
 }
 
-// The application finds the item missing: it removes the entry, rewrites the
-// file and says so in the interface language; no slot is marked.
-TEST_F(DoMenuRecentsTest, AnItemGoneFromItsFolderIsRemovedByTheApplication) {
-  const std::vector<String> paths = ListFiles(12, {3});
-  SubMenu(8).Trigger();  // entry 12 - 1 - 8 = 3
-  ASSERT_EQ(boxes_.Count(), 1);
-  EXPECT_EQ(boxes_.Last().Text, "File not found. (F3).");
-  EXPECT_EQ(NbrRecents, 11);
-  EXPECT_EQ(std::count(FilePathName.begin(), FilePathName.end(), paths[3]), 0);
-  EXPECT_EQ(StoredPaths(), FilePathName);
-  EXPECT_EQ(SubMenu(8).Text(), String(folder_.path()).section('/', -1) + "/F2");
-  EXPECT_TRUE(CheckedSlots().empty());
-}
+struct ChoiceCase {
+  const char* name;
+  const char* listed;  // the third of four entries
+  bool inFolder;       // a name in the test's folder, else the path as it stands
+  bool made;           // the file exists
+  int slot;            // the slot chosen
+  const char* message; // nullptr: none
+  int entriesAfter;
+};
 
-TEST_F(DoMenuRecentsTest, APathThatLeadsNowhereIsDroppedWithTheFrenchMessage) {
-  const std::pair<String, String> lost[] = {
-      {"/no-such-folder/Report", "no-such-folder/Report"},
-      {"Documents/Report", "Documents/Report"},  // not an absolute path
-      {FilePath("sub/./Gone", false), "./Gone"},  // missing, and not spelt as its item would be
+// An entry whose item is gone is dropped, the file rewritten and the loss told:
+// by the application ("File not found.", in the interface language) when the
+// path still names an item, else in French. A slot past the last one does nothing.
+TEST_F(DoMenuRecentsTest, ChoosingAnEntryThatIsGoneOrASlotPastTheLast) {
+  const ChoiceCase cases[] = {
+      {"gone from its folder", "Gone", true, false, 1, "File not found. (Gone).", 3},
+      {"a folder that is gone", "/no-such-folder/Report", false, false, 1,
+       "Le fichier no-such-folder/Report n'existe plus à l'adresse indiquée", 3},
+      {"not an absolute path", "Documents/Report", false, false, 1,
+       "Le fichier Documents/Report n'existe plus à l'adresse indiquée", 3},
+      {"missing, not spelt as its item", "sub/./Gone", true, false, 1,
+       "Le fichier ./Gone n'existe plus à l'adresse indiquée", 3},
+      {"the slot one past the last", "X", true, true, kRecentSlots, nullptr, 4},
   };
   QDir(folder_.path()).mkdir("sub");
-  for (const auto& [path, name] : lost) {
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const String listed = c.inFolder ? FilePath(c.listed, c.made) : String(c.listed);
     InitRecents();
-    for (const String& listed : {FilePath("A"), FilePath("B"), path, FilePath("C")}) AddRecent(listed);
+    for (const String& path : {FilePath("A"), FilePath("B"), listed, FilePath("C")}) AddRecent(path);
+    App().WritePreferences();
     boxes_.Clear();
-    SubMenu(1).Trigger();  // entry 4 - 1 - 1 = 2
-    ASSERT_EQ(boxes_.Count(), 1) << path.toStdString();
-    EXPECT_EQ(boxes_.Last().Text.toUtf8(), ("Le fichier " + name + " n'existe plus à l'adresse indiquée").toUtf8());
-    EXPECT_EQ(boxes_.Last().Style, 0);
-    EXPECT_EQ(NbrRecents, 3);
-    EXPECT_EQ(std::count(FilePathName.begin(), FilePathName.end(), path), 0);
+    if (c.slot < kRecentSlots) SubMenu(c.slot).Trigger();  // entry 4 - 1 - slot
+    else DoMenuRecents(c.slot);
+    if (c.message) {
+      ASSERT_EQ(boxes_.Count(), 1);
+      EXPECT_EQ(boxes_.Last().Text.toUtf8(), QByteArray(c.message));
+      EXPECT_EQ(boxes_.Last().Style, 0);
+    } else {
+      EXPECT_EQ(boxes_.Count(), 0);
+    }
+    EXPECT_EQ(NbrRecents, c.entriesAfter);
+    EXPECT_EQ(std::count(FilePathName.begin(), FilePathName.end(), listed), c.entriesAfter == 4 ? 1 : 0);
     EXPECT_EQ(StoredPaths(), FilePathName);
-    EXPECT_EQ(SubMenu(1).Text(), FileSurName[1]);
-    EXPECT_FALSE(SubMenu(3).Visible());
+    EXPECT_EQ(SubMenu(1).Text(), FileSurName[NbrRecents - 2]);  // slot i shows entry N - 1 - i
+    EXPECT_EQ(SubMenu(3).Visible(), c.entriesAfter == 4);
     EXPECT_TRUE(CheckedSlots().empty());
   }
 }
