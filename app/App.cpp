@@ -325,32 +325,34 @@ void App::ReadThisFile(const std::shared_ptr<FolderItem>& file) {
   MsgBox(RiredBasic::StrFileNotFound + " (" + file->DisplayName() + ").");
 }
 
-// The page-setup command. A cancelled dialog, like a missing printer, leaves the
-// landscape page at 72 dots per inch.
+// The page-setup command: the page chosen in the dialog, on the printer or,
+// without one, on a page for a file. Cancel changes nothing; a printer that
+// fails leaves the page of no printer for the orientation in force.
 void App::PrinterSetUp() {
-  PrinterExist = false;
   try {
-    if (PageSetup::Record(*this).PageSetupDialog()) PageSetup::TakeChosenPage(*this);
-  } catch (const std::exception&) {
-  }
-  if (!PrinterExist) {
-    Orientation = PageSetup::kLandscape;
+    if (!PageSetup::Record(*this).PageSetupDialog()) return;
+    PageSetup::TakeChosenPage(*this);
+  } catch (const PrinterException&) {
+    PrinterExist = false;
     PageSetup::SetFallbackPageValues(*this);
   }
   PageSetup::SetPixelsPerMM(*this);
 }
 
-// The default page setup for the orientation in force, without a dialog.
+// The default page setup for the orientation in force, without a dialog; the
+// page of no printer when there is none or it fails.
 void App::DefaultPrinter() {
   PrinterExist = false;
   try {
-    const PageSetup::PageValues page = PageSetup::TakePageForOrientation(*this);
-    PageTop = page.PageTop;
-    PageLeft = page.PageLeft;
-    PrinterExist = true;
-  } catch (const std::exception&) {
-    PageSetup::SetFallbackPageValues(*this);
+    if (PageSetup::Record(*this).HasPrinter()) {
+      const PageSetup::PageValues page = PageSetup::TakePageForOrientation(*this);
+      PageTop = page.PageTop;
+      PageLeft = page.PageLeft;
+      PrinterExist = true;
+    }
+  } catch (const PrinterException&) {
   }
+  if (!PrinterExist) PageSetup::SetFallbackPageValues(*this);
   PageSetup::SetPixelsPerMM(*this);
 }
 
@@ -410,7 +412,11 @@ void App::DoHelp() {
     if (manual->LastErrorCode() == FolderItem::kNoError) return;
   }
   MsgBox(RiredBasic::UnableToOpenFile + RiredBasic::HelpFileName + "." + EndOfLine + RiredBasic::LookFileOnTheWeb);
-  ShowURL(RiredBasic::URLHelpFileName);
+  OpenAddress(RiredBasic::URLHelpFileName);
+}
+
+void App::OpenAddress(const String& url) {
+  if (!ShowURL(url)) MsgBox(RiredBasic::StrCannotOpenAddress + EndOfLine + url);
 }
 bool App::AfficheFileError(const FolderItem& file) { return AfficheFileError(file, FolderItem::kNoError); }
 

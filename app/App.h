@@ -53,6 +53,9 @@ public:
   void DoPrefs();
   void GetNetworkInterface();
   void DoHelp();
+  // Hands a web or mail address to the system; when it cannot open it, shows
+  // the address, so that the user can open it by other means.
+  void OpenAddress(const String& url);
 
   // File-error messages.
   // Shows the message for the item's last error code; true when that code is

@@ -45,8 +45,11 @@ void MainMenuBar::Add(const String& parentPath, std::unique_ptr<MenuItem> item) 
 void MainMenuBar::Untitled0() {
   Add("", NewItem("FichierMenu", "File"));
   Add("FichierMenu", NewItem("MenuOpenRecent", "Open recents..."));
-  for (int slot = 0; slot < kRecentSlots; ++slot)
-    Add("FichierMenu/MenuOpenRecent", NewItem("SubMenu" + Str(slot), "M" + Str(slot)));
+  for (int slot = 0; slot < kRecentSlots; ++slot) {
+    auto item = NewItem("SubMenu" + Str(slot), "M" + Str(slot));
+    item->SetLiteralText(true);  // a slot shows the folder and the file name as they are
+    Add("FichierMenu/MenuOpenRecent", std::move(item));
+  }
   Add("FichierMenu/MenuOpenRecent", NewItem("UntitledSeparator", kSeparator));
   Add("FichierMenu/MenuOpenRecent", NewItem("MenuSuppress", "Delete recents files entries"));
   Add("FichierMenu", NewItem("FilePrtOptions", "Page Setup..."));

@@ -67,18 +67,20 @@ void PageSetup::TakeChosenPage(class App& app) {
   app.VerticalResolution = page.VerticalResolution;
   app.PrintableHeightInPixels = page.Height;
   app.PrintableWidthInPixels = page.Width;
-  app.PrinterExist = true;
+  app.PrinterExist = setup.HasPrinter();
   app.Orientation = landscape ? kLandscape : kPortrait;
 }
 
 void PageSetup::SetPageValuesForOrientation(class App& app) {
   if (app.PrinterExist) {
     try {
-      TakePageForOrientation(app);
-      return;
-    } catch (const std::exception&) {
-      app.PrinterExist = false;
+      if (Record(app).HasPrinter()) {
+        TakePageForOrientation(app);
+        return;
+      }
+    } catch (const PrinterException&) {
     }
+    app.PrinterExist = false;
   }
   SetFallbackPageValues(app);
 }

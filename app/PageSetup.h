@@ -21,9 +21,11 @@ void SetFallbackPageValues(class App& app);
 void SetPixelsPerMM(class App& app);
 // Turns the record to the orientation in force and takes its resolution and
 // sizes: as they are for portrait, crosswise for any other orientation. Raises
-// when there is no printer, with the application's values left whole.
+// PrinterException when the printer fails, with the application's values left
+// whole.
 PageValues TakePageForOrientation(class App& app);
-// The values confirmed in the page-setup dialog, as the record gives them.
+// The values confirmed in the page-setup dialog, as the record gives them; a
+// page chosen for a file, without a printer, leaves PrinterExist false.
 void TakeChosenPage(class App& app);
 // After the preferences dialog: the page values again for the orientation
 // chosen there, the paper's origin aside. A printer that has gone since gives

@@ -1,5 +1,6 @@
 #include "app/PreferencesFile.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/TextOutputStream.h"
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
+#include "windows/Tools.h"
 
 namespace PreferencesFile {
 namespace {
@@ -22,11 +24,20 @@ constexpr double kAutomaticOn = 1;
 // No line of the file is longer than the longest path the system accepts; a
 // longer one is damage, and is not read whole.
 constexpr qsizetype kLongestLine = PATH_MAX;
+// The least stored top of the main window.
+constexpr int kLeastWindowTop = 100;
 
 int ReadInteger(TextInputStream& stream) { return ToInteger(Val(stream.ReadLine())); }
 
 // A label line, or a value that is read and not used.
 void Skip(TextInputStream& stream) { stream.ReadLine(); }
+
+// The main window's stored position, kept aside: the window always starts
+// centred. Its left edge leaves room for the tool palette.
+void ReadWindowPosition(TextInputStream& stream) {
+  RiredBasic::MWTop = std::max(kLeastWindowTop, ReadInteger(stream));
+  RiredBasic::MWLeft = std::max(Tools().Width(), ReadInteger(stream));
+}
 
 // A length that overflows a number (such as "1e999") is damage, not infinity.
 double ReadLength(TextInputStream& stream) {
@@ -94,8 +105,7 @@ void Read(TextInputStream& stream, const Values& values) {
   Skip(stream);
   values.Orientation = ReadInteger(stream);
   Skip(stream);
-  Skip(stream);  // the main window's top and left: it always starts centred
-  Skip(stream);
+  ReadWindowPosition(stream);
   ReadRecents(stream);
   SparkleModule::ReadCheckStartPrefs(stream);
   if (fileVersion > kLastVersionWithoutAutomaticLine) ReadAutomaticLangage(stream);

@@ -13,6 +13,7 @@ namespace RiredBasic {
 int Langage = 0;
 int PBHeight = 20;
 int ProgBarHeight = 20;
+int MWTop = 0, MWLeft = 0;
 bool PaperScaling = false;
 
 String WebFolder, KestrineSiteURL, KestrineSiteMail, STCopyrightText;
@@ -25,7 +26,7 @@ String AboutDlgTitle, STVersionText, STLocalIPText, STUpdateText, AboutStr;
 String Warning;
 String StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNotEnoughMemory, StrFileInUse, StrInvalidName,
     StrIOError, UnKnownError, ReadFileError;
-String UnableToOpenFile, LookFileOnTheWeb;
+String UnableToOpenFile, LookFileOnTheWeb, StrCannotOpenAddress;
 // The message for an unexpected error is in English from the start of the run,
 // so an error before the first language pass still says something.
 constexpr const char* kVeryBadErrorEnglish = "You are the victim of a near fatal mistake...";
@@ -108,6 +109,10 @@ const LanguageTable kTexts("RiredBasic", {
      "Try to locate the file on the web.",
      "Essai pour localiser le fichier sur le web.",
      "Versuch, um die Datei auf dem Web."},
+    {&StrCannotOpenAddress,
+     "The system could not open this address:",
+     "Le système n'a pas pu ouvrir cette adresse :",
+     "Das System konnte diese Adresse nicht öffnen:"},
     {&StrWelcome, "Wellcome in", "Bienvenue dans", "Willkommen"},
     {&StrToStart,
      "Click in the window to start...",

@@ -15,6 +15,10 @@ inline bool KnownLangage() { return IsInterfaceLanguage(Langage); }
 extern int PBHeight;
 extern int ProgBarHeight;
 
+// The main window's position read from the preferences file; nothing places
+// the window there.
+extern int MWTop, MWLeft;
+
 // The screen-calibration controls of the preferences dialog are shown only when
 // this is set; it never is.
 extern bool PaperScaling;
@@ -47,6 +51,8 @@ extern String Warning;
 extern String StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNotEnoughMemory, StrFileInUse,
     StrInvalidName, StrIOError, UnKnownError, ReadFileError;
 extern String UnableToOpenFile, LookFileOnTheWeb;
+// Before an address that the system could not open.
+extern String StrCannotOpenAddress;
 extern String StrWelcome, StrToStart, StrVeryBadError;
 
 // Assigns every interface text for the language in force, the menu texts and

@@ -91,6 +91,10 @@ void DlgAskDate::Event_Activate() {
   PBOk().SetLeft(kSideMargin);
   PBCancel().SetLeft(Width() - PBCancel().Width() - kSideMargin);
   SetHeight(PBOk().Top() + PBOk().Height() + kBottomMargin);
+  // The value is selected in the focused field, so that typing replaces it.
+  TextField& entry = field.EditNumC().EF();
+  entry.SetFocus();
+  entry.SelectAll();
 }
 
 void DlgAskDate::SetUpField(const String& title, const String& caption, int64_t value, int minimum, int maximum) {

@@ -185,6 +185,7 @@ std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
 
 void FolderItem::Launch() {
   if (!Exists()) lastErrorCode_ = kFileNotFound;
+  else if (!QFileInfo(path_).isFile()) lastErrorCode_ = kCannotOpen;
   else lastErrorCode_ = OpenWithSystem(path_) ? kNoError : kCannotOpen;
 }
 

@@ -62,7 +62,8 @@ public:
 
   // Has the system open the file with its application (see
   // Seams::SetLaunchHandler); sets LastErrorCode: kFileNotFound when there is no
-  // such file, kCannotOpen when the system could not open it.
+  // such file, kCannotOpen when the system could not open it or the item is not
+  // a plain file (a folder, a device), which is never handed over.
   void Launch();
 
   int LastErrorCode() const { return lastErrorCode_; }

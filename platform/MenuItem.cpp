@@ -8,6 +8,16 @@
 
 namespace {
 const String kSeparatorText = "-";
+// What a literal text shows for a tab, which a menu would take for the start
+// of its shortcut column: the tab's own symbol.
+constexpr char16_t kShownTab = u'\u2409';
+
+// The text as Qt draws it unchanged.
+String Literal(String text) {
+  text.replace(u'&', QStringLiteral("&&"));
+  text.replace(u'\t', kShownTab);
+  return text;
+}
 
 // "Cmd+Q" -> Ctrl+Q; other shortcuts as Qt reads them.
 QKeySequence ToKeySequence(const String& shortcut) {
@@ -30,9 +40,10 @@ QAction* MenuItem::Action() const { return menu_ ? menu_->menuAction() : action_
 void MenuItem::ApplyToAction() {
   QAction* action = Action();
   const bool separator = text_ == kSeparatorText;
+  const String shown = literalText_ ? Literal(text_) : text_;
   action->setSeparator(separator);
-  action->setText(separator ? String() : text_);  // a separator line shows no text
-  if (menu_) menu_->setTitle(text_);
+  action->setText(separator ? String() : shown);  // a separator line shows no text
+  if (menu_) menu_->setTitle(shown);
   action->setVisible(visible_);
   action->setCheckable(checked_);  // an unchecked item shows no empty box
   action->setChecked(checked_);
@@ -41,6 +52,11 @@ void MenuItem::ApplyToAction() {
 
 void MenuItem::SetText(const String& text) {
   text_ = text;
+  ApplyToAction();
+}
+
+void MenuItem::SetLiteralText(bool literal) {
+  literalText_ = literal;
   ApplyToAction();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Menu items and the menu bar. An item carries a Name, a Text ("-" makes a
-// separator line), a keyboard shortcut in the framework's notation ("Cmd+Q" is
+// separator line, "&" marks the letter of a keyboard mnemonic unless the item
+// shows its text literally), a keyboard shortcut in the framework's notation ("Cmd+Q" is
 // Ctrl+Q here, "F1" the function key), Visible, Checked and an Integer Tag.
 #include <memory>
 #include <vector>
@@ -27,6 +28,10 @@ public:
   void SetChecked(bool checked);
   int Tag() const { return tag_; }
   void SetTag(int tag) { tag_ = tag; }
+  // An item that shows a name the user chose (a file's) shows its text as it
+  // stands: "&" is no mnemonic marker and a tab starts no shortcut column.
+  bool LiteralText() const { return literalText_; }
+  void SetLiteralText(bool literal);
   bool AutoEnable() const { return autoEnable_; }
   void SetAutoEnable(bool autoEnable) { autoEnable_ = autoEnable; }
 
@@ -55,7 +60,7 @@ private:
   void ApplyToAction();
 
   String name_, text_, shortcut_;
-  bool visible_ = true, checked_ = false, autoEnable_ = true;
+  bool visible_ = true, checked_ = false, autoEnable_ = true, literalText_ = false;
   int tag_ = 0;
   MenuItem* parent_ = nullptr;
   std::vector<std::unique_ptr<MenuItem>> children_;

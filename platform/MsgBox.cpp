@@ -22,9 +22,17 @@ std::function<void(const String&)>& TraceHandler() {
   static std::function<void(const String&)> handler;
   return handler;
 }
-std::function<void(const String&)>& ShowURLOverride() {
-  static std::function<void(const String&)> handler;
+std::function<bool(const String&)>& ShowURLOverride() {
+  static std::function<bool(const String&)> handler;
   return handler;
+}
+
+// A web page or a mail address, complete.
+bool IsOpenableAddress(const QUrl& address) {
+  if (!address.isValid()) return false;
+  const QString scheme = address.scheme();
+  if (scheme == "https" || scheme == "http") return !address.host().isEmpty();
+  return scheme == "mailto" && !address.path().isEmpty();
 }
 
 constexpr int kButtonMask = 7;
@@ -79,7 +87,7 @@ int ShowMessageBox(const MsgBoxCall& call) {
 
 void Seams::SetMsgBoxHandler(MsgBoxHandler handler) { MsgBoxOverride() = std::move(handler); }
 void Seams::SetBeepHandler(std::function<void()> handler) { BeepOverride() = std::move(handler); }
-void Seams::SetShowURLHandler(std::function<void(const String&)> handler) { ShowURLOverride() = std::move(handler); }
+void Seams::SetShowURLHandler(std::function<bool(const String&)> handler) { ShowURLOverride() = std::move(handler); }
 void Seams::SetTraceHandler(std::function<void(const String&)> handler) { TraceHandler() = std::move(handler); }
 
 void Trace(const String& step) {
@@ -100,12 +108,11 @@ void Beep() {
   QApplication::beep();
 }
 
-void ShowURL(const String& url) {
-  if (ShowURLOverride()) {
-    ShowURLOverride()(url);
-    return;
-  }
-  QDesktopServices::openUrl(QUrl(url));
+bool ShowURL(const String& url) {
+  const QUrl address(url, QUrl::StrictMode);
+  if (!IsOpenableAddress(address)) return false;
+  if (ShowURLOverride()) return ShowURLOverride()(url);
+  return QDesktopServices::openUrl(address);
 }
 
 void System::DebugLog(const String& message) { qDebug().noquote() << message; }

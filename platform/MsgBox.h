@@ -10,8 +10,11 @@ int MsgBox(const String& text, int style = 0, const String& title = String());
 // The system alert sound.
 void Beep();
 
-// Hands a web or "mailto:" address to the desktop; returns at once.
-void ShowURL(const String& url);
+// Hands a web ("https:", "http:") or "mailto:" address to the desktop and
+// returns at once: true when the desktop took it. Any other kind of address
+// (a file, a program's own scheme) is refused, so that a link never runs or
+// opens something on this computer.
+bool ShowURL(const String& url);
 
 namespace System {
 // One line of the system's debug log.

@@ -95,6 +95,17 @@ std::unique_ptr<QPrinter> MakePrinter() {
   return test.printer ? MakeTestPrinter(*test.printer) : nullptr;
 }
 
+// A page printed to a PDF file, at the resolution of the page of no printer.
+constexpr int kFilePageResolution = 72;
+
+std::unique_ptr<QPrinter> MakeFilePage() {
+  auto page = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+  page->setOutputFormat(QPrinter::PdfFormat);
+  page->setResolution(kFilePageResolution);
+  page->setPageSize(QPageSize(QPageSize::Letter));
+  return page;
+}
+
 QRect PaperRect(QPrinter& printer) { return printer.pageLayout().fullRectPixels(printer.resolution()); }
 
 QRect PrintableRect(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()); }
@@ -112,9 +123,17 @@ bool PrinterSetup::PrintSystemPresent() {
 PrinterSetup::PrinterSetup() = default;
 PrinterSetup::~PrinterSetup() = default;
 
-QPrinter& PrinterSetup::Printer() const {
+bool PrinterSetup::HasPrinter() const {
   if (!printer_) printer_ = MakePrinter();
-  if (!printer_) throw PrinterException("no printer is installed");
+  return printer_ != nullptr;
+}
+
+QPrinter& PrinterSetup::Printer() const {
+  if (!HasPrinter()) {
+    if (!filePage_) filePage_ = MakeFilePage();
+    return *filePage_;
+  }
+  if (!printer_->isValid()) throw PrinterException("the printer " + printer_->printerName().toStdString() + " is gone");
   return *printer_;
 }
 

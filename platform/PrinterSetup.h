@@ -1,9 +1,11 @@
 #pragma once
 // The page setup of the default printer: its resolution, the paper and the
 // printable area in the printer's dots for the orientation in force, and the
-// page-setup dialog. The record takes the default printer at its first use;
-// while no printer is installed, every value and the dialog raise
-// PrinterException.
+// page-setup dialog. The record takes the default printer at its first use.
+// While no printer is installed it works on a page for printing to a file, at
+// 72 dots per inch: the dialog and the values are those of that page, and
+// HasPrinter tells the two apart. A printer that the system no longer has
+// raises PrinterException.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +28,8 @@ public:
   // Shows the page-setup dialog as a window of its own; true when the user
   // confirms it, whose choices the record then holds.
   bool PageSetupDialog();
+  // Whether the values are a printer's (else those of the page for a file).
+  bool HasPrinter() const;
 
   bool Landscape() const;
   void SetLandscape(bool landscape);
@@ -64,9 +68,10 @@ public:
   static void SetPageSetupDialogForTesting(std::function<bool(PrinterSetup&)> answer);
 
 private:
-  // The default printer, looked up while there is none; raises when there is
-  // still none.
+  // The default printer, looked up while there is none; the page for a file
+  // while there is still none. Raises when the printer is gone.
   QPrinter& Printer() const;
 
   mutable std::unique_ptr<QPrinter> printer_;
+  mutable std::unique_ptr<QPrinter> filePage_;
 };

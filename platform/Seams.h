@@ -14,7 +14,9 @@ namespace Seams {
 using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
 void SetMsgBoxHandler(MsgBoxHandler handler);  // empty: real message boxes
 void SetBeepHandler(std::function<void()> handler);  // empty: the system bell
-void SetShowURLHandler(std::function<void(const String&)> handler);  // empty: the desktop's handler
+// Opens an address that ShowURL accepts and returns whether it could; empty: the
+// desktop's handler.
+void SetShowURLHandler(std::function<bool(const String&)> handler);
 // Opens a document given by its absolute path and returns whether it could;
 // empty: the desktop's application for the file.
 void SetLaunchHandler(std::function<bool(const String&)> handler);

@@ -8,9 +8,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "platform/Application.h"
+#include "platform/ContainerControl.h"
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/PushButton.h"
@@ -98,14 +101,36 @@ void WatchApplicationState() {
   });
 }
 
+// The windows on show, the one shown last at the back.
+std::vector<Window*>& ShownWindows() {
+  static std::vector<Window*> windows;
+  return windows;
+}
+
 Qt::WindowFlags FlagsOf(const WindowRecord& record) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (record.Frame == 4) return Qt::Window | Qt::FramelessWindowHint;
   if (record.Frame == 1 || record.Frame == 2) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (record.Frame == 3 || record.Frame == 7) flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (record.CloseButton) flags |= Qt::WindowCloseButtonHint;
   if (record.MinimizeButton && record.Frame == 0) flags |= Qt::WindowMinimizeButtonHint;
   if (record.MaximizeButton && record.Resizeable) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
+}
+
+// The widgets that take the keyboard focus, in the order of their controls' tab
+// indexes (creation order among equal ones); a container's inner controls
+// follow in their own order at the container's place.
+void CollectTabOrder(const ControlHost& host, std::vector<QWidget*>& widgets) {
+  std::vector<RectControl*> placed;
+  for (const auto& control : host.Controls())
+    if (auto* rect = dynamic_cast<RectControl*>(control.get())) placed.push_back(rect);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const RectControl* a, const RectControl* b) { return a->TabIndex() < b->TabIndex(); });
+  for (RectControl* rect : placed) {
+    if (const auto* container = dynamic_cast<const ContainerControl*>(rect)) CollectTabOrder(*container, widgets);
+    else if (rect->Widget()->focusPolicy() & Qt::TabFocus) widgets.push_back(rect->Widget());
+  }
 }
 }  // namespace
 
@@ -133,6 +158,7 @@ Window::Window(Token) : frame_(std::make_unique<WindowFrame>(this)) {
 }
 
 Window::~Window() {
+  std::erase(ShownWindows(), this);
   DestroyControls();
   if (menuBar_ && qtMenuBar_) menuBar_->DetachFrom(qtMenuBar_);
   if (modalLoop_) modalLoop_->quit();
@@ -141,9 +167,16 @@ Window::~Window() {
 void Window::Build() {
   Layout();
   CreateControls();
+  ApplyTabOrder();
   OpenControls();
   Dispatch([&] { Event_Open(); });
   if (showWhenBuilt_) Show();
+}
+
+void Window::ApplyTabOrder() {
+  std::vector<QWidget*> widgets;
+  CollectTabOrder(*this, widgets);
+  for (size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
 }
 
 void Window::ApplyRecord(const WindowRecord& record) {
@@ -207,37 +240,50 @@ String Window::Title() const { return frame_->windowTitle(); }
 void Window::SetTitle(const String& title) { frame_->setWindowTitle(title); }
 bool Window::Visible() const { return frame_->isVisible(); }
 
-// Centred on the main screen (placement 2), or over the window the user is in
-// for a dialog and for placement 1; other windows go where the desktop puts them.
-void Window::PlaceOnFirstShow() {
-  if (placed_) return;
-  placed_ = true;
-  frame_->adjustSize();
-  const QSize size = frame_->size();
-  QRect area;
-  QWidget* parent = QApplication::activeWindow();
+// The window the user is in: the one shown last that is still on show, so that
+// a dialog finds it with or without a window manager to say which is active.
+Window* Window::FrontWindow() const {
+  const auto& shown = ShownWindows();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (*it != this && (*it)->Visible()) return *it;
+  return nullptr;
+}
+
+// Where a window is centred when first shown: the main screen's available
+// area (placement 2), or the window the user is in for a dialog and for
+// placement 1; none for other windows, which go where the desktop puts them.
+std::optional<QRect> Window::FirstShowArea() const {
   if (placement_ == 2) {
     const ScreenInfo screen = Screen(0);
-    area = QRect(screen.AvailableLeft, screen.AvailableTop, screen.AvailableWidth, screen.AvailableHeight);
-  } else if ((placement_ == 1 || isDialog_) && parent && parent != frame_.get()) {
-    area = parent->frameGeometry();
-  } else {
-    return;
+    return QRect(screen.AvailableLeft, screen.AvailableTop, screen.AvailableWidth, screen.AvailableHeight);
   }
+  const Window* parent = FrontWindow();
+  if ((placement_ == 1 || isDialog_) && parent) return parent->FrameWidget()->frameGeometry();
+  return std::nullopt;
+}
+
+void Window::CentreIn(const QRect& area) {
+  frame_->adjustSize();
+  const QSize size = frame_->frameGeometry().size();  // with the title bar and borders once shown
   frame_->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 void Window::SetVisible(bool visible) {
+  std::erase(ShownWindows(), this);
   if (!visible) {
     frame_->hide();
     if (modalLoop_) modalLoop_->quit();
     return;
   }
-  PlaceOnFirstShow();
+  ShownWindows().push_back(this);
+  const std::optional<QRect> area = placed_ ? std::nullopt : FirstShowArea();
+  placed_ = true;
+  if (area) CentreIn(*area);
   frame_->show();
   frame_->raise();
   frame_->activateWindow();
   RaiseActivate();
+  if (area) CentreIn(*area);  // at the size that Activate may have given it
 }
 
 void Window::RaiseActivate() {

@@ -3,6 +3,7 @@
 // instance per class (see ImplicitInstance). Windows are only shown and hidden,
 // never destroyed by a close box.
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include "platform/Color.h"
 #include "platform/ControlHost.h"
@@ -14,6 +15,7 @@ class Picture;
 class QEventLoop;
 class QMenuBar;
 class QPoint;
+class QRect;
 class QWidget;
 class WindowFrame;
 class WindowContent;
@@ -94,7 +96,11 @@ private:
   friend class WindowContent;
   void RaiseActivate();
   QPoint ContentOffset() const;
-  void PlaceOnFirstShow();
+  // Tab moves through the controls in the order of their tab indexes.
+  void ApplyTabOrder();
+  Window* FrontWindow() const;
+  std::optional<QRect> FirstShowArea() const;
+  void CentreIn(const QRect& area);
   void PressButton(bool defaultButton);
 
   std::unique_ptr<WindowFrame> frame_;

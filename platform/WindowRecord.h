@@ -4,7 +4,8 @@
 #include "platform/String.h"
 
 struct WindowRecord {
-  // 0 document window, 1 movable modal, 2 modal, 3 floating, 4 plain box (no title bar).
+  // 0 document window, 1 movable modal, 2 modal, 3 floating, 4 plain box (no title
+  // bar), 7 global floating (a palette above every window of the application).
   int Frame = 0;
   // 0 default, 1 parent window, 2 centred on the main screen, 3 parent window's screen.
   int Placement = 0;

@@ -114,13 +114,13 @@ void AboutDlg::PlaceLowerPart() {
 
 void AboutDlg::PBOk_Action() { Hide(); }
 
-void AboutDlg::STURL_MouseDown(int, int) { ShowURL(RiredBasic::KestrineSiteURL); }
+void AboutDlg::STURL_MouseDown(int, int) { App().OpenAddress(RiredBasic::KestrineSiteURL); }
 
 void AboutDlg::STURL_MouseEnter() { STURL().SetMouseCursor(MouseCursor::FingerPointer); }
 
 void AboutDlg::STURL_MouseExit() { STURL().SetMouseCursor(MouseCursor::StandardPointer); }
 
-void AboutDlg::STmailName_MouseDown(int, int) { ShowURL(RiredBasic::KestrineSiteMail); }
+void AboutDlg::STmailName_MouseDown(int, int) { App().OpenAddress(RiredBasic::KestrineSiteMail); }
 
 void AboutDlg::STmailName_MouseEnter() { STmailName().SetMouseCursor(MouseCursor::FingerPointer); }
 

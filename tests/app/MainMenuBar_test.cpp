@@ -1,10 +1,15 @@
-// The menu tree, its fixed texts and shortcuts, and the accessors by name.
+// The menu tree, its fixed texts and shortcuts, the accessors by name, and the
+// recent-items submenu as the user sees and uses it.
+#include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/RiredBasic.h"
 #include "calculator/MW.h"
+#include "recent/OpenRecentModule_200.h"
 #include "windows/SplashScreen.h"
 #include "platform/Exceptions.h"
 #include "support/TestSupport.h"
@@ -14,6 +19,31 @@ std::vector<String> ChildNames(const MenuItem& item) {
   std::vector<String> names;
   for (int i = 0; i < item.Count(); ++i) names.push_back(item.Item(i)->Name());
   return names;
+}
+
+// What a menu draws for an item: the label, where "&&" draws "&" and a single
+// "&" only underlines the letter after it, and the shortcut column after the
+// first tab.
+struct Drawn {
+  String Label, ShortcutColumn;
+};
+
+Drawn DrawnText(const MenuItem& item) {
+  const String text = item.Action()->text();
+  const qsizetype tab = text.indexOf(u'\t');
+  const String label = tab < 0 ? text : text.left(tab);
+  String shown;
+  for (qsizetype i = 0; i < label.size(); ++i) {
+    if (label[i] == u'&' && i + 1 < label.size()) ++i;
+    shown += label[i];
+  }
+  return {shown, tab < 0 ? String() : text.mid(tab + 1)};
+}
+
+QStringList PreferencesLines() {
+  QFile file(App().PrefFile);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return String::fromUtf8(file.readAll()).split('\n');
 }
 
 class MainMenuBarTest : public ::testing::Test {
@@ -65,6 +95,43 @@ TEST_F(MainMenuBarTest, AccessorsSearchTheInstalledBarAtEveryCall) {
 }  // namespace
 
 namespace {
+// A slot shows the folder and the file name as stored; the menu bar's own
+// texts keep their mnemonic markers.
+TEST_F(MainMenuBarTest, RecentSlotsShowTheNamesAsTheyAre) {
+  OpenRecentModule_200::AddRecent("/home/u/Tom & Jerry/Notes & Co.txt");
+  OpenRecentModule_200::AddRecent("/home/u/Draft\tA/&x");
+  EXPECT_EQ(SubMenu(0).Text(), "Draft\tA/&x");
+  EXPECT_EQ(DrawnText(SubMenu(0)).Label, "Draft\u2409A/&x");
+  EXPECT_EQ(DrawnText(SubMenu(0)).ShortcutColumn, "");
+  EXPECT_EQ(DrawnText(SubMenu(1)).Label, "Tom & Jerry/Notes & Co.txt");
+  EXPECT_EQ(DrawnText(SubMenu(1)).ShortcutColumn, "");
+
+  RiredBasic::Langage = 1;
+  RiredBasic::SetLangage();
+  EXPECT_EQ(FichierMenu().Action()->text(), "&Fichier");
+  EXPECT_EQ(DrawnText(FichierMenu()).Label, "Fichier");
+}
+
+// The clear command chosen in the submenu: no entry left, the file rewritten
+// with a count of 0 and the default index -1, the submenu gone.
+TEST_F(MainMenuBarTest, TheClearCommandEmptiesTheListAndTheFile) {
+  OpenRecentModule_200::AddRecent("/home/u/a.txt");
+  OpenRecentModule_200::AddRecent("/home/u/b.txt");
+  OpenRecentModule_200::IndexDefaultRecent = 4;
+  ASSERT_TRUE(App().WritePreferences());
+  ASSERT_EQ(PreferencesLines().mid(13, 3), (QStringList{"NbrRecents", "2", "/home/u/a.txt"}));
+  ASSERT_TRUE(MenuOpenRecent().Action()->isVisible());
+
+  MenuSuppress().Action()->trigger();
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, 0);
+  EXPECT_TRUE(OpenRecentModule_200::FilePathName.empty());
+  EXPECT_EQ(PreferencesLines().mid(13, 4), (QStringList{"NbrRecents", "0", "-1", "CheckAtStart"}));
+  EXPECT_FALSE(MenuOpenRecent().Action()->isVisible());
+  EXPECT_FALSE(MenuSuppress().Visible());
+  for (int slot = 0; slot < kRecentSlots; ++slot) EXPECT_FALSE(SubMenu(slot).Visible()) << slot;
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+
 // The Edit commands act on the focused text field, as the framework's standard
 // handling does.
 TEST_F(MainMenuBarTest, EditCommandsActOnTheFocusedField) {

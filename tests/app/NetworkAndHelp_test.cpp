@@ -184,4 +184,17 @@ TEST_F(NetworkAndHelpTest, HelpFallsBackOnTheWebCopyWhenTheManualCannotBeOpened)
     EXPECT_EQ(launched.Paths().size(), c.EmptyBundle || c.Langage > 2 ? 0u : 1u);
   }
 }
+// The manual cannot be opened and neither can its web copy: the user is told
+// both, the second time with the address.
+TEST_F(NetworkAndHelpTest, AWebCopyTheSystemCannotOpenShowsItsAddress) {
+  SetLangage(1);
+  LaunchRecorder launched(false);
+  URLRecorder failing(false);
+  App().DoHelp();
+  const String address = kSite + "/Contents/Orvalis/MacHelpOrvalisFrench.pdf";
+  EXPECT_EQ(failing.URLs(), std::vector<String>{address});
+  ASSERT_EQ(boxes_.Count(), 2);
+  EXPECT_TRUE(boxes_.Calls()[0].Text.startsWith("Impossible de trouver le fichier MacHelpOrvalisFrench.pdf."));
+  EXPECT_EQ(boxes_.Calls()[1].Text, "Le système n'a pas pu ouvrir cette adresse :" + EndOfLine + address);
+}
 }  // namespace

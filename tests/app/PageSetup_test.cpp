@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/RiredBasic.h"
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"
 #include "support/UserActions.h"
@@ -164,35 +165,101 @@ TEST_F(PageSetupTest, ConfirmingTheDialogTakesTheChosenPage) {
   EXPECT_EQ(PageOf(app), (Page{2400, 3000, 300}));
 }
 
-// A cancelled dialog, a record that fails and a missing printer all leave the
-// landscape page of no printer, whatever the orientation was.
-TEST_F(PageSetupTest, WithoutAnAnswerThePageIsTheLandscape72DpiPage) {
+// Every page value of the application, to compare before and after.
+struct AllPageValues {
+  bool PrinterExist;
+  int Orientation, PageTop, PageLeft, PageHeight, PageWidth, PrintableHeight, PrintableWidth, HorizontalResolution,
+      VerticalResolution;
+  double HPixelsPerMM, VPixelsPerMM;
+  bool operator==(const AllPageValues&) const = default;
+};
+
+AllPageValues PageValuesOf(const class App& app) {
+  return {app.PrinterExist,           app.Orientation,         app.PageTop,
+          app.PageLeft,               app.PageHeight,          app.PageWidth,
+          app.PrintableHeightInPixels, app.PrintableWidthInPixels, app.HorizontalResolution,
+          app.VerticalResolution,     app.HPixelsPerMM,        app.VPixelsPerMM};
+}
+
+QByteArray PreferencesWritten() {
+  EXPECT_TRUE(App().WritePreferences());
+  QFile file(App().PrefFile);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Cancel leaves every value as it was, and so the next write of the
+// preferences file, with a printer or without one.
+TEST_F(PageSetupTest, CancelChangesNothing) {
   struct Case {
-    const char* name;
-    std::optional<PrinterSetup::TestPrinter> printer;
-    std::function<bool(PrinterSetup&)> answer;
+    const char* Name;
+    std::optional<PrinterSetup::TestPrinter> Printer;
+    int Orientation;
   };
-  const Case cases[] = {
-      {"cancelled", PrinterSetup::TestPrinter{}, [](PrinterSetup&) { return false; }},
-      {"failing", PrinterSetup::TestPrinter{}, [](PrinterSetup&) -> bool { throw PrinterException("gone"); }},
-      {"no printer", std::nullopt, [](PrinterSetup&) { return true; }},
-  };
+  const Case cases[] = {{"printer, portrait", PrinterSetup::TestPrinter{}, 1},
+                        {"printer, landscape", PrinterSetup::TestPrinter{}, 2},
+                        {"no printer, portrait", std::nullopt, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Start(c.Printer);
+    App().Orientation = c.Orientation;
+    App().DefaultPrinter();
+    const AllPageValues before = PageValuesOf(App());
+    const QByteArray fileBefore = PreferencesWritten();
+    bool asked = false;
+    ChoosePageSetup([&asked](PrinterSetup& record) {
+      asked = true;
+      record.SetLandscape(!record.Landscape());  // changed in the dialog, then cancelled
+      return false;
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(PageValuesOf(App()), before);
+    EXPECT_EQ(PreferencesWritten(), fileBefore);
+    EXPECT_EQ(boxes_.Count(), 0);
+    StopProgram();
+  }
+}
+
+// Without a printer the dialog works on a page for a file: OK takes its paper
+// and orientation at 72 dots per inch, and there is still no printer.
+TEST_F(PageSetupTest, WithoutAPrinterOkTakesThePageChosenForAFile) {
   Start(std::nullopt);
   class App& app = App();
-  for (const Case& c : cases) {
-    PrinterSetup::SetPrinterForTesting(c.printer);
-    app.PtrSp.reset();
-    app.Orientation = 1;
-    MarkPaper();
-    ChoosePageSetup(c.answer);
-    EXPECT_EQ(app.Orientation, 2) << c.name;
-    EXPECT_EQ(PageOf(app), kLandscapeWithoutPrinter) << c.name;
-    EXPECT_FALSE(app.PrinterExist) << c.name;
-    EXPECT_TRUE(PaperMarked()) << c.name;
-    EXPECT_EQ(boxes_.Count(), 0) << c.name;
-    app.WritePreferences();
-    EXPECT_EQ(OrientationLine(), "2") << c.name;
-  }
+  ChoosePageSetup([](PrinterSetup& record) {
+    EXPECT_FALSE(record.HasPrinter());
+    record.SetLandscape(true);
+    return true;
+  });
+  EXPECT_FALSE(app.PrinterExist);
+  EXPECT_EQ(app.Orientation, 2);
+  EXPECT_EQ(PageOf(app), (Page{app.PtrSp->Width(), app.PtrSp->Height(), 72}));
+  EXPECT_GT(app.PrintableWidthInPixels, app.PrintableHeightInPixels);
+  EXPECT_EQ(app.PageWidth, 792);  // a letter page on its side, in points
+  EXPECT_EQ(app.PageHeight, 612);
+  app.WritePreferences();
+  EXPECT_EQ(OrientationLine(), "2");
+
+  // The preferences dialog then gives the page of no printer again.
+  ChooseOrientationInPreferences(1);
+  EXPECT_EQ(PageOf(app), kPortraitWithoutPrinter);
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+
+// A failure of the printer leaves the page of no printer for the orientation
+// in force; any other error is the program's own and reaches the user as such.
+TEST_F(PageSetupTest, OnlyAPrinterFailureGivesThePageOfNoPrinter) {
+  Start(PrinterSetup::TestPrinter{});
+  class App& app = App();
+  MarkPaper();
+  ChoosePageSetup([](PrinterSetup&) -> bool { throw PrinterException("gone"); });
+  EXPECT_FALSE(app.PrinterExist);
+  EXPECT_EQ(app.Orientation, 1);
+  EXPECT_EQ(PageOf(app), kPortraitWithoutPrinter);
+  EXPECT_TRUE(PaperMarked());
+  EXPECT_EQ(boxes_.Count(), 0);
+
+  ChoosePageSetup([](PrinterSetup&) -> bool { throw NilObjectException("record"); });
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(boxes_.Last().Text, RiredBasic::StrVeryBadError);
 }
 
 TEST_F(PageSetupTest, ThePreferencesOrientationGivesThePageAgain) {

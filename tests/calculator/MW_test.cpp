@@ -7,6 +7,7 @@
 #include "platform/TextField.h"
 #include "support/MainWindowFixture.h"
 #include "support/UserActions.h"
+#include "windows/SplashScreen.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ protected:
   // Types H into the quantity field over its whole text, key by key.
   static void TypeH(const char* text) { TypeOver(MW().CEditNum1().EF(), text); }
 };
+
+TEST_F(MWTest, TabFollowsTheTabIndexesOfTheControls) {
+  SplashScreen().CacheSplashScreen();
+  EXPECT_EQ(TabWalk(MW(), MW().PBDateA()), (std::vector<String>{"PBDateA", "PBDateB", "CEditNum1", "PBAdd",
+                                                                "PopupUnits", "PBNowA", "PBNowB"}));
+}
 
 TEST_F(MWTest, AfterStartBothDatesAreNowAndMatch) {
   class MW& w = MW();

@@ -37,6 +37,33 @@ TEST_F(DlgAskDateTest, YearModeOkWithoutTypingReturnsTheYear) {
   EXPECT_EQ(DlgAskDate().Year, 2010);
 }
 
+// The value is selected in the focused field: what the user types replaces it.
+TEST_F(DlgAskDateTest, OpensWithTheValueSelectedInTheFocusedField) {
+  struct Case {
+    const char* Name;
+    int Choix, Value;
+    const char* Shown;
+    const char* Typed;
+    int Answer;
+  };
+  const Case cases[] = {{"year", DlgAskDate::AskYear, 2010, "2010", "1987", 1987},
+                        {"month", DlgAskDate::AskMonth, 11, "11", "3", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Ask(c.Choix, c.Value, [&c] {
+      TextField& entry = Field().EditNumC().EF();
+      QWidget* focused = DlgAskDate().FrameWidget()->focusWidget();
+      EXPECT_EQ(focused, entry.Widget());
+      EXPECT_EQ(entry.SelLength(), String(c.Shown).size());
+      QTest::keyClicks(focused, c.Typed);
+      EXPECT_EQ(FieldText(), c.Typed);
+      QTest::keyClick(focused, Qt::Key_Return);
+    });
+    EXPECT_TRUE(DlgAskDate().IsOk);
+    EXPECT_EQ(c.Choix == DlgAskDate::AskYear ? DlgAskDate().Year : DlgAskDate().Month, c.Answer);
+  }
+}
+
 TEST_F(DlgAskDateTest, RangesOfTheTwoModes) {
   struct Case {
     int choix;

@@ -64,6 +64,15 @@ TEST_F(DlgDateTest, TimeFieldsGiveTheDaysStartPlusTheirTime) {
   EXPECT_EQ(DlgDate().GetValue(), Moment(2024, 3, 10, 7, 5, 9) + 0.5);
 }
 
+TEST_F(DlgDateTest, TabFollowsTheTabIndexesOfTheControls) {
+  InPicker(kStart, [] {
+    class DlgDate& picker = DlgDate();
+    EXPECT_EQ(TabWalk(picker, picker.PBOk()),
+              (std::vector<String>{"PBOk", "PBCancel", "CEditNumH", "CEditNumMN", "CEditNumS"}));
+    PressCancel();
+  });
+}
+
 // A cancelled opening leaves nothing behind: the next one starts from the
 // caller's new value, not from what was typed.
 TEST_F(DlgDateTest, TheNextOpeningStartsFromTheCallersValue) {

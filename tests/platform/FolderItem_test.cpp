@@ -11,6 +11,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
+#include "platform/Seams.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 
@@ -355,6 +356,39 @@ TEST_F(FolderItemTest, OpensPictureFiles) {
   EXPECT_EQ(FolderItem(PathOf("notes.jpg")).OpenAsPicture(), nullptr);
   EXPECT_EQ(FolderItem(PathOf("missing.jpg")).OpenAsPicture(), nullptr);
   EXPECT_EQ(FolderItem(dir_.path()).OpenAsPicture(), nullptr);
+}
+
+// Only an existing plain file is handed to the system; the item tells whether
+// it opened.
+TEST_F(FolderItemTest, LaunchHandsOnlyExistingFilesToTheSystem) {
+  WriteBytes("manual.pdf", "%PDF-1.4\n");
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  std::vector<String> handed;
+  bool opens = true;
+  Seams::SetLaunchHandler([&](const String& path) {
+    handed.push_back(path);
+    return opens;
+  });
+  struct Case {
+    const char* Name;
+    bool Opens;
+    int Code;
+  };
+  const Case cases[] = {{"manual.pdf", true, FolderItem::kNoError},
+                        {"manual.pdf", false, FolderItem::kCannotOpen},
+                        {"folder", true, FolderItem::kCannotOpen},
+                        {"missing.pdf", true, FolderItem::kFileNotFound}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Name) + (c.Opens ? ", opens" : ", refused"));
+    handed.clear();
+    opens = c.Opens;
+    FolderItem item(PathOf(c.Name));
+    item.Launch();
+    EXPECT_EQ(item.LastErrorCode(), c.Code);
+    const bool isFile = String(c.Name) == "manual.pdf";
+    EXPECT_EQ(handed, isFile ? std::vector<String>{PathOf(c.Name)} : std::vector<String>{});
+  }
+  Seams::SetLaunchHandler({});
 }
 
 class PreferencesFolderTest : public FolderItemTest {

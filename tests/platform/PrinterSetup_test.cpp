@@ -1,5 +1,6 @@
 // The page-setup record: its values in the printer's dots, the orientation, the
-// real dialog and its test answer, and the failure when no printer is installed.
+// real dialog and its test answer, and the page for a file when no printer is
+// installed.
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QRadioButton>
@@ -46,24 +47,31 @@ TEST(PrintSystem, AServerNamedByTheEnvironmentIsAskedForPrinters) {
   else qputenv("CUPS_SERVER", before);
 }
 
-TEST_F(PrinterSetupTest, WithoutAPrinterEveryValueAndTheDialogRaise) {
+TEST_F(PrinterSetupTest, WithoutAPrinterTheRecordIsALetterPageForAFileAt72Dpi) {
   PrinterSetup::SetPrinterForTesting(std::nullopt);
   bool asked = false;
   PrinterSetup::SetPageSetupDialogForTesting([&asked](PrinterSetup&) { return asked = true; });
   PrinterSetup setup;
-  EXPECT_THROW(setup.PageSetupDialog(), PrinterException);
-  EXPECT_FALSE(asked);
-  EXPECT_THROW(setup.SetLandscape(true), PrinterException);
-  EXPECT_THROW(setup.Landscape(), PrinterException);
-  EXPECT_THROW(setup.PageLeft(), PrinterException);
-  EXPECT_THROW(setup.PageHeight(), PrinterException);
-  EXPECT_THROW(setup.Width(), PrinterException);
-  EXPECT_THROW(setup.HorizontalResolution(), PrinterException);
+  EXPECT_FALSE(setup.HasPrinter());
+  EXPECT_TRUE(setup.PageSetupDialog());
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(setup.HorizontalResolution(), 72);
+  EXPECT_EQ(setup.VerticalResolution(), 72);
+  EXPECT_FALSE(setup.Landscape());
+  EXPECT_EQ(setup.PageWidth(), 612);
+  EXPECT_EQ(setup.PageHeight(), 792);
+  EXPECT_LE(setup.Width(), setup.PageWidth());
+  EXPECT_LE(setup.PageLeft(), 0);
+  setup.SetLandscape(true);
+  EXPECT_EQ(setup.PageWidth(), 792);
+  EXPECT_EQ(setup.PageHeight(), 612);
+  EXPECT_FALSE(setup.HasPrinter());
 }
 
 TEST_F(PrinterSetupTest, ValuesAreThePrintersDotsForTheOrientation) {
   PrinterSetup::SetPrinterForTesting(PrinterSetup::TestPrinter{});  // letter, 300 dpi
   PrinterSetup setup;
+  EXPECT_TRUE(setup.HasPrinter());
   EXPECT_FALSE(setup.Landscape());
   EXPECT_EQ(setup.HorizontalResolution(), 300);
   EXPECT_EQ(setup.VerticalResolution(), 300);
@@ -92,10 +100,8 @@ TEST_F(PrinterSetupTest, ATestAnswerStandsForTheDialog) {
   EXPECT_TRUE(setup.Landscape());
 }
 
+// On the printer and, without one, on the page for a file.
 TEST_F(PrinterSetupTest, TheRealDialogReturnsTheUsersAnswer) {
-  PrinterSetup::SetPrinterForTesting(PrinterSetup::TestPrinter{});
-  PrinterSetup setup;
-
   // The user picks an orientation, then confirms or cancels.
   const auto answer = [](const char* orientation, bool confirm) {
     return [orientation, confirm](QPageSetupDialog& dialog) {
@@ -105,10 +111,17 @@ TEST_F(PrinterSetupTest, TheRealDialogReturnsTheUsersAnswer) {
       confirm ? dialog.accept() : dialog.reject();
     };
   };
-  EXPECT_TRUE(RunDialog(setup, answer("landscape", true)));
-  EXPECT_TRUE(setup.Landscape());
-  EXPECT_FALSE(RunDialog(setup, answer("portrait", false)));
-  EXPECT_TRUE(setup.Landscape());
-  EXPECT_EQ(ShownDialog(), nullptr);
+  const std::pair<const char*, std::optional<PrinterSetup::TestPrinter>> printers[] = {
+      {"printer", PrinterSetup::TestPrinter{}}, {"no printer", std::nullopt}};
+  for (const auto& [name, printer] : printers) {
+    SCOPED_TRACE(name);
+    PrinterSetup::SetPrinterForTesting(printer);
+    PrinterSetup setup;
+    EXPECT_TRUE(RunDialog(setup, answer("landscape", true)));
+    EXPECT_TRUE(setup.Landscape());
+    EXPECT_FALSE(RunDialog(setup, answer("portrait", false)));
+    EXPECT_TRUE(setup.Landscape());
+    EXPECT_EQ(ShownDialog(), nullptr);
+  }
 }
 }  // namespace

@@ -32,8 +32,11 @@ BeepCounter::BeepCounter() {
 
 BeepCounter::~BeepCounter() { Seams::SetBeepHandler({}); }
 
-URLRecorder::URLRecorder() {
-  Seams::SetShowURLHandler([this](const String& url) { urls_.push_back(url); });
+URLRecorder::URLRecorder(bool opens) {
+  Seams::SetShowURLHandler([this, opens](const String& url) {
+    urls_.push_back(url);
+    return opens;
+  });
 }
 
 URLRecorder::~URLRecorder() { Seams::SetShowURLHandler({}); }

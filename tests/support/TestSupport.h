@@ -37,10 +37,11 @@ private:
   int count_ = 0;
 };
 
-// Records the addresses handed to the desktop instead of opening them.
+// Records the addresses handed to the desktop instead of opening them,
+// answering that the desktop opened them or not.
 class URLRecorder {
 public:
-  URLRecorder();
+  explicit URLRecorder(bool opens = true);
   ~URLRecorder();
   const std::vector<String>& URLs() const { return urls_; }
 

@@ -16,6 +16,31 @@ void TypeOver(TextField& field, const String& text) {
   else QTest::keyClicks(field.Widget(), text);
 }
 
+namespace {
+// The window's own control whose widget is or holds `widget`.
+String ControlHolding(const Window& window, const QWidget* widget) {
+  for (const auto& control : window.Controls()) {
+    const auto* rect = dynamic_cast<const RectControl*>(control.get());
+    if (rect && widget && (rect->Widget() == widget || rect->Widget()->isAncestorOf(widget))) return rect->Name();
+  }
+  return "(none)";
+}
+}  // namespace
+
+std::vector<String> TabWalk(const Window& window, const RectControl& start) {
+  constexpr int kMostSteps = 50;
+  start.Widget()->setFocus(Qt::TabFocusReason);
+  std::vector<String> names;
+  for (int step = 0; step < kMostSteps; ++step) {
+    QWidget* focused = window.FrameWidget()->focusWidget();
+    names.push_back(ControlHolding(window, focused));
+    if (!focused) break;
+    QTest::keyClick(focused, Qt::Key_Tab);
+    if (window.FrameWidget()->focusWidget() == start.Widget()) break;
+  }
+  return names;
+}
+
 void RunOpening(Window& modal, const std::function<void()>& open, const std::function<void()>& inside,
                 int timeoutMs) {
   bool ran = false;

@@ -2,6 +2,7 @@
 // What the user does in the tests, on the real widgets: clicks, typing over a
 // field's text, and an action that opens a modal window.
 #include <functional>
+#include <vector>
 #include "platform/String.h"
 
 class RectControl;
@@ -14,6 +15,11 @@ void Click(const RectControl& control);
 // Replaces the field's text as the user does: select all, then type `text` key
 // by key (an empty text: one Backspace).
 void TypeOver(TextField& field, const String& text);
+
+// Gives `start` the keyboard focus and presses Tab until the focus comes back
+// to it; the names of the window's controls that held the focus in turn, from
+// `start` on (a field inside a compound control counts as that control).
+std::vector<String> TabWalk(const Window& window, const RectControl& start);
 
 // Runs `open` (a click, a menu command) that shows `modal` modally, and runs
 // `inside` from within the modal loop; `inside` must end by hiding the window.

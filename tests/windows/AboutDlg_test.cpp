@@ -139,6 +139,21 @@ TEST_F(AboutDlgTest, LinksOpenOnThePressWhileTheBoxStaysOpen) {
   EXPECT_EQ(boxes_.Count(), 0);
 }
 
+// With no browser or mail program, the user is told which address to open.
+TEST_F(AboutDlgTest, ALinkTheSystemCannotOpenShowsItsAddress) {
+  URLRecorder failing(false);
+  OpenAbout([&] {
+    class AboutDlg& box = AboutDlg();
+    QTest::mousePress(box.STURL().Widget(), Qt::LeftButton);
+    QTest::mousePress(box.STmailName().Widget(), Qt::LeftButton);
+    Click(box.PBOk());
+  });
+  EXPECT_EQ(failing.URLs(), (std::vector<String>{kSite + "/index.html", ORVALIS_CONTACT_MAIL}));
+  ASSERT_EQ(boxes_.Count(), 2);
+  EXPECT_EQ(boxes_.Calls()[0].Text, "The system could not open this address:" + EndOfLine + kSite + "/index.html");
+  EXPECT_EQ(boxes_.Calls()[1].Text, "The system could not open this address:" + EndOfLine + ORVALIS_CONTACT_MAIL);
+}
+
 TEST_F(AboutDlgTest, TextTypedIntoTheAboutTextIsReplacedAtTheNextOpening) {
   OpenAbout([] {
     TextArea& about = AboutDlg().EFAbout();
