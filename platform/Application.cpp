@@ -98,6 +98,11 @@ std::shared_ptr<FolderItem> Application::ExecutableFile() const {
   return std::make_shared<FolderItem>(QCoreApplication::applicationFilePath());
 }
 
+String Application::ExecutableFolderPath() {
+  if (!BundleContentsOverride().isEmpty()) return BundleContentsOverride() + "/MacOS";
+  return QCoreApplication::applicationDirPath();
+}
+
 std::shared_ptr<FolderItem> Application::ResourcesFolder() const {
   return std::make_shared<FolderItem>(BundleContentsPath() + "/Resources/");
 }

@@ -43,6 +43,9 @@ public:
   // The executable and the bundle's folders, found from the executable's location.
   std::shared_ptr<FolderItem> ExecutableFile() const;
   std::shared_ptr<FolderItem> ResourcesFolder() const;
+  // The absolute path of the folder holding the executable and the program's
+  // own libraries (Contents/MacOS); usable before the application object exists.
+  static String ExecutableFolderPath();
   // Tests point the bundle at the build's application folder (its Contents/).
   static void SetBundleContentsForTesting(const String& contentsPath);
 

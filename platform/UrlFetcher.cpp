@@ -1,17 +1,17 @@
 #include "platform/UrlFetcher.h"
 
-// The only file of the program that uses the network classes, so that they can
-// be loaded when a page is first fetched rather than at start-up.
+// Web pages come through the program's network library, loaded at the first
+// web fetch, so that the network classes are not mapped at start-up.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
+
+#include "platform/Application.h"
+#include "platform/PageDownload.h"
+#include "platform/TrustedLibrary.h"
 
 namespace {
 constexpr int kMaxRedirects = 5;
@@ -27,6 +27,10 @@ FetchAnswer Refused(const String& url) {
   if (url.trimmed().isEmpty()) return Failed(FetchError::AddressRefused, "There is no address to load.");
   return Failed(FetchError::AddressRefused,
                 "Cannot load " + Quoted(url) + ": only https: and file: addresses can be loaded.");
+}
+
+FetchAnswer NetworkFailure(const String& url, const String& reason) {
+  return Failed(FetchError::Network, "The page " + Quoted(url) + " could not be loaded: " + reason);
 }
 
 FetchAnswer TooLarge(const String& where, const FetchLimits& limits) {
@@ -63,15 +67,18 @@ FetchAnswer ReadFile(const QUrl& address, const FetchLimits& limits) {
 }
 
 // "text/html; charset=utf-8" gives "text/html".
-String MimeTypeOf(const QVariant& contentType) {
-  return contentType.toString().section(';', 0, 0).trimmed().toLower();
-}
+String MimeTypeOf(const QString& contentType) { return contentType.section(';', 0, 0).trimmed().toLower(); }
 
-// One manager serves every fetch of the run; it is made at the first web fetch.
-QNetworkAccessManager& Network() {
-  static QPointer<QNetworkAccessManager> manager;
-  if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());
-  return *manager;
+// The network library once loaded, for the rest of the run; a library that is
+// missing or refused is looked for again at the next web fetch.
+TrustedLibrary::Loaded<PageDownload::Interface> NetworkLibrary() {
+  static const PageDownload::Interface* loaded = nullptr;
+  if (loaded) return {loaded, {}};
+  auto library = TrustedLibrary::LoadInterface<PageDownload::Interface>(
+      Application::ExecutableFolderPath().toStdString(), PageDownload::kLibraryName, PageDownload::kEntrySymbol,
+      PageDownload::kInterfaceVersion);
+  loaded = library.functions;
+  return library;
 }
 }  // namespace
 
@@ -100,7 +107,8 @@ private:
   struct Request {
     ProgressHandler progress;
     DoneHandler done;
-    QPointer<QNetworkReply> reply;
+    const PageDownload::Interface* network = nullptr;
+    PageDownload::Download* download = nullptr;
   };
 
   // Every callback of a request holds it weakly and acts only while it is the
@@ -116,26 +124,28 @@ private:
   }
 
   void Download(const std::weak_ptr<Request>& request, const QUrl& address) {
-    QNetworkRequest get(address);
-    // From an https: page, this policy follows redirections to https: pages only.
-    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    get.setMaximumRedirectsAllowed(kMaxRedirects);
-    QNetworkReply* reply = Network().get(get);
-    current_->reply = reply;
     const String url = address.toDisplayString();
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [this, request, url](qint64 received, qint64 total) {
-                       const auto held = request.lock();
-                       if (!IsCurrent(held)) return;
-                       if (received > limits_.MaxBytes || total > limits_.MaxBytes) {
-                         Deliver(request, TooLarge(url, limits_));
-                         return;
-                       }
-                       if (total > 0 && held->progress) held->progress(int(received * kWholePercent / total));
-                     });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, request, reply, url] {
-      if (IsCurrent(request.lock())) Deliver(request, AnswerOf(*reply, url));
-    });
+    const auto network = NetworkLibrary();
+    if (!network.functions) {
+      const String reason = String::fromStdString(network.reason);
+      Later(request, [url, reason] { return NetworkFailure(url, reason); });
+      return;
+    }
+    PageDownload::Handlers handlers;
+    handlers.Progress = [this, request, url](qint64 received, qint64 total) {
+      const auto held = request.lock();
+      if (!IsCurrent(held)) return;
+      if (received > limits_.MaxBytes || total > limits_.MaxBytes) {
+        Deliver(request, TooLarge(url, limits_));
+        return;
+      }
+      if (total > 0 && held->progress) held->progress(int(received * kWholePercent / total));
+    };
+    handlers.Finished = [this, request, url](const PageDownload::Outcome& outcome) {
+      if (IsCurrent(request.lock())) Deliver(request, AnswerOf(outcome, url));
+    };
+    current_->network = network.functions;
+    current_->download = network.functions->Start(address, kMaxRedirects, std::move(handlers));
     QTimer::singleShot(limits_.TimeLimitMs, QCoreApplication::instance(), [this, request, url] {
       if (!IsCurrent(request.lock())) return;
       Deliver(request, Failed(FetchError::TimedOut, "The page " + Quoted(url) + " did not arrive within " +
@@ -144,13 +154,12 @@ private:
     });
   }
 
-  FetchAnswer AnswerOf(QNetworkReply& reply, const String& url) const {
-    if (reply.error() != QNetworkReply::NoError)
-      return Failed(FetchError::Network, "The page " + Quoted(url) + " could not be loaded: " + reply.errorString());
+  FetchAnswer AnswerOf(const PageDownload::Outcome& outcome, const String& url) const {
+    if (outcome.Failed) return NetworkFailure(url, outcome.Reason);
     FetchAnswer answer;
-    answer.Body = reply.readAll();
+    answer.Body = outcome.Body;
     if (answer.Body.size() > limits_.MaxBytes) return TooLarge(url, limits_);
-    answer.MimeType = MimeTypeOf(reply.header(QNetworkRequest::ContentTypeHeader));
+    answer.MimeType = MimeTypeOf(outcome.ContentType);
     return answer;
   }
 
@@ -165,13 +174,8 @@ private:
     if (done) done(answer);
   }
 
-  // Pages are fetched rarely, one at a time: no connection is kept open after
-  // one, so none outlives the application either.
   static void Release(Request& request) {
-    if (!request.reply) return;
-    if (request.reply->isRunning()) request.reply->abort();
-    request.reply->deleteLater();
-    Network().clearConnectionCache();
+    if (request.download) request.network->Release(std::exchange(request.download, nullptr));
   }
 
   FetchLimits limits_;

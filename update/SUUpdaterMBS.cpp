@@ -6,7 +6,7 @@
 #include "update/NSExceptionMBS.h"
 #include "update/SUAppcastItemMBS.h"
 #include "update/SUAppcastMBS.h"
-#include "update/framework/TrustedLibrary.h"
+#include "platform/TrustedLibrary.h"
 
 namespace {
 // The framework loaded last, and its folder.
@@ -37,16 +37,14 @@ void OpenURL(void*, const char* url) {
 bool SUUpdaterMBS::LoadFramework(const std::shared_ptr<FolderItem>& folder) {
   if (!folder) return false;
   const std::string path = folder->AbsolutePath().toStdString();
-  const TrustedLibrary::Result loaded = TrustedLibrary::Load(path, kLibraryName, "OrvalisUpdaterEntry");
-  const auto entry = reinterpret_cast<const OrvalisUpdaterInterface* (*)()>(loaded.entry);
-  const OrvalisUpdaterInterface* functions = entry ? entry() : nullptr;
-  if (!functions || functions->interfaceVersion != ORVALIS_UPDATER_INTERFACE_VERSION) {
+  const auto loaded = TrustedLibrary::LoadInterface<OrvalisUpdaterInterface>(
+      path, kLibraryName, "OrvalisUpdaterEntry", ORVALIS_UPDATER_INTERFACE_VERSION);
+  if (!loaded.functions) {
     Loaded() = {};
-    System::DebugLog(String::fromStdString(loaded.reason.empty() ? path + " speaks another interface"
-                                                                 : loaded.reason));
+    System::DebugLog(String::fromStdString(loaded.reason));
     return false;
   }
-  Loaded() = {functions, path};
+  Loaded() = {loaded.functions, path};
   return true;
 }
 

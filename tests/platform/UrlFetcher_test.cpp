@@ -11,12 +11,15 @@
 
 #include "platform/PageFolder.h"
 #include "platform/UrlFetcher.h"
+#include "support/TestSupport.h"
 
 namespace {
 constexpr int kWaitMs = 5000;
 
 class UrlFetcherTest : public ::testing::Test {
 protected:
+  UrlFetcherTest() { UseBuiltBundle(); }
+
   static FetchAnswer FetchAndWait(UrlFetcher& fetcher, const String& url) {
     std::optional<FetchAnswer> answer;
     fetcher.Fetch(url, {}, [&](const FetchAnswer& a) { answer = a; });

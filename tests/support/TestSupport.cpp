@@ -55,9 +55,13 @@ String FreshPreferencesFolder() {
   return path;
 }
 
-void StartProgram() {
+void UseBuiltBundle() {
   const QByteArray bundle = qgetenv("ORVALIS_BUNDLE");
   if (!bundle.isEmpty()) Application::SetBundleContentsForTesting(String::fromUtf8(bundle) + "/Contents");
+}
+
+void StartProgram() {
+  UseBuiltBundle();
   FreshPreferencesFolder();
   Startup();
   OpenApplication();

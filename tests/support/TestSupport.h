@@ -81,3 +81,7 @@ void RunModal(Window& window, const std::function<void()>& inside, int timeoutMs
 
 // Points the preferences folder at a new empty temporary folder.
 String FreshPreferencesFolder();
+
+// Points the bundle at the build's application folder (ORVALIS_BUNDLE), where
+// the program's own libraries sit beside the executable.
+void UseBuiltBundle();

@@ -7,7 +7,7 @@
 
 #include "update/framework/Appcast.h"
 #include "update/framework/BundleInfo.h"
-#include "update/framework/TrustedLibrary.h"
+#include "platform/TrustedLibrary.h"
 #include "update/framework/UpdateTexts.h"
 #include "update/framework/UpdateWindow.h"
 
@@ -66,12 +66,10 @@ void FrameworkUpdater::FetchFile(const QString& path) {
 
 void FrameworkUpdater::FetchNetwork(const QString& address) {
   if (!network_) {
-    const TrustedLibrary::Result loaded = TrustedLibrary::Load(folder_.toStdString(), kNetworkLibrary, "OrvalisNetworkEntry");
-    const auto entry = reinterpret_cast<const OrvalisNetworkInterface* (*)()>(loaded.entry);
-    const OrvalisNetworkInterface* network = entry ? entry() : nullptr;
-    if (!network || network->interfaceVersion != ORVALIS_UPDATER_INTERFACE_VERSION)
-      return Fail(CheckFailure::NoNetwork, QString::fromStdString(loaded.reason));
-    network_ = network;
+    const auto loaded = TrustedLibrary::LoadInterface<OrvalisNetworkInterface>(
+        folder_.toStdString(), kNetworkLibrary, "OrvalisNetworkEntry", ORVALIS_UPDATER_INTERFACE_VERSION);
+    if (!loaded.functions) return Fail(CheckFailure::NoNetwork, QString::fromStdString(loaded.reason));
+    network_ = loaded.functions;
   }
   static const OrvalisFetchHost kFetchHost = {nullptr, &FrameworkUpdater::NetworkFinished};
   OrvalisFetchHost host = kFetchHost;

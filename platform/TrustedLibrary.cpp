@@ -1,4 +1,4 @@
-#include "update/framework/TrustedLibrary.h"
+#include "platform/TrustedLibrary.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -40,7 +40,7 @@ Result Load(const std::string& folder, const std::string& fileName, const char* 
   void* entry = dlsym(handle, entrySymbol);
   if (!entry) {
     dlclose(handle);
-    return {nullptr, path + " is not an updater library"};
+    return {nullptr, path + " is not the expected library"};
   }
   return {entry, {}};
 }

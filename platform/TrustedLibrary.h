@@ -1,0 +1,37 @@
+#pragma once
+// Loads a shared library of the program's own (the updater framework, the
+// network library) by absolute path, only when neither it nor its folder could
+// have been changed by someone else: both must be what they claim (a real
+// folder, a regular file), written only by their owner, and owned by the user
+// running the program or by root.
+#include <string>
+
+namespace TrustedLibrary {
+struct Result {
+  void* entry = nullptr;  // the exported entry symbol; null when refused
+  std::string reason;     // why it was refused
+};
+
+// Loads `folder`/`fileName` and looks up `entrySymbol`. Never loads anything
+// when a check fails; a library once loaded stays loaded for the run.
+Result Load(const std::string& folder, const std::string& fileName, const char* entrySymbol);
+
+// A library's table of functions, returned by its entry, accepted only when it
+// speaks the interface `version`; null with the reason otherwise.
+template <class Interface>
+struct Loaded {
+  const Interface* functions = nullptr;
+  std::string reason;
+};
+
+template <class Interface>
+Loaded<Interface> LoadInterface(const std::string& folder, const std::string& fileName, const char* entrySymbol,
+                                int version) {
+  const Result loaded = Load(folder, fileName, entrySymbol);
+  if (!loaded.entry) return {nullptr, loaded.reason};
+  const Interface* functions = reinterpret_cast<const Interface* (*)()>(loaded.entry)();
+  if (!functions || functions->interfaceVersion != version)
+    return {nullptr, folder + "/" + fileName + " speaks another interface"};
+  return {functions, {}};
+}
+}  // namespace TrustedLibrary
