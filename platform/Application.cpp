@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <csignal>
 
 #include "platform/Dispatch.h"
 #include "platform/FolderItem.h"
@@ -72,7 +73,13 @@ void Dispatch(const std::function<void()>& handler) {
   }
 }
 
-Application::Application(Token) { gCurrent = this; }
+Application::Application(Token) {
+  gCurrent = this;
+  // A file that outgrows the user's size limit (ulimit -f) fails its write,
+  // which the program reports like any other write error, instead of the
+  // system ending the program and losing what was not saved.
+  std::signal(SIGXFSZ, SIG_IGN);
+}
 
 void DestroyApplication() { delete gCurrent; }
 

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
@@ -439,15 +438,15 @@ protected:
       QFile::remove(disk_.path() + "/filler");
       return;
     }
+    // No signal handling here: the program itself must survive the limit
+    // (SIGXFSZ would end this test's process) and see the write fail.
     rlimit saved {};
     ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit limited = saved;
     limited.rlim_cur = kRoomLeft;
     ::setrlimit(RLIMIT_FSIZE, &limited);
     save();
     ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
   }
 
   String FailureText() const {
