@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <csignal>
 
+#include "platform/DeferredIconStyle.h"
 #include "platform/Dispatch.h"
 #include "platform/FolderItem.h"
 #include "platform/MenuItem.h"
@@ -79,6 +80,7 @@ Application::Application(Token) {
   // which the program reports like any other write error, instead of the
   // system ending the program and losing what was not saved.
   std::signal(SIGXFSZ, SIG_IGN);
+  InstallDeferredIconStyle();
 }
 
 void DestroyApplication() { delete gCurrent; }
