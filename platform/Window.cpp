@@ -101,10 +101,12 @@ void WatchApplicationState() {
   });
 }
 
-// The windows on show, the one shown last at the back.
+// The windows on show, the one shown last at the back. Windows still alive when
+// the process exits leave this list from their destructors, so it must outlive
+// every window: it is never destroyed.
 std::vector<Window*>& ShownWindows() {
-  static std::vector<Window*> windows;
-  return windows;
+  static auto* const windows = new std::vector<Window*>;
+  return *windows;
 }
 
 Qt::WindowFlags FlagsOf(const WindowRecord& record) {
