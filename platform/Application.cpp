@@ -64,16 +64,6 @@ bool StandardEditCommand(const String& name) {
 }
 }  // namespace
 
-void Dispatch(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    if (gCurrent) gCurrent->ReportUnhandled(error);
-  } catch (...) {
-    if (gCurrent) gCurrent->ReportUnhandled(std::runtime_error("unknown exception"));
-  }
-}
-
 Application::Application(Token) {
   gCurrent = this;
   // A file that outgrows the user's size limit (ulimit -f) fails its write,

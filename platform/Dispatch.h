@@ -1,7 +1,9 @@
 #pragma once
 // Every event, timer and menu command reaches the program through Dispatch, so
 // that no exception ever crosses a Qt frame: one that escapes the handler goes to
-// the application's UnhandledException event and the program goes on.
+// the application's UnhandledException event and the program goes on. Before
+// there is an application object it goes to the orphan-exception receiver (see
+// Seams).
 #include <functional>
 #include <utility>
 

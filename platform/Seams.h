@@ -1,5 +1,6 @@
 #pragma once
 // Replaceable system services: tests swap them for recorders.
+#include <exception>
 #include <functional>
 #include "platform/String.h"
 
@@ -22,6 +23,9 @@ void SetShowURLHandler(std::function<bool(const String&)> handler);
 void SetLaunchHandler(std::function<bool(const String&)> handler);
 // Receives the names of the steps that Trace marks (start-up); empty: ignored.
 void SetTraceHandler(std::function<void(const String&)> handler);
+// Receives an exception that escapes an event while there is no application
+// object to take it; empty: it is written to the log.
+void SetOrphanExceptionHandler(std::function<void(const std::exception&)> handler);
 }  // namespace Seams
 
 // Marks a step of a sequence whose order matters, for tests to follow.

@@ -10,7 +10,7 @@ String TextField::Text() const { return field_->text(); }
 
 void TextField::SetText(const String& text) {
   if (text == field_->text()) {
-    Event_TextChange();
+    Dispatch([this] { Event_TextChange(); });
     return;
   }
   field_->setText(text);

@@ -145,12 +145,13 @@ void WindowRegistry::Add(std::type_index type, std::unique_ptr<Window> window) {
   Registry()[type] = std::move(window);
 }
 
+void WindowRegistry::Remove(std::type_index type) {
+  auto node = Registry().extract(type);
+  if (!node.empty()) node.mapped()->Hide();
+}
+
 void WindowRegistry::DestroyAll() {
-  auto& windows = Registry();
-  while (!windows.empty()) {
-    auto node = windows.extract(windows.begin());
-    node.mapped()->Hide();
-  }
+  while (!Registry().empty()) Remove(Registry().begin()->first);
 }
 
 Window::Window(Token) : frame_(std::make_unique<WindowFrame>(this)) {

@@ -120,18 +120,28 @@ private:
 namespace WindowRegistry {
 Window* Find(std::type_index type);
 void Add(std::type_index type, std::unique_ptr<Window> window);
+// Destroys the instance of that class, if any.
+void Remove(std::type_index type);
 // Destroys every implicit instance (tests start each case afresh).
 void DestroyAll();
 }  // namespace WindowRegistry
 
 // The single instance of window class W, created hidden on first reference:
-// registered first, so that its own Open handlers can reach it, then built.
+// registered first, so that its own Open handlers can reach it, then built. A
+// window whose building throws is taken out again before the exception goes
+// on, so that the next reference builds it afresh instead of handing out a
+// half-made one.
 template <class W>
 W& ImplicitInstance() {
   if (Window* existing = WindowRegistry::Find(typeid(W))) return static_cast<W&>(*existing);
   auto created = std::make_unique<W>(Window::Token{});
   W& window = *created;
   WindowRegistry::Add(typeid(W), std::move(created));
-  window.Build();
+  try {
+    window.Build();
+  } catch (...) {
+    WindowRegistry::Remove(typeid(W));
+    throw;
+  }
   return window;
 }

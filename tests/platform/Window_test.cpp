@@ -124,12 +124,51 @@ TEST_F(WindowTest, AnExceptionFromAControlsOwnEventIsReported) {
   auto& timer = static_cast<Timer&>(probe.AddControl({"Timer", Make<ThrowingTimer>, 0, 0, 0, 0, 0, {{"Mode", 1}}}));
   EXPECT_NO_THROW(button.Push());
   EXPECT_NO_THROW(QTest::keyClicks(field.Widget(), "1"));
+  EXPECT_NO_THROW(field.SetText(field.Text()));  // unchanged text raises TextChange too
   EXPECT_NO_THROW(FireTimer(timer));
-  ASSERT_EQ(boxes.Count(), 3);
+  ASSERT_EQ(boxes.Count(), 4);
   EXPECT_EQ(boxes.Calls()[0].Text, "Unhandled exception: button");
   EXPECT_EQ(boxes.Calls()[1].Text, "Unhandled exception: field");
-  EXPECT_EQ(boxes.Calls()[2].Text, "Unhandled exception: timer");
+  EXPECT_EQ(boxes.Calls()[2].Text, "Unhandled exception: field");
+  EXPECT_EQ(boxes.Calls()[3].Text, "Unhandled exception: timer");
   DestroyApplication();
+}
+
+// A control tried without the program still reports what its events throw.
+TEST_F(WindowTest, WithNoApplicationAnEscapingExceptionIsStillReported) {
+  OrphanExceptionRecorder orphans;
+  class Probe& probe = Probe();
+  auto& button = static_cast<PushButton&>(probe.AddControl({"Button", Make<ThrowingButton>, 0, 40, 80, 20, 0, {}}));
+  auto& field = static_cast<TextField&>(probe.AddControl({"Field", Make<ThrowingField>, 0, 70, 80, 20, 0, {}}));
+  EXPECT_NO_THROW(button.Push());
+  EXPECT_NO_THROW(field.SetText(field.Text()));
+  EXPECT_EQ(orphans.Messages(), (std::vector<String>{"button", "field"}));
+}
+
+// A window whose controls cannot be made.
+class Faulty : public Window {
+public:
+  using Window::Window;
+  static inline int builds = 0;
+  static inline bool fail = true;
+
+protected:
+  void Layout() override {
+    ++builds;
+    ApplyRecord({.Visible = false});
+  }
+  void CreateControls() override {
+    if (fail) throw RuntimeException("no controls");
+  }
+};
+
+TEST_F(WindowTest, AWindowWhoseBuildingThrowsIsBuiltAfreshAtTheNextReference) {
+  EXPECT_THROW(ImplicitInstance<Faulty>(), RuntimeException);
+  EXPECT_EQ(WindowRegistry::Find(typeid(Faulty)), nullptr);
+  Faulty::fail = false;
+  ImplicitInstance<Faulty>();
+  EXPECT_EQ(Faulty::builds, 2);
+  EXPECT_NE(WindowRegistry::Find(typeid(Faulty)), nullptr);
 }
 
 TEST_F(WindowTest, AResizableWindowOpensAtItsRecordSize) {

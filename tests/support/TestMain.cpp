@@ -1,10 +1,12 @@
 // Entry point shared by every test executable: a QApplication on the offscreen
-// platform and a private preferences folder.
+// platform and a private preferences folder. An exception that escapes an
+// event while no program is started fails the test that caused it.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/PrinterSetup.h"
+#include "support/TestSupport.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // Tests see the same machine everywhere: no printer unless a test installs one.
   PrinterSetup::SetPrinterForTesting(std::nullopt);
+  FailOnOrphanExceptions();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -41,6 +41,17 @@ URLRecorder::URLRecorder(bool opens) {
 
 URLRecorder::~URLRecorder() { Seams::SetShowURLHandler({}); }
 
+void FailOnOrphanExceptions() {
+  Seams::SetOrphanExceptionHandler(
+      [](const std::exception& error) { ADD_FAILURE() << "Exception escaped an event: " << error.what(); });
+}
+
+OrphanExceptionRecorder::OrphanExceptionRecorder() {
+  Seams::SetOrphanExceptionHandler([this](const std::exception& error) { messages_.push_back(error.what()); });
+}
+
+OrphanExceptionRecorder::~OrphanExceptionRecorder() { FailOnOrphanExceptions(); }
+
 FixedClock::FixedClock(double totalSeconds) : now_(totalSeconds) {
   Date::SetClockForTesting([this] { return now_; });
 }

@@ -49,6 +49,21 @@ private:
   std::vector<String> urls_;
 };
 
+// An exception that escapes an event while no program is started fails the
+// running test (installed by the shared test main).
+void FailOnOrphanExceptions();
+
+// Records those exceptions instead, until destroyed.
+class OrphanExceptionRecorder {
+public:
+  OrphanExceptionRecorder();
+  ~OrphanExceptionRecorder();
+  const std::vector<String>& Messages() const { return messages_; }
+
+private:
+  std::vector<String> messages_;
+};
+
 // Makes `new Date` read the given moment (seconds since 1904) until destroyed.
 class FixedClock {
 public:
