@@ -9,12 +9,17 @@
 namespace {
 constexpr const char* kSeparator = "-";
 
-template <class Item = MenuItem>
+template <class Item = MenuItem, class... Kind>
 std::unique_ptr<MenuItem> NewItem(const String& name, const String& text = String(),
-                                  const String& shortcut = String()) {
-  auto item = std::make_unique<Item>(name, text, shortcut);
+                                  const String& shortcut = String(), Kind... kind) {
+  auto item = std::make_unique<Item>(name, text, shortcut, kind...);
   item->SetAutoEnable(true);
   return item;
+}
+
+std::unique_ptr<MenuItem> NewEditItem(const String& name, const String& text, const String& shortcut,
+                                      EditCommand command) {
+  return NewItem<EditMenuItem>(name, text, shortcut, command);
 }
 
 template <class Item = MenuItem>
@@ -58,14 +63,14 @@ void MainMenuBar::Untitled0() {
 
 void MainMenuBar::Untitled1() {
   Add("", NewItem("EditMenu", "Edit"));
-  Add("EditMenu", NewItem("EditUndo", "Undo", "Cmd+Z"));
+  Add("EditMenu", NewEditItem("EditUndo", "Undo", "Cmd+Z", EditCommand::Undo));
   Add("EditMenu", NewItem("UntitledMenu1", kSeparator));
-  Add("EditMenu", NewItem("EditCut", "Cut", "Cmd+X"));
-  Add("EditMenu", NewItem("EditCopy", "Copy", "Cmd+C"));
-  Add("EditMenu", NewItem("EditPaste", "Paste", "Cmd+V"));
-  Add("EditMenu", NewItem("EditEffacer", "Clear"));
+  Add("EditMenu", NewEditItem("EditCut", "Cut", "Cmd+X", EditCommand::Cut));
+  Add("EditMenu", NewEditItem("EditCopy", "Copy", "Cmd+C", EditCommand::Copy));
+  Add("EditMenu", NewEditItem("EditPaste", "Paste", "Cmd+V", EditCommand::Paste));
+  Add("EditMenu", NewEditItem("EditEffacer", "Clear", String(), EditCommand::Clear));
   Add("EditMenu", NewItem("UntitledMenu0", kSeparator));
-  Add("EditMenu", NewItem("EditSelectAll", "Select All", "Cmd+A"));
+  Add("EditMenu", NewEditItem("EditSelectAll", "Select All", "Cmd+A", EditCommand::SelectAll));
 }
 
 void MainMenuBar::Untitled2() {
@@ -83,7 +88,9 @@ void MainMenuBar::Untitled3() {
 }
 
 class MainMenuBar& MainMenuBar() {
-  static auto* bar = new class MainMenuBar;  // lives for the whole run
+  Application* app = Application::Current();
+  auto* bar = app ? dynamic_cast<class MainMenuBar*>(app->MenuBar_()) : nullptr;
+  if (!bar) throw NilObjectException("MainMenuBar");
   return *bar;
 }
 

@@ -16,7 +16,8 @@ private:
   void Add(const String& parentPath, std::unique_ptr<MenuItem> item);
 };
 
-// The one instance, created on the first call.
+// The application's menu bar (made by start-up); raises NilObjectException
+// while there is none.
 class MainMenuBar& MainMenuBar();
 
 MenuItem& FichierMenu();

@@ -3,15 +3,25 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "calculator/MW.h"
+#include "controls/CEditNum.h"
 #include "platform/Dispatch.h"
 #include "platform/NumberText.h"
 #include "platform/Seams.h"
 #include "windows/SplashScreen.h"
 
 namespace {
-void NewAppInstance() {
-  class App& app = CreateApplication<class App>();
-  app.SetMenuBar(&MainMenuBar());
+void NewAppInstance(std::unique_ptr<class App>& owner) {
+  owner = CreateApplication<class App>();
+  owner->SetMenuBar(std::make_unique<class MainMenuBar>());
+}
+
+// Every change the numeric fields validate ends with the main window's match
+// indicator re-evaluated.
+void ReevaluateMatchAfterEveryEntry() {
+  CEditNum::SetAfterValidatedChange([] {
+    Trace("MW.CheckDiff");
+    MW().CheckDiff();
+  });
 }
 
 void ApplicationAddMenuHandlers() {
@@ -34,9 +44,10 @@ void MakeDefaultView() {
 }
 }  // namespace
 
-void Startup() {
-  NewAppInstance();
+void Startup(std::unique_ptr<class App>& owner) {
+  NewAppInstance(owner);
   ApplicationAddMenuHandlers();
+  ReevaluateMatchAfterEveryEntry();
   MakeDefaultView();
 }
 

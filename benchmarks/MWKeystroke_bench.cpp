@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "app/App.h"
 #include "app/RiredBasic.h"
 #include "app/Startup.h"
 #include "calculator/MW.h"
@@ -25,7 +26,8 @@ class MW& StartedMainWindow() {
   static QApplication* application = [] {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     auto* made = new QApplication(argc, argv);
-    Startup();
+    static std::unique_ptr<class App> program;  // kept for the whole run
+    Startup(program);
     RiredBasic::SetLangage();
     return made;
   }();

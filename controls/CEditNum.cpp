@@ -6,10 +6,8 @@
 #include <limits>
 
 #include "app/RiredBasic.h"
-#include "calculator/MW.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
-#include "platform/Seams.h"
 
 using NumberScanner::kIntegerType;
 using NumberScanner::kRealType;
@@ -31,6 +29,11 @@ const ControlRecord kEF = {"EF", Make<TextField>, 0, 0, kWidth, kHeight, 0,
                             {"BackColor", 0xFFFFFF}, {"TextFont", "System"}, {"Bold", false}, {"Italic", false},
                             {"Underline", false}}};
 
+std::function<void()>& AfterValidatedChange() {
+  static std::function<void()> routine;
+  return routine;
+}
+
 int32_t Magnitude(int32_t step) {
   return static_cast<int32_t>(std::min<int64_t>(std::abs(int64_t{step}), std::numeric_limits<int32_t>::max()));
 }
@@ -41,6 +44,10 @@ CEditNum::CEditNum() {
   AddControl(kEF);
   EF().TextChange.Bind([this] { EF_TextChange(); });
   EF().Open.Bind([this] { EF_Open(); });
+}
+
+void CEditNum::SetAfterValidatedChange(std::function<void()> routine) {
+  AfterValidatedChange() = std::move(routine);
 }
 
 void CEditNum::Apply(const String& property, const QVariant& value) {
@@ -87,8 +94,7 @@ void CEditNum::EF_TextChange() {
   } else {
     Beep();
   }
-  Trace("MW.CheckDiff");
-  MW().CheckDiff();
+  if (AfterValidatedChange()) AfterValidatedChange()();
 }
 
 bool CEditNum::EntryIsOk(const String& text) {

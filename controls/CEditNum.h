@@ -2,9 +2,10 @@
 // The numeric entry field: one text field inside a margin, in integer or real
 // mode. Every change of its text is scanned; the first character that cannot
 // continue a number is removed with a beep, a value outside the limits shows a
-// message once and turns the text red. Each change the field validates ends by
-// re-evaluating the main window's match indicator.
+// message once and turns the text red. Each change the field validates ends
+// with the routine the program sets (the main window's match indicator).
 #include <cstdint>
+#include <functional>
 #include "controls/NumberScanner.h"
 #include "controls/TFont.h"
 #include "platform/ContainerControl.h"
@@ -15,6 +16,10 @@ public:
   CEditNum();
 
   TextField& EF() const { return Find<TextField>("EF"); }
+
+  // The one routine every field calls at the end of each change it validates,
+  // accepted or not; empty: nothing more happens.
+  static void SetAfterValidatedChange(std::function<void()> routine);
 
   // Handlers.
   void EF_TextChange();

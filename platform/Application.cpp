@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -13,6 +14,8 @@
 #include "platform/MenuItem.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
+#include "platform/PaintReport.h"
+#include "platform/Window.h"
 
 namespace {
 Application* gCurrent = nullptr;
@@ -30,37 +33,33 @@ String BundleContentsPath() {
   return dir.absolutePath();
 }
 
-bool StandardEditCommand(const String& name) {
+void RunEditCommand(EditCommand command) {
   QWidget* focus = QApplication::focusWidget();
   if (auto* field = qobject_cast<QLineEdit*>(focus)) {
-    if (name == "EditUndo") field->undo();
-    else if (name == "EditCut") field->cut();
-    else if (name == "EditCopy") field->copy();
-    else if (name == "EditPaste") field->paste();
-    else if (name == "EditEffacer") {
-      if (field->hasSelectedText()) field->del();  // the selection only
-    } else if (name == "EditSelectAll") field->selectAll();
-    else return false;
-    return true;
+    switch (command) {
+      case EditCommand::Undo: field->undo(); break;
+      case EditCommand::Cut: field->cut(); break;
+      case EditCommand::Copy: field->copy(); break;
+      case EditCommand::Paste: field->paste(); break;
+      case EditCommand::Clear:
+        if (field->hasSelectedText()) field->del();  // the selection only
+        break;
+      case EditCommand::SelectAll: field->selectAll(); break;
+    }
+  } else if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
+    switch (command) {
+      case EditCommand::Undo: area->undo(); break;
+      case EditCommand::Cut: area->cut(); break;
+      case EditCommand::Copy: area->copy(); break;
+      case EditCommand::Paste: area->paste(); break;
+      case EditCommand::Clear: area->textCursor().removeSelectedText(); break;
+      case EditCommand::SelectAll: area->selectAll(); break;
+    }
+  } else if (auto* page = qobject_cast<QTextEdit*>(focus); page && page->isReadOnly()) {
+    // A page view offers its text to copy, and nothing to change.
+    if (command == EditCommand::Copy) page->copy();
+    else if (command == EditCommand::SelectAll) page->selectAll();
   }
-  if (auto* area = qobject_cast<QPlainTextEdit*>(focus)) {
-    if (name == "EditUndo") area->undo();
-    else if (name == "EditCut") area->cut();
-    else if (name == "EditCopy") area->copy();
-    else if (name == "EditPaste") area->paste();
-    else if (name == "EditEffacer") area->textCursor().removeSelectedText();
-    else if (name == "EditSelectAll") area->selectAll();
-    else return false;
-    return true;
-  }
-  // A page view offers its text to copy, and nothing to change.
-  if (auto* page = qobject_cast<QTextEdit*>(focus); page && page->isReadOnly()) {
-    if (name == "EditCopy") page->copy();
-    else if (name == "EditSelectAll") page->selectAll();
-    else return false;
-    return true;
-  }
-  return false;
 }
 }  // namespace
 
@@ -73,28 +72,27 @@ Application::Application(Token) {
   InstallDeferredIconStyle();
 }
 
-void DestroyApplication() { delete gCurrent; }
-
 Application::~Application() {
   if (gCurrent == this) gCurrent = nullptr;
 }
 
 Application* Application::Current() { return gCurrent; }
 
-int Application::MajorVersion() const { return ORVALIS_MAJOR_VERSION; }
-int Application::MinorVersion() const { return ORVALIS_MINOR_VERSION; }
-int Application::BugVersion() const { return ORVALIS_BUG_VERSION; }
-int Application::NonReleaseVersion() const { return ORVALIS_NON_RELEASE_VERSION; }
+int Application::MajorVersion() const { return APPLICATION_MAJOR_VERSION; }
+int Application::MinorVersion() const { return APPLICATION_MINOR_VERSION; }
+int Application::BugVersion() const { return APPLICATION_BUG_VERSION; }
+int Application::NonReleaseVersion() const { return APPLICATION_NON_RELEASE_VERSION; }
 
 String Application::LongVersion() const {
   return Str(MajorVersion()) + "." + Str(MinorVersion()) + "." + Str(BugVersion()) + " (" +
          Str(NonReleaseVersion()) + ")";
 }
 
+// A bundle put in place for a test holds the running executable's name.
 std::shared_ptr<FolderItem> Application::ExecutableFile() const {
-  if (!BundleContentsOverride().isEmpty())
-    return std::make_shared<FolderItem>(BundleContentsOverride() + "/MacOS/Orvalis");
-  return std::make_shared<FolderItem>(QCoreApplication::applicationFilePath());
+  const String path = QCoreApplication::applicationFilePath();
+  if (BundleContentsOverride().isEmpty()) return std::make_shared<FolderItem>(path);
+  return std::make_shared<FolderItem>(BundleContentsOverride() + "/MacOS/" + QFileInfo(path).fileName());
 }
 
 String Application::ExecutableFolderPath() {
@@ -110,6 +108,8 @@ void Application::SetBundleContentsForTesting(const String& contentsPath) {
   BundleContentsOverride() = contentsPath;
 }
 
+void Application::SetMenuBar(std::unique_ptr<MenuBar> bar) { menuBar_ = std::move(bar); }
+
 void Application::AddMenuHandler(const String& itemName, std::function<bool()> handler) {
   menuHandlers_[itemName] = std::move(handler);
 }
@@ -123,7 +123,7 @@ void Application::DoMenuCommand(const MenuItem& item) {
       RequestQuit();
       return;
     }
-    StandardEditCommand(name);
+    if (const auto command = item.StandardEditCommand()) RunEditCommand(*command);
   });
 }
 
@@ -146,4 +146,22 @@ void Application::ReportUnhandled(const std::exception& error) {
     handled = false;
   }
   if (!handled) MsgBox(String("Unhandled exception: ") + String::fromUtf8(error.what()), 16);
+}
+
+ProgramRun::ProgramRun(int& argc, char** argv, const String& name)
+    : toolkit_(std::make_unique<QApplication>(argc, argv)) {
+  InstallPaintReport();
+  QApplication::setApplicationName(name);
+  // Closing the last window leaves the program running, as on the desktop the
+  // program was made for: only Quit ends it.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+ProgramRun::~ProgramRun() = default;
+
+int ProgramRun::Exec() {
+  const Application* app = Application::Current();
+  const int status = app && app->HasQuit() ? 0 : QApplication::exec();
+  WindowRegistry::DestroyAll();
+  return status;
 }

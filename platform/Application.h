@@ -16,7 +16,7 @@ public:
   class Token {
     Token() = default;
     template <class A>
-    friend A& CreateApplication();
+    friend std::unique_ptr<A> CreateApplication();
   };
   explicit Application(Token);
   virtual ~Application();
@@ -49,8 +49,10 @@ public:
   // Tests point the bundle at the build's application folder (its Contents/).
   static void SetBundleContentsForTesting(const String& contentsPath);
 
-  MenuBar* MenuBar_() const { return menuBar_; }
-  void SetMenuBar(MenuBar* bar) { menuBar_ = bar; }
+  // The menu bar, owned by the application; windows show it and must be gone
+  // before the application object is.
+  MenuBar* MenuBar_() const { return menuBar_.get(); }
+  void SetMenuBar(std::unique_ptr<MenuBar> bar);
   // Binds the command of the menu item named `itemName`; the handler returns
   // whether it handled the command.
   void AddMenuHandler(const String& itemName, std::function<bool()> handler);
@@ -68,15 +70,30 @@ public:
   void ReportUnhandled(const std::exception& error);
 
 private:
-  MenuBar* menuBar_ = nullptr;
+  std::unique_ptr<MenuBar> menuBar_;
   std::map<String, std::function<bool()>> menuHandlers_;
   bool hasQuit_ = false;
 };
 
-// Creates the one application object of class A and hands it to the framework;
-// it lives until DestroyApplication.
+// Creates the one application object of class A and hands it to the framework
+// for as long as its owner keeps it.
 template <class A>
-A& CreateApplication() {
-  return *new A(Application::Token{});
+std::unique_ptr<A> CreateApplication() {
+  return std::unique_ptr<A>(new A(Application::Token{}));
 }
-void DestroyApplication();
+
+// The process around the program: the toolkit set up for a desktop program of
+// that name, whose windows stay until it quits, and the event loop.
+class ProgramRun {
+public:
+  ProgramRun(int& argc, char** argv, const String& name);
+  ~ProgramRun();
+  ProgramRun(const ProgramRun&) = delete;
+  ProgramRun& operator=(const ProgramRun&) = delete;
+  // Runs the event loop until the application quits (not at all when it has
+  // already), then takes every window down; returns the exit code.
+  int Exec();
+
+private:
+  std::unique_ptr<class QApplication> toolkit_;
+};

@@ -124,13 +124,12 @@ MenuBar::~MenuBar() = default;
 void MenuBar::Append(std::unique_ptr<MenuItem> menu) {
   menu->EnsureSubmenu();
   menu->parent_ = this;
+  std::erase(bars_, nullptr);
   for (QMenuBar* bar : bars_) bar->addAction(menu->Action());
   children_.push_back(std::move(menu));
 }
 
 void MenuBar::AttachTo(QMenuBar* bar) {
-  bars_.push_back(bar);
+  bars_.emplace_back(bar);
   AddChildActionTo(bar);
 }
-
-void MenuBar::DetachFrom(QMenuBar* bar) { std::erase(bars_, bar); }

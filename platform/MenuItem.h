@@ -3,13 +3,19 @@
 // separator line, "&" marks the letter of a keyboard mnemonic unless the item
 // shows its text literally), a keyboard shortcut in the framework's notation ("Cmd+Q" is
 // Ctrl+Q here, "F1" the function key), Visible, Checked and an Integer Tag.
+#include <QPointer>
 #include <memory>
+#include <optional>
 #include <vector>
 #include "platform/String.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
+
+// The standard Edit commands: the framework carries them out on the focused
+// text field when the program's handler leaves the command to it.
+enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
 
 class MenuItem {
 public:
@@ -37,6 +43,7 @@ public:
 
   // The framework's variants of an item (application menu, preferences, quit).
   virtual bool IsQuitItem() const { return false; }
+  virtual std::optional<EditCommand> StandardEditCommand() const { return std::nullopt; }
 
   virtual void Append(std::unique_ptr<MenuItem> child);
   int Count() const { return static_cast<int>(children_.size()); }
@@ -84,17 +91,28 @@ public:
   bool IsQuitItem() const override { return true; }
 };
 
+// An item of the Edit menu that stands for one of the standard commands.
+class EditMenuItem : public MenuItem {
+public:
+  EditMenuItem(const String& name, const String& text, const String& shortcut, EditCommand command)
+      : MenuItem(name, text, shortcut), command_(command) {}
+  std::optional<EditCommand> StandardEditCommand() const override { return command_; }
+
+private:
+  EditCommand command_;
+};
+
 // The bar itself is the root item; its children are the menus.
 class MenuBar : public MenuItem {
 public:
   MenuBar();
   ~MenuBar() override;
-  // Shows this bar's menus in a window's Qt menu bar.
+  // Shows this bar's menus in a window's Qt menu bar, for as long as that one
+  // exists.
   void AttachTo(QMenuBar* bar);
-  void DetachFrom(QMenuBar* bar);
   // Adds a menu to the bar.
   void Append(std::unique_ptr<MenuItem> menu) override;
 
 private:
-  std::vector<QMenuBar*> bars_;
+  std::vector<QPointer<QMenuBar>> bars_;
 };

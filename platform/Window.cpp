@@ -163,7 +163,6 @@ Window::Window(Token) : frame_(std::make_unique<WindowFrame>(this)) {
 Window::~Window() {
   std::erase(ShownWindows(), this);
   DestroyControls();
-  if (menuBar_ && qtMenuBar_) menuBar_->DetachFrom(qtMenuBar_);
   if (modalLoop_) modalLoop_->quit();
 }
 
@@ -321,15 +320,14 @@ void Window::SetHasBackColor(bool has) {
   content_->update();
 }
 
+// A bar shown before lets go of this window when its Qt bar is deleted.
 void Window::SetMenuBar(MenuBar* bar) {
-  if (menuBar_ && qtMenuBar_) menuBar_->DetachFrom(qtMenuBar_);
-  menuBar_ = bar;
+  delete qtMenuBar_;
+  qtMenuBar_ = nullptr;
   if (!bar) return;
-  if (!qtMenuBar_) {
-    qtMenuBar_ = new QMenuBar(frame_.get());
-    qtMenuBar_->setNativeMenuBar(false);
-    static_cast<QVBoxLayout*>(frame_->layout())->insertWidget(0, qtMenuBar_);
-  }
+  qtMenuBar_ = new QMenuBar(frame_.get());
+  qtMenuBar_->setNativeMenuBar(false);
+  static_cast<QVBoxLayout*>(frame_->layout())->insertWidget(0, qtMenuBar_);
   bar->AttachTo(qtMenuBar_);
 }
 

@@ -75,7 +75,8 @@ public:
   void SetBackColor(const Color& color);
   bool HasBackColor() const { return hasBackColor_; }
   void SetHasBackColor(bool has);
-  MenuBar* MenuBar_() const { return menuBar_; }
+  // Shows that bar's menus above the content area (the bar belongs to the
+  // application; null shows none).
   void SetMenuBar(MenuBar* bar);
 
   // The user's close request (close box): CancelClose decides, else the window
@@ -106,7 +107,6 @@ private:
   std::unique_ptr<WindowFrame> frame_;
   WindowContent* content_ = nullptr;
   QMenuBar* qtMenuBar_ = nullptr;
-  MenuBar* menuBar_ = nullptr;
   std::shared_ptr<Picture> backdrop_;
   Color backColor_ = Color(0xFFFFFF);
   bool hasBackColor_ = false;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/App.h"
 #include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/PrinterSetup.h"
@@ -43,7 +44,8 @@ void StartProgram(int* argc, char*** argv) {
     gMessages.push_back(call);
     return 1;
   });
-  Startup();
+  static std::unique_ptr<class App> program;  // kept for the whole run
+  Startup(program);
   OpenApplication();
 }
 

@@ -87,10 +87,11 @@ TEST_F(MainMenuBarTest, AccessorsSearchTheInstalledBarAtEveryCall) {
   EXPECT_EQ(&MenuSuppress(), suppress);
   EXPECT_NE(dynamic_cast<AppleMenuItem*>(&MenuCheckUpdate()), nullptr);
   EXPECT_NE(dynamic_cast<PrefsMenuItem*>(&AidePreferences()), nullptr);
-  App().SetMenuBar(nullptr);
+  StopProgram();
   EXPECT_THROW(MenuSuppress(), NilObjectException);
-  App().SetMenuBar(&MainMenuBar());
-  EXPECT_EQ(&MenuSuppress(), suppress);
+  EXPECT_THROW(MainMenuBar(), NilObjectException);
+  StartProgram();
+  EXPECT_EQ(MenuSuppress().Name(), "MenuSuppress");
 }
 }  // namespace
 

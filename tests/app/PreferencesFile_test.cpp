@@ -304,7 +304,7 @@ TEST_F(PreferencesFileTest, AFolderThatCannotBeMadeIsReportedAndStartUpGoesOn) {
   if (!bundle.isEmpty()) Application::SetBundleContentsForTesting(String::fromUtf8(bundle) + "/Contents");
   const String configHome = FreshPreferencesFolder();
   WriteLines(configHome + "/Brevanne", {"keep me"});
-  Startup();
+  RunStartupChain();
   Dispatch([] { App().Event_Open(); });
 
   ASSERT_EQ(boxes_.Count(), 1);
@@ -372,7 +372,7 @@ TEST_P(SpecialPlaceTest, IsReportedAndLeftAsItIs) {
   GetParam().Make(place);
   struct stat before {};
   ASSERT_EQ(::lstat(place.constData(), &before), 0);
-  Startup();
+  RunStartupChain();
   Dispatch([] { App().Event_Open(); });
 
   ASSERT_EQ(boxes_.Count(), 1);

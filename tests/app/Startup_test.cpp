@@ -66,7 +66,7 @@ TEST_F(StartupTest, ShowsTheSplashAndKeepsTheMainWindowHidden) {
 TEST_F(StartupTest, WithoutItsPicturesTheSplashIsPlainDarkAndTheMainWindowStillComes) {
   Application::SetBundleContentsForTesting("/nonexistent/Orvalis.app/Contents");
   FreshPreferencesFolder();
-  Startup();
+  RunStartupChain();
   OpenApplication();
   Application::SetBundleContentsForTesting(String());
   class SplashScreen& splash = SplashScreen();
@@ -148,7 +148,7 @@ TEST_F(StartupTest, AnExceptionInAHandlerShowsTheMessageAndTheProgramGoesOn) {
 
 TEST_F(StartupTest, AnExceptionEndingTheOpenEventEarlyStillShowsTheMainWindow) {
   FreshPreferencesFolder();
-  Startup();
+  RunStartupChain();
   App().SetMenuBar(nullptr);  // the third step then finds no Tools menu
   std::vector<String> trace;
   Seams::SetTraceHandler([&](const String& step) { trace.push_back(step); });

@@ -1,13 +1,15 @@
 #pragma once
 // A plain window holding one control of class C named "Field", shown, with the
-// system services recorded: message boxes, beeps and the main window's
-// indicator re-evaluations. Typing and pasting go through the real widgets.
+// system services recorded: message boxes, beeps and the calls of the routine
+// that ends every validated change. Typing and pasting go through the real
+// widgets.
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/RiredBasic.h"
+#include "controls/CEditNum.h"
 #include "platform/TextField.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
@@ -30,13 +32,11 @@ class FieldHostTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RiredBasic::Langage = 0;
-    Seams::SetTraceHandler([this](const String& step) {
-      if (step == "MW.CheckDiff") ++checkDiffs;
-    });
+    CEditNum::SetAfterValidatedChange([this] { ++checkDiffs; });
     Host().Show();
   }
   void TearDown() override {
-    Seams::SetTraceHandler({});
+    CEditNum::SetAfterValidatedChange({});
     WindowRegistry::DestroyAll();
     RiredBasic::Langage = 0;
   }

@@ -117,7 +117,7 @@ public:
 
 TEST_F(WindowTest, AnExceptionFromAControlsOwnEventIsReported) {
   MsgBoxRecorder boxes;
-  CreateApplication<Application>();
+  const auto app = CreateApplication<Application>();
   class Probe& probe = Probe();
   auto& button = static_cast<PushButton&>(probe.AddControl({"Button", Make<ThrowingButton>, 0, 40, 80, 20, 0, {}}));
   auto& field = static_cast<TextField&>(probe.AddControl({"Field", Make<ThrowingField>, 0, 70, 80, 20, 0, {}}));
@@ -131,7 +131,6 @@ TEST_F(WindowTest, AnExceptionFromAControlsOwnEventIsReported) {
   EXPECT_EQ(boxes.Calls()[1].Text, "Unhandled exception: field");
   EXPECT_EQ(boxes.Calls()[2].Text, "Unhandled exception: field");
   EXPECT_EQ(boxes.Calls()[3].Text, "Unhandled exception: timer");
-  DestroyApplication();
 }
 
 // A control tried without the program still reports what its events throw.

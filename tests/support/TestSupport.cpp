@@ -66,6 +66,16 @@ String FreshPreferencesFolder() {
   return path;
 }
 
+namespace {
+// The application object of the program started, as main holds it.
+std::unique_ptr<class App>& RunningApplication() {
+  static std::unique_ptr<class App> app;
+  return app;
+}
+}  // namespace
+
+void RunStartupChain() { Startup(RunningApplication()); }
+
 void UseBuiltBundle() {
   const QByteArray bundle = qgetenv("ORVALIS_BUNDLE");
   if (!bundle.isEmpty()) Application::SetBundleContentsForTesting(String::fromUtf8(bundle) + "/Contents");
@@ -74,13 +84,13 @@ void UseBuiltBundle() {
 void StartProgram() {
   UseBuiltBundle();
   FreshPreferencesFolder();
-  Startup();
+  RunStartupChain();
   OpenApplication();
 }
 
 void StopProgram() {
   WindowRegistry::DestroyAll();
-  DestroyApplication();
+  RunningApplication().reset();
   ForgetPicturesForTesting();
 }
 

@@ -80,6 +80,9 @@ private:
 // the windows and the application object.
 void StartProgram();
 void StopProgram();
+// The start-up chain alone (no Open event), its application object kept until
+// StopProgram.
+void RunStartupChain();
 
 // Delivers the events already posted (deferred activations, queued calls),
 // without waiting for any timer.

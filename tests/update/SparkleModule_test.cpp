@@ -41,7 +41,7 @@ protected:
     });
     FreshPreferencesFolder();
     Application::SetBundleContentsForTesting(bundle.Contents());
-    Startup();
+    RunStartupChain();
     OpenApplication();
   }
   void ChooseCheckForUpdate() { App().DoMenuCommand(MenuCheckUpdate()); }

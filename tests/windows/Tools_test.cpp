@@ -61,7 +61,7 @@ TEST_F(ToolsTest, AStartUpThatReadsTheFileMakesThePaletteAndStillCentresTheMainW
   const String configHome = FreshPreferencesFolder();
   ASSERT_TRUE(QDir(configHome).mkdir("Brevanne"));
   WritePreferences(configHome + "/Brevanne/MacPrefsOrvalis.txt", "300", "400");
-  Startup();
+  RunStartupChain();
   OpenApplication();
   ASSERT_TRUE(PaletteMade());
   EXPECT_FALSE(Tools().Visible());
