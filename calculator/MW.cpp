@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/App.h"
-#include "app/MainMenuBar.h"
 #include "app/Pictures.h"
 #include "app/RiredBasic.h"
 #include "calculator/RiredDate.h"
@@ -80,7 +79,9 @@ constexpr Color kNoMatch = RGB(255, 0, 0);
 class MW& MW() { return ImplicitInstance<class MW>(); }
 
 void MW::Layout() {
-  SetMenuBar(&MainMenuBar());
+  // The application's menu bar; a main window made without the program (a
+  // tool driving its calculation alone) shows none.
+  if (const Application* app = Application::Current()) SetMenuBar(app->MenuBar_());
   ApplyRecord(kRecord);
 }
 
