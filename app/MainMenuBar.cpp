@@ -10,8 +10,8 @@ namespace {
 constexpr const char* kSeparator = "-";
 
 template <class Item = MenuItem, class... Kind>
-std::unique_ptr<MenuItem> NewItem(const String& name, const String& text = String(),
-                                  const String& shortcut = String(), Kind... kind) {
+std::unique_ptr<MenuItem> NewItem(const String& name, const String& text = String(), const String& shortcut = String(),
+                                  Kind... kind) {
   auto item = std::make_unique<Item>(name, text, shortcut, kind...);
   item->SetAutoEnable(true);
   return item;

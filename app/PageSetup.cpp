@@ -18,8 +18,14 @@ constexpr double kMillimetresPerInch = 25.4;
 // The record's values, all read before any is taken, so that a failure while
 // reading leaves the application's values whole.
 PageSetup::PageValues ReadPage(const PrinterSetup& setup) {
-  return {setup.PageTop(), setup.PageLeft(), setup.PageWidth(), setup.PageHeight(),
-          setup.Width(),   setup.Height(),   setup.HorizontalResolution(), setup.VerticalResolution()};
+  return {setup.PageTop(),
+          setup.PageLeft(),
+          setup.PageWidth(),
+          setup.PageHeight(),
+          setup.Width(),
+          setup.Height(),
+          setup.HorizontalResolution(),
+          setup.VerticalResolution()};
 }
 }  // namespace
 

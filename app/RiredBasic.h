@@ -24,8 +24,8 @@ extern int MWTop, MWLeft;
 extern bool PaperScaling;
 
 // Message-box result codes.
-constexpr int OKPressed = 1, CancelPressed = 2, AbortPressed = 3, RetryPressed = 4, IgnorePressed = 5,
-              YesPressed = 6, NoPressed = 7;
+constexpr int OKPressed = 1, CancelPressed = 2, AbortPressed = 3, RetryPressed = 4, IgnorePressed = 5, YesPressed = 6,
+              NoPressed = 7;
 
 // Links and names that do not depend on the language.
 extern String WebFolder;         // the product's folder on the maker's site

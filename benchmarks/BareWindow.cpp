@@ -7,12 +7,11 @@
 
 #include "platform/PaintReport.h"
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    InstallPaintReport();
-    QWidget window;
-    window.resize(500, 162);
-    window.show();
-    return app.exec();
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  InstallPaintReport();
+  QWidget window;
+  window.resize(500, 162);
+  window.show();
+  return app.exec();
 }

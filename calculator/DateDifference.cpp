@@ -24,7 +24,9 @@ int64_t FloorMod(int64_t a, int64_t b) {
 
 }  // namespace
 
-DateDifference::DateDifference(const Date& a, const Date& b) { *this = BetweenSeconds(WholeSeconds(a), WholeSeconds(b)); }
+DateDifference::DateDifference(const Date& a, const Date& b) {
+  *this = BetweenSeconds(WholeSeconds(a), WholeSeconds(b));
+}
 
 DateDifference DateDifference::BetweenSeconds(int64_t a, int64_t b) {
   const bool negative = b < a;

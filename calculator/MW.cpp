@@ -46,9 +46,20 @@ const ControlRecord kControls[] = {
     {"LabelDiffTime2", Make<Label>, 20, 211, 511, 20, 6, kLabel},
     {"LabelDiffTime3", Make<Label>, 20, 235, 511, 20, 7, kLabel},
     {"LabelDifffDate", Make<Label>, 123, 164, 309, 20, 8, kLabel},
-    {"CEditNum1", Make<CEditNum>, 172, 291, 100, 22, 9,
-     {{"HasBackColor", false}, {"EraseBackground", true}, {"UseFocusRing", false}, {"AcceptFocus", false},
-      {"AcceptTabs", false}, {"Margin", 0}, {"IPas", 0}}},
+    {"CEditNum1",
+     Make<CEditNum>,
+     172,
+     291,
+     100,
+     22,
+     9,
+     {{"HasBackColor", false},
+      {"EraseBackground", true},
+      {"UseFocusRing", false},
+      {"AcceptFocus", false},
+      {"AcceptTabs", false},
+      {"Margin", 0},
+      {"IPas", 0}}},
     {"PBAdd", Make<PushButton>, 185, 259, 184, 20, 10, {{"Caption", "Add"}}},
     {"PopupUnits", Make<PopupMenu>, 277, 291, 110, 20, 11, {{"ListIndex", 0}}},
     {"LabelH", Make<Label>, 141, 292, 27, 20, 12, {{"TextAlign", 1}, {"Text", "H ="}}},
@@ -76,7 +87,9 @@ constexpr Color kMatch = RGB(0, 255, 0);
 constexpr Color kNoMatch = RGB(255, 0, 0);
 }  // namespace
 
-class MW& MW() { return ImplicitInstance<class MW>(); }
+class MW& MW() {
+  return ImplicitInstance<class MW>();
+}
 
 void MW::Layout() {
   // The application's menu bar; a main window made without the program (a

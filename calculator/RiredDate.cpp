@@ -22,29 +22,29 @@ namespace {
 constexpr int kButtonHeight = 20;
 
 const LanguageTable kMonths("RiredDate months", {
-    {"January", "Janvier", "Januar"},
-    {"February", "Février", "Februar"},
-    {"March", "Mars", "März"},
-    {"April", "Avril", "April"},
-    {"May", "Mai", "Mai"},
-    {"June", "Juin", "Juni"},
-    {"July", "Juillet", "Juli"},
-    {"August", "Août", "August"},
-    {"September", "Septembre", "September"},
-    {"October", "Octobre", "Oktober"},
-    {"November", "Novembre", "November"},
-    {"December", "Décembre", "Dezember"},
-});
+                                                    {"January", "Janvier", "Januar"},
+                                                    {"February", "Février", "Februar"},
+                                                    {"March", "Mars", "März"},
+                                                    {"April", "Avril", "April"},
+                                                    {"May", "Mai", "Mai"},
+                                                    {"June", "Juin", "Juni"},
+                                                    {"July", "Juillet", "Juli"},
+                                                    {"August", "Août", "August"},
+                                                    {"September", "Septembre", "September"},
+                                                    {"October", "Octobre", "Oktober"},
+                                                    {"November", "Novembre", "November"},
+                                                    {"December", "Décembre", "Dezember"},
+                                                });
 
 const LanguageTable kDays("RiredDate weekdays", {
-    {"Sunday", "Dimanche", "Sonntag"},
-    {"Monday", "Lundi", "Montag"},
-    {"Tuesday", "Mardi", "Dienstag"},
-    {"Wednesday", "Mercredi", "Mittwoch"},
-    {"Thursday", "Jeudi", "Donnerstag"},
-    {"Friday", "Vendredi", "Freitag"},
-    {"Saturday", "Samedi", "Samstag"},
-});
+                                                    {"Sunday", "Dimanche", "Sonntag"},
+                                                    {"Monday", "Lundi", "Montag"},
+                                                    {"Tuesday", "Mardi", "Dienstag"},
+                                                    {"Wednesday", "Mercredi", "Mittwoch"},
+                                                    {"Thursday", "Jeudi", "Donnerstag"},
+                                                    {"Friday", "Vendredi", "Freitag"},
+                                                    {"Saturday", "Samedi", "Samstag"},
+                                                });
 
 String HeadingsOf(const String& letters) {
   String headings;
@@ -60,24 +60,24 @@ void SetPasteTag(const String& tag) { DlgDate().BBPaste().SetHelpTag(tag); }
 // grid's headings (Sunday first), and the help tags of the picker's copy and
 // paste buttons.
 const LanguageTable kTexts("RiredDate", {
-    {&StrOkDate, "Ok", "Ok", "Ok"},
-    {&StrCancelDate, "Cancel", "Annuler", "Abbrechen"},
-    {&StrFormat, "DD/MM/YYYY", "JJ/MM/AAAA", "TT/MM/JJJJ"},
-    {&StrGoToDate, "Go to date:", "Aller à la date:", "Gehe zu Datum:"},
-    {&StrCalandarTitle, "Calendar", "Calendrier", "Kalender"},
-    {&StrYearChoice, "Year choice", "Choix de l'année", "Jahr Wahl"},
-    {&StrMonthChoice, "Month choice", "Choix du mois", "Month Wahl"},
-    {&StrYear, "Year", "Année", "Jahr"},
-    {&StrMonth, "Month", "Mois", "Monat"},
-    {&SetDayLetters, "SMTWTFS", "DLMMJVS", "SMDMDFS"},
-    {&SetCopyTag, "Copy date", "Copier la date", "Kopiere Datum"},
-    {&SetPasteTag, "Paste date", "Coller la date", "Einfügen Datum"},
-});
+                                            {&StrOkDate, "Ok", "Ok", "Ok"},
+                                            {&StrCancelDate, "Cancel", "Annuler", "Abbrechen"},
+                                            {&StrFormat, "DD/MM/YYYY", "JJ/MM/AAAA", "TT/MM/JJJJ"},
+                                            {&StrGoToDate, "Go to date:", "Aller à la date:", "Gehe zu Datum:"},
+                                            {&StrCalandarTitle, "Calendar", "Calendrier", "Kalender"},
+                                            {&StrYearChoice, "Year choice", "Choix de l'année", "Jahr Wahl"},
+                                            {&StrMonthChoice, "Month choice", "Choix du mois", "Month Wahl"},
+                                            {&StrYear, "Year", "Année", "Jahr"},
+                                            {&StrMonth, "Month", "Mois", "Monat"},
+                                            {&SetDayLetters, "SMTWTFS", "DLMMJVS", "SMDMDFS"},
+                                            {&SetCopyTag, "Copy date", "Copier la date", "Kopiere Datum"},
+                                            {&SetPasteTag, "Paste date", "Coller la date", "Einfügen Datum"},
+                                        });
 
 // The long date: %1 the weekday, %2 the month, %3 the day, %4 the year.
 const LanguageTable kLongDate("RiredDate long date", {
-    {"%1, %2 %3, %4", "%1 %3 %2 %4", "%1 %3 %2, %4"},
-});
+                                                         {"%1, %2 %3, %4", "%1 %3 %2 %4", "%1 %3 %2, %4"},
+                                                     });
 
 // Entry `number` (from 1) of a table of names in the language in force.
 String NameOf(const LanguageTable& names, int number) {

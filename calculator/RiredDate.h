@@ -14,8 +14,8 @@ extern String StrYearChoice;
 extern String StrMonthChoice;
 extern String StrYear;
 extern String StrMonth;
-extern int PBHeightDate;         // height of the chooser's buttons
-extern String StrInitialValue;   // column headings of the month grid: a letter and a tab per weekday
+extern int PBHeightDate;        // height of the chooser's buttons
+extern String StrInitialValue;  // column headings of the month grid: a letter and a tab per weekday
 extern String StrFormat;
 extern String StrGoToDate;
 

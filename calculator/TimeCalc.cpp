@@ -22,21 +22,22 @@ String StrSwap;
 namespace {
 constexpr int kGroup = 3;
 
-const LanguageTable kTexts("TimeCalc", {
-    {&StrDifDate, "Date difference", "Différence de date", "Datum Unterschied"},
-    {&StrNow, "Now", "Maintenant", "Jetz"},
-    {&StrDateA, "Date A", "Date A", "Datum A"},
-    {&StrDateB, "Date B", "Date B", "Datum B"},
-    {&StrAdd, "Date B = Date A + H", "Date B = Date A + H", "Datum B = Datum A + H"},
-    {&StrSec, "Second(s)", "Seconde(s)", "Sekunde(n)"},
-    {&StrMinute, "Minute(s)", "Minute(s)", "Minute(n)"},
-    {&StrHour, "Hour(s)", "Heure(s)", "Stunde(en)"},
-    {&StrDay, "Day(s)", "Jour(s)", "Tag(e)"},
-    {&StrWeek, "Week(s)", "Semaine(s)", "Woche(n)"},
-    {&StrMonthx, "Month(s)", "Mois", "Monat(e)"},
-    {&StrYearx, "Year(s)", "Année(s)", "Jahr(e)"},
-    {&StrSwap, "Swap date A and B", "Échanger les dates A et B", "Tauschen Datum A und B"},
-});
+const LanguageTable kTexts("TimeCalc",
+                           {
+                               {&StrDifDate, "Date difference", "Différence de date", "Datum Unterschied"},
+                               {&StrNow, "Now", "Maintenant", "Jetz"},
+                               {&StrDateA, "Date A", "Date A", "Datum A"},
+                               {&StrDateB, "Date B", "Date B", "Datum B"},
+                               {&StrAdd, "Date B = Date A + H", "Date B = Date A + H", "Datum B = Datum A + H"},
+                               {&StrSec, "Second(s)", "Seconde(s)", "Sekunde(n)"},
+                               {&StrMinute, "Minute(s)", "Minute(s)", "Minute(n)"},
+                               {&StrHour, "Hour(s)", "Heure(s)", "Stunde(en)"},
+                               {&StrDay, "Day(s)", "Jour(s)", "Tag(e)"},
+                               {&StrWeek, "Week(s)", "Semaine(s)", "Woche(n)"},
+                               {&StrMonthx, "Month(s)", "Mois", "Monat(e)"},
+                               {&StrYearx, "Year(s)", "Année(s)", "Jahr(e)"},
+                               {&StrSwap, "Swap date A and B", "Échanger les dates A et B", "Tauschen Datum A und B"},
+                           });
 }  // namespace
 
 void SetTimeLangage() {

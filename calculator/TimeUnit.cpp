@@ -4,7 +4,7 @@
 
 namespace TimeUnit {
 namespace {
-const String* const kText[kCount] = {&TimeCalc::StrSec,  &TimeCalc::StrMinute, &TimeCalc::StrHour,  &TimeCalc::StrDay,
+const String* const kText[kCount] = {&TimeCalc::StrSec,  &TimeCalc::StrMinute, &TimeCalc::StrHour, &TimeCalc::StrDay,
                                      &TimeCalc::StrWeek, &TimeCalc::StrMonthx, &TimeCalc::StrYearx};
 }  // namespace
 

@@ -22,11 +22,28 @@ constexpr Color kSystemTextColor = Color(0x000000);
 constexpr Color kFieldBackColor = Color(0xFFFFFF);
 constexpr Color kOutOfRangeColor = Color(0xFF0000);
 
-const ControlRecord kEF = {"EF", Make<TextField>, 0, 0, kWidth, kHeight, 0,
-                           {{"LockLeft", true}, {"LockTop", true}, {"Alignment", 2}, {"Border", true},
-                            {"UseFocusRing", true}, {"ReadOnly", false}, {"Password", false}, {"LimitText", 0},
-                            {"AutomaticallyCheckSpelling", false}, {"Text", ""}, {"TextColor", 0x000000},
-                            {"BackColor", 0xFFFFFF}, {"TextFont", "System"}, {"Bold", false}, {"Italic", false},
+const ControlRecord kEF = {"EF",
+                           Make<TextField>,
+                           0,
+                           0,
+                           kWidth,
+                           kHeight,
+                           0,
+                           {{"LockLeft", true},
+                            {"LockTop", true},
+                            {"Alignment", 2},
+                            {"Border", true},
+                            {"UseFocusRing", true},
+                            {"ReadOnly", false},
+                            {"Password", false},
+                            {"LimitText", 0},
+                            {"AutomaticallyCheckSpelling", false},
+                            {"Text", ""},
+                            {"TextColor", 0x000000},
+                            {"BackColor", 0xFFFFFF},
+                            {"TextFont", "System"},
+                            {"Bold", false},
+                            {"Italic", false},
                             {"Underline", false}}};
 
 std::function<void()>& AfterValidatedChange() {
@@ -46,9 +63,7 @@ CEditNum::CEditNum() {
   EF().Open.Bind([this] { EF_Open(); });
 }
 
-void CEditNum::SetAfterValidatedChange(std::function<void()> routine) {
-  AfterValidatedChange() = std::move(routine);
-}
+void CEditNum::SetAfterValidatedChange(std::function<void()> routine) { AfterValidatedChange() = std::move(routine); }
 
 void CEditNum::Apply(const String& property, const QVariant& value) {
   if (property == "Margin") Margin = value.toInt();

@@ -100,18 +100,13 @@ void Dispose(int32_t dispoLeg, int32_t dispoArrow, int32_t margin, Parts& parts)
       CaptionAbove(margin, parts);
       AcrossTheRow(dispoArrow, margin, parts);
       break;
-    case 1:
-      CaptionLeft(margin, parts);
-      break;
-    case 2:
-      CaptionRight(margin, parts);
-      break;
+    case 1: CaptionLeft(margin, parts); break;
+    case 2: CaptionRight(margin, parts); break;
     case 3:
       CaptionBelow(margin, parts);
       AcrossTheRow(dispoArrow, margin, parts);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 }  // namespace CombiArrangement

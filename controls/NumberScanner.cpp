@@ -32,14 +32,14 @@ const char* const kScientific = "-#.000000e";
 // the end.
 constexpr std::size_t kBelowMinimum = 0;
 constexpr std::size_t kAboveMaximum = 1;
-const LanguageTable kTemplates("NumberScanner range messages", {
-    {"The value (,) is less than the minimum allowed (",
-     "La valeur (,) est inférieure au minimum permis (",
-     "Der Wert (,) ist kleiner als die minimal zulässige ("},
-    {"The value (,) is greater than the maximum allowed (",
-     "La valeur (,) est supérieure au maximum permis (",
-     "Der Wert (,) ist größer als die maximal erlaubte ("},
-});
+const LanguageTable kTemplates(
+    "NumberScanner range messages",
+    {
+        {"The value (,) is less than the minimum allowed (", "La valeur (,) est inférieure au minimum permis (",
+         "Der Wert (,) ist kleiner als die minimal zulässige ("},
+        {"The value (,) is greater than the maximum allowed (", "La valeur (,) est supérieure au maximum permis (",
+         "Der Wert (,) ist größer als die maximal erlaubte ("},
+    });
 
 // The whole text against the limits of the mode: real values as CDbl reads them,
 // integers as Val reads them, made 32-bit by the program's one Integer rule.
@@ -85,10 +85,8 @@ bool RealExpect(QChar c, int32_t& state) {
     case kExponentStart:
       if (IsSign(c) || IsDigit(c)) return Accept(state, kExponent);
       return false;
-    case kExponent:
-      return IsDigit(c);
-    default:
-      return false;
+    case kExponent: return IsDigit(c);
+    default: return false;
   }
 }
 

@@ -30,11 +30,11 @@ enum class RangeFault { None, BelowMin, AboveMax };
 // What the validation of a whole text found: the first character that cannot
 // continue the number, or a value outside the limits, whichever the scan met first.
 struct Verdict {
-  int Rejected = -1;        // index of the rejected character, -1 for none
-  int RejectedLength = 0;   // its length in UTF-16 units (2 for a surrogate pair)
+  int Rejected = -1;       // index of the rejected character, -1 for none
+  int RejectedLength = 0;  // its length in UTF-16 units (2 for a surrogate pair)
   RangeFault Fault = RangeFault::None;
-  double Value = 0.0;       // the offending value and the limit it breaks,
-  double Limit = 0.0;       // as the mode reads them
+  double Value = 0.0;  // the offending value and the limit it breaks,
+  double Limit = 0.0;  // as the mode reads them
   bool Ok() const { return Rejected < 0 && Fault == RangeFault::None; }
 };
 

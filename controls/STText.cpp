@@ -9,11 +9,27 @@ constexpr int32_t kOpenTextSize = 12;
 // Bold text gets this share of the line height on top of its measured width.
 constexpr double kBoldAllowance = 0.3;
 
-const ControlRecord kST = {"ST", Make<Label>, 0, 0, 135, 20, 0,
-                           {{"LockLeft", true}, {"LockTop", true}, {"Text", ""}, {"TextAlign", 0},
-                            {"TextColor", 0x000000}, {"TextFont", "System"}, {"Bold", false}, {"Italic", false},
-                            {"Underline", false}, {"Multiline", false}, {"Selectable", false},
-                            {"Transparent", false}, {"Enabled", true}, {"Visible", true}}};
+const ControlRecord kST = {"ST",
+                           Make<Label>,
+                           0,
+                           0,
+                           135,
+                           20,
+                           0,
+                           {{"LockLeft", true},
+                            {"LockTop", true},
+                            {"Text", ""},
+                            {"TextAlign", 0},
+                            {"TextColor", 0x000000},
+                            {"TextFont", "System"},
+                            {"Bold", false},
+                            {"Italic", false},
+                            {"Underline", false},
+                            {"Multiline", false},
+                            {"Selectable", false},
+                            {"Transparent", false},
+                            {"Enabled", true},
+                            {"Visible", true}}};
 }  // namespace
 
 STText::STText() {

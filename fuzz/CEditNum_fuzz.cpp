@@ -47,7 +47,9 @@ bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)
 
 double ValueOfText(bool real, const String& text) { return real ? CDbl(text) : Val(text); }
 
-String TextOfValue(bool real, double value, const String& pattern) { return real ? Format(value, pattern) : Str(value); }
+String TextOfValue(bool real, double value, const String& pattern) {
+  return real ? Format(value, pattern) : Str(value);
+}
 
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QTest::keyClick(Field().EF().Widget(), key, modifiers);
@@ -79,9 +81,18 @@ bool Edit(char command, Fuzz::Input& in) {
 void Set(char command, Fuzz::Input& in, bool& real) {
   CEditNum& field = Field();
   switch (command) {
-    case 'r': field.SetValue(in.Number()); real = true; break;
-    case 'i': field.SetValue(ToInteger(in.Number())); real = false; break;
-    case 'I': field.SetValue(ToInt64(in.Number())); real = false; break;
+    case 'r':
+      field.SetValue(in.Number());
+      real = true;
+      break;
+    case 'i':
+      field.SetValue(ToInteger(in.Number()));
+      real = false;
+      break;
+    case 'I':
+      field.SetValue(ToInt64(in.Number()));
+      real = false;
+      break;
     case 's': field.SetStep(in.Number()); break;
     case 'S': field.SetStep(ToInteger(in.Number())); break;
     case 'p': field.DPas = in.Number(); break;

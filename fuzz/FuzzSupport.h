@@ -47,14 +47,14 @@ inline void StartFramework() {
 }
 
 // A broken property: the input is a finding.
-#define FUZZ_CHECK(condition, ...)                                          \
-  do {                                                                      \
-    if (!(condition)) {                                                     \
-      std::fprintf(stderr, "Property broken: %s\n  ", #condition);         \
-      std::fprintf(stderr, __VA_ARGS__);                                    \
-      std::fprintf(stderr, "\n");                                           \
-      std::abort();                                                         \
-    }                                                                       \
+#define FUZZ_CHECK(condition, ...)                                 \
+  do {                                                             \
+    if (!(condition)) {                                            \
+      std::fprintf(stderr, "Property broken: %s\n  ", #condition); \
+      std::fprintf(stderr, __VA_ARGS__);                           \
+      std::fprintf(stderr, "\n");                                  \
+      std::abort();                                                \
+    }                                                              \
   } while (false)
 
 // An input read as commands: one command character, then its arguments, a

@@ -11,6 +11,7 @@
 // - a rewrite that fails partway (the disk takes fewer bytes than the file
 //   holds) says so, leaves the file in place byte for byte and leaves no
 //   temporary file behind.
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +19,6 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
-#include <sys/resource.h>
 
 #include "app/App.h"
 #include "app/AutoLangModule.h"
@@ -79,7 +79,8 @@ void PutFile(const QByteArray& bytes) {
 }
 
 QStringList FolderEntries() {
-  return QDir(QFileInfo(App().PrefFile).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  return QDir(QFileInfo(App().PrefFile).absolutePath())
+      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
 Values ReadInFreshRun() {
@@ -106,7 +107,7 @@ void CheckRead(const QByteArray& file) {
 // Rewrites the file while the disk takes only `room` more bytes: a write
 // beyond it fails instead of ending the run.
 bool RewriteWithRoomFor(rlim_t room) {
-  rlimit saved {};
+  rlimit saved{};
   ::getrlimit(RLIMIT_FSIZE, &saved);
   rlimit limited = saved;
   limited.rlim_cur = room;

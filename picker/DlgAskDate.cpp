@@ -29,15 +29,45 @@ const WindowRecord kRecord = {
 };
 
 const ControlRecord kControls[] = {
-    {"PBOk", Make<PushButton>, 20, 70, 100, 20, 2,
-     {{"Caption", "OK"}, {"Default", true}, {"Cancel", false}, {"TextFont", "System"}, {"Bold", false},
+    {"PBOk",
+     Make<PushButton>,
+     20,
+     70,
+     100,
+     20,
+     2,
+     {{"Caption", "OK"},
+      {"Default", true},
+      {"Cancel", false},
+      {"TextFont", "System"},
+      {"Bold", false},
       {"ButtonStyle", 0}}},
-    {"PBCancel", Make<PushButton>, 154, 70, 100, 20, 3,
-     {{"Caption", "Cancel"}, {"Default", false}, {"Cancel", false}, {"TextFont", "System"}, {"Bold", false},
+    {"PBCancel",
+     Make<PushButton>,
+     154,
+     70,
+     100,
+     20,
+     3,
+     {{"Caption", "Cancel"},
+      {"Default", false},
+      {"Cancel", false},
+      {"TextFont", "System"},
+      {"Bold", false},
       {"ButtonStyle", 0}}},
-    {"YearMonthChoice", Make<CombiEditNumStd>, 85, 8, 100, 50, 4,
-     {{"EraseBackground", true}, {"AcceptTabs", false}, {"AcceptFocus", false}, {"UseFocusRing", true},
-      {"HasBackColor", false}, {"BackColor", 0xFFFFFF}}},
+    {"YearMonthChoice",
+     Make<CombiEditNumStd>,
+     85,
+     8,
+     100,
+     50,
+     4,
+     {{"EraseBackground", true},
+      {"AcceptTabs", false},
+      {"AcceptFocus", false},
+      {"UseFocusRing", true},
+      {"HasBackColor", false},
+      {"BackColor", 0xFFFFFF}}},
 };
 
 struct Range {
@@ -63,7 +93,9 @@ constexpr int kSideMargin = 20;
 constexpr int kBottomMargin = 20;
 }  // namespace
 
-class DlgAskDate& DlgAskDate() { return ImplicitInstance<class DlgAskDate>(); }
+class DlgAskDate& DlgAskDate() {
+  return ImplicitInstance<class DlgAskDate>();
+}
 
 CombiEditNumStd& DlgAskDate::YearMonthChoice() const { return Find<CombiEditNumStd>("YearMonthChoice"); }
 
@@ -77,8 +109,7 @@ void DlgAskDate::CreateControls() {
 
 void DlgAskDate::Event_Activate() {
   IsOk = false;
-  if (Choix == AskYear)
-    SetUpField(RiredDate::StrYearChoice, RiredDate::StrYear, Year, kYears.First, kYears.Last);
+  if (Choix == AskYear) SetUpField(RiredDate::StrYearChoice, RiredDate::StrYear, Year, kYears.First, kYears.Last);
   else if (Choix == AskMonth)
     SetUpField(RiredDate::StrMonthChoice, RiredDate::StrMonth, Month, kMonths.First, kMonths.Last);
   CombiEditNumStd& field = YearMonthChoice();

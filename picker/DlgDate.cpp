@@ -51,18 +51,18 @@ const Settings kGrid = {{"ColumnCount", 7},
                         {"EnableDragReorder", false}};
 
 Settings LabelSettings(const char* text) {
-  return {{"TextAlign", 1}, {"TextColor", 0x000000}, {"TextFont", "System"}, {"Selectable", false},
-          {"Transparent", false}, {"Text", text}};
+  return {{"TextAlign", 1},      {"TextColor", 0x000000}, {"TextFont", "System"},
+          {"Selectable", false}, {"Transparent", false},  {"Text", text}};
 }
 
 Settings BevelSettings(const char* caption) {
-  return {{"Caption", caption},  {"Bevel", 0},     {"ButtonType", 0},    {"CaptionAlign", 3},
+  return {{"Caption", caption},    {"Bevel", 0},   {"ButtonType", 0},       {"CaptionAlign", 3},
           {"CaptionPlacement", 1}, {"HasMenu", 0}, {"TextColor", 0x000000}, {"AcceptFocus", false},
           {"IconAlign", 1}};
 }
 
-const Settings kField = {{"UseFocusRing", false}, {"AcceptFocus", false}, {"AcceptTabs", false},
-                         {"EraseBackground", true}};
+const Settings kField = {
+    {"UseFocusRing", false}, {"AcceptFocus", false}, {"AcceptTabs", false}, {"EraseBackground", true}};
 
 const ControlRecord kControls[] = {
     {"TCalendar1", Make<TCalendar>, 20, 32, 210, 137, 5, kGrid},
@@ -106,7 +106,9 @@ constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 }  // namespace
 
-class DlgDate& DlgDate() { return ImplicitInstance<class DlgDate>(); }
+class DlgDate& DlgDate() {
+  return ImplicitInstance<class DlgDate>();
+}
 
 CombiEditNumStd& DlgDate::CEditNumH() const { return Find<CombiEditNumStd>("CEditNumH"); }
 CombiEditNumStd& DlgDate::CEditNumS() const { return Find<CombiEditNumStd>("CEditNumS"); }
@@ -220,8 +222,8 @@ void DlgDate::UpdatePaste() {
 // rounding, and an unchanged time of day must give back the date unchanged.
 double DlgDate::GetValue() const {
   const int64_t taken = int64_t{Hour} * kSecondsPerHour + int64_t{Minute} * kSecondsPerMinute + Second;
-  const double fields = CEditNumH().GetValue() * kSecondsPerHour + CEditNumMN().GetValue() * kSecondsPerMinute +
-                        CEditNumS().GetValue();
+  const double fields =
+      CEditNumH().GetValue() * kSecondsPerHour + CEditNumMN().GetValue() * kSecondsPerMinute + CEditNumS().GetValue();
   Date value(TCalendar1().MyDate->TotalSeconds());
   value.AddSeconds(ToInt64(fields) - taken);
   return value.TotalSeconds();

@@ -84,8 +84,8 @@ int Application::BugVersion() const { return APPLICATION_BUG_VERSION; }
 int Application::NonReleaseVersion() const { return APPLICATION_NON_RELEASE_VERSION; }
 
 String Application::LongVersion() const {
-  return Str(MajorVersion()) + "." + Str(MinorVersion()) + "." + Str(BugVersion()) + " (" +
-         Str(NonReleaseVersion()) + ")";
+  return Str(MajorVersion()) + "." + Str(MinorVersion()) + "." + Str(BugVersion()) + " (" + Str(NonReleaseVersion()) +
+         ")";
 }
 
 // A bundle put in place for a test holds the running executable's name.
@@ -104,9 +104,7 @@ std::shared_ptr<FolderItem> Application::ResourcesFolder() const {
   return std::make_shared<FolderItem>(BundleContentsPath() + "/Resources/");
 }
 
-void Application::SetBundleContentsForTesting(const String& contentsPath) {
-  BundleContentsOverride() = contentsPath;
-}
+void Application::SetBundleContentsForTesting(const String& contentsPath) { BundleContentsOverride() = contentsPath; }
 
 void Application::SetMenuBar(std::unique_ptr<MenuBar> bar) { menuBar_ = std::move(bar); }
 

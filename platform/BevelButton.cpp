@@ -34,10 +34,9 @@ void BevelButton::Push() {
 }
 
 void BevelButton::Apply(const String& property, const QVariant& value) {
-  static const char* const kAppearanceOnly[] = {"CaptionAlign", "CaptionPlacement", "CaptionDelta", "IconAlign",
-                                                "IconDX",       "IconDY",           "Bevel",        "HasMenu",
-                                                "MenuValue",    "ButtonType",       "Value",        "HasBackColor",
-                                                "BackColor",    "AcceptFocus"};
+  static const char* const kAppearanceOnly[] = {
+      "CaptionAlign", "CaptionPlacement", "CaptionDelta", "IconAlign", "IconDX",       "IconDY",    "Bevel",
+      "HasMenu",      "MenuValue",        "ButtonType",   "Value",     "HasBackColor", "BackColor", "AcceptFocus"};
   if (property == "Caption") {
     SetCaption(value.toString());
     return;

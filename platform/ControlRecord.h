@@ -1,10 +1,10 @@
 #pragma once
 // A control's layout record: what the window builder applies, by property name,
 // when it creates the control.
+#include <QVariant>
 #include <memory>
 #include <utility>
 #include <vector>
-#include <QVariant>
 
 class Control;
 

@@ -75,7 +75,7 @@ int64_t Date::DaysFromCivil(int64_t year, int month, int day) {
   }
   if (month <= 2) --year;
   const int64_t era = FloorDiv(year, 400);
-  const int64_t yearOfEra = year - era * 400;                                       // 0..399
+  const int64_t yearOfEra = year - era * 400;  // 0..399
   const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + int64_t{day} - 1;
   const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
   return era * 146097 + dayOfEra - kEpochShift;
@@ -84,10 +84,10 @@ int64_t Date::DaysFromCivil(int64_t year, int month, int day) {
 void Date::CivilFromDays(int64_t days, int64_t& year, int& month, int& day) {
   const int64_t z = std::clamp(days, -kDayBound, kDayBound) + kEpochShift;
   const int64_t era = FloorDiv(z, 146097);
-  const int64_t dayOfEra = z - era * 146097;                                                   // 0..146096
+  const int64_t dayOfEra = z - era * 146097;                                                            // 0..146096
   const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
-  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);   // 0..365
-  const int64_t mp = (5 * dayOfYear + 2) / 153;                                                // 0..11 from March
+  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);             // 0..365
+  const int64_t mp = (5 * dayOfYear + 2) / 153;  // 0..11 from March
   day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
   month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);

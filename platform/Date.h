@@ -47,8 +47,9 @@ public:
   int DayOfWeek() const;  // 1 = Sunday ... 7 = Saturday
   int DayOfYear() const;  // 1 = 1 January
   void SetYear(int64_t year);
-  void SetMonth(int month);  // months beyond 1..12 roll the year: 13 is January of the next year, 0 December of the previous
-  void SetDay(int day);      // clamped to 1 .. the month's last day
+  void SetMonth(
+      int month);  // months beyond 1..12 roll the year: 13 is January of the next year, 0 December of the previous
+  void SetDay(int day);  // clamped to 1 .. the month's last day
   // The time of day is rebuilt from the fields as elapsed time from midnight, so a
   // value out of its range carries into the neighbouring field (hour 24 is
   // midnight of the next day, second -1 the last second of the previous minute).

@@ -14,9 +14,9 @@ bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 struct Lead {
-  int Length;          // bytes of the sequence, 0 when b cannot start one
-  char32_t Bits;       // the code point's bits that b carries
-  char32_t Smallest;   // the smallest code point of that length (shorter ones are overlong)
+  int Length;         // bytes of the sequence, 0 when b cannot start one
+  char32_t Bits;      // the code point's bits that b carries
+  char32_t Smallest;  // the smallest code point of that length (shorter ones are overlong)
 };
 
 Lead LeadOf(unsigned char b) {

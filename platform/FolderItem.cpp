@@ -1,13 +1,13 @@
 #include "platform/FolderItem.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QUrl>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/FileName.h"
 #include "platform/Picture.h"
@@ -32,30 +32,22 @@ bool OpenWithSystem(const String& path) {
 
 int FolderItem::CodeForSystemError(int error) {
   switch (error) {
-    case 0:
-      return FolderItem::kNoError;
-    case ENOENT:
-      return FolderItem::kFileNotFound;
-    case ENOTDIR:
-      return FolderItem::kDestinationDoesNotExist;
+    case 0: return FolderItem::kNoError;
+    case ENOENT: return FolderItem::kFileNotFound;
+    case ENOTDIR: return FolderItem::kDestinationDoesNotExist;
     case EACCES:
     case EPERM:
-    case EROFS:
-      return FolderItem::kAccessDenied;
-    case ENOMEM:
-      return FolderItem::kNotEnoughMemory;
+    case EROFS: return FolderItem::kAccessDenied;
+    case ENOMEM: return FolderItem::kNotEnoughMemory;
     case EBUSY:
     case ETXTBSY:
-    case ENOTEMPTY:
-      return FolderItem::kFileInUse;
+    case ENOTEMPTY: return FolderItem::kFileInUse;
     case ENAMETOOLONG:
     case ELOOP:
     case EINVAL:
     case EISDIR:
-    case EEXIST:
-      return FolderItem::kInvalidName;
-    default:
-      return -error;
+    case EEXIST: return FolderItem::kInvalidName;
+    default: return -error;
   }
 }
 

@@ -31,9 +31,9 @@ public:
 
   bool Exists() const;
   bool Directory() const;
-  String AbsolutePath() const;  // folders end with "/"
-  String Name() const;         // last component of the path; empty for "/"
-  String DisplayName() const;  // the name as the user sees it
+  String AbsolutePath() const;                 // folders end with "/"
+  String Name() const;                         // last component of the path; empty for "/"
+  String DisplayName() const;                  // the name as the user sees it
   std::shared_ptr<FolderItem> Parent() const;  // null for "/"
   // Null when `name` is empty, "." or "..", or holds a "/".
   std::shared_ptr<FolderItem> Child(const String& name) const;
@@ -79,4 +79,4 @@ std::shared_ptr<FolderItem> GetFolderItem(const String& path);
 namespace SpecialFolder {
 // $XDG_CONFIG_HOME, else ~/.config; created when missing.
 std::shared_ptr<FolderItem> Preferences();
-}
+}  // namespace SpecialFolder

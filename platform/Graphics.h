@@ -32,8 +32,8 @@ public:
 
   // Draws the part (sx, sy, sw, sh) of `picture` scaled into (x, y, w, h); a
   // width or height below 0 takes the picture's own.
-  void DrawPicture(const Picture& picture, int x, int y, int w = -1, int h = -1, int sx = 0, int sy = 0,
-                   int sw = -1, int sh = -1);
+  void DrawPicture(const Picture& picture, int x, int y, int w = -1, int h = -1, int sx = 0, int sy = 0, int sw = -1,
+                   int sh = -1);
   void DrawString(const String& text, int x, int baselineY);
   void FillRect(int x, int y, int w, int h);
   void DrawRect(int x, int y, int w, int h);

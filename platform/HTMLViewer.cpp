@@ -34,7 +34,8 @@ String DecodedHtml(const QByteArray& body) {
 }  // namespace
 
 HTMLViewer::HTMLViewer()
-    : RectControl(new PageBrowser), browser_(static_cast<QTextBrowser*>(Widget())),
+    : RectControl(new PageBrowser),
+      browser_(static_cast<QTextBrowser*>(Widget())),
       fetcher_(std::make_unique<UrlFetcher>()) {}
 
 HTMLViewer::~HTMLViewer() = default;

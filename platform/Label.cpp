@@ -53,9 +53,7 @@ private:
 };
 }  // namespace
 
-Label::Label() : RectControl(new LabelWidget(this)), label_(static_cast<QLabel*>(Widget())) {
-  SetTextAlign(0);
-}
+Label::Label() : RectControl(new LabelWidget(this)), label_(static_cast<QLabel*>(Widget())) { SetTextAlign(0); }
 
 bool Label::Event_MouseDown(int x, int y) {
   MouseDown.Raise(x, y);

@@ -26,8 +26,7 @@ Line::Line() : RectControl(new LineWidget(this)) {}
 void Line::SetPoints(int x1, int y1, int x2, int y2) {
   x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
   const int pad = std::max(1, width_);
-  SetBounds(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad,
-            std::abs(y2 - y1) + 2 * pad);
+  SetBounds(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad, std::abs(y2 - y1) + 2 * pad);
   Widget()->update();
 }
 

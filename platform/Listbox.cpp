@@ -70,8 +70,7 @@ private:
   }
 
   void PaintCell(QPainter& painter, int row, int column) {
-    const QRect cell(owner_->ColumnLeft(column), owner_->RowTop(row), owner_->ColumnWidth(column),
-                     owner_->rowHeight_);
+    const QRect cell(owner_->ColumnLeft(column), owner_->RowTop(row), owner_->ColumnWidth(column), owner_->rowHeight_);
     painter.save();
     painter.setClipRect(cell);
     painter.translate(cell.topLeft());
@@ -290,10 +289,10 @@ void Listbox::Press(int x, int y) {
 
 void Listbox::Apply(const String& property, const QVariant& value) {
   // The list never scrolls and keeps no selection: those settings change nothing.
-  static const char* const kAppearanceOnly[] = {"HeadingIndex",     "ScrollbarHorizontal", "ScrollBarVertical",
-                                                "AutoHideScrollbars", "UseFocusRing",      "SelectionType",
-                                                "RequiresSelection", "ColumnsResizable",   "Hierarchical",
-                                                "EnableDrag",        "EnableDragReorder"};
+  static const char* const kAppearanceOnly[] = {"HeadingIndex",       "ScrollbarHorizontal", "ScrollBarVertical",
+                                                "AutoHideScrollbars", "UseFocusRing",        "SelectionType",
+                                                "RequiresSelection",  "ColumnsResizable",    "Hierarchical",
+                                                "EnableDrag",         "EnableDragReorder"};
   if (property == "ColumnCount") SetColumnCount(value.toInt());
   else if (property == "ColumnWidths") SetColumnWidths(value.toString());
   else if (property == "HasHeading") SetHasHeading(value.toBool());

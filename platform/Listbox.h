@@ -72,9 +72,7 @@ public:
   // Events for subclasses (see above).
   virtual bool Event_CellClick(int /*row*/, int /*column*/, int /*x*/, int /*y*/) { return false; }
   virtual bool Event_CellBackgroundPaint(Graphics& /*g*/, int /*row*/, int /*column*/) { return false; }
-  virtual bool Event_CellTextPaint(Graphics& /*g*/, int /*row*/, int /*column*/, int /*x*/, int /*y*/) {
-    return false;
-  }
+  virtual bool Event_CellTextPaint(Graphics& /*g*/, int /*row*/, int /*column*/, int /*x*/, int /*y*/) { return false; }
   virtual bool Event_SortColumn(int /*column*/) { return false; }
 
 private:

@@ -19,4 +19,4 @@ bool ShowURL(const String& url);
 namespace System {
 // One line of the system's debug log.
 void DebugLog(const String& message);
-}
+}  // namespace System

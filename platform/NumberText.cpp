@@ -97,9 +97,9 @@ String NonFiniteText(double value) {
 }
 
 struct Pattern {
-  int minInt = 0;    // "0" before the point
-  int minFrac = 0;   // "0" after the point
-  int maxFrac = 0;   // "0" and "#" after the point
+  int minInt = 0;   // "0" before the point
+  int minFrac = 0;  // "0" after the point
+  int maxFrac = 0;  // "0" and "#" after the point
   bool scientific = false;
 };
 

@@ -15,7 +15,7 @@ inline constexpr const char* kEntrySymbol = "OrvalisPageDownloadEntry";
 
 struct Outcome {
   bool Failed = false;
-  QString Reason;       // the network's readable reason when Failed
+  QString Reason;  // the network's readable reason when Failed
   QByteArray Body;
   QString ContentType;  // the Content-Type header as the server sent it
 };

@@ -3,9 +3,9 @@
 // A picture read from a file holds only its size until its pixels are first
 // needed, so pictures that are never shown, or shown only at another size,
 // never take their full size in memory.
-#include <memory>
 #include <QImage>
 #include <QSize>
+#include <memory>
 #include "platform/String.h"
 
 class Graphics;

@@ -113,8 +113,8 @@ QRect PrintableRect(QPrinter& printer) { return printer.pageLayout().paintRectPi
 
 bool PrinterSetup::PrintSystemPresent() {
   if (!qEnvironmentVariableIsEmpty("CUPS_SERVER")) return true;
-  const QString places[] = {QDir::homePath() + "/.cups/client.conf", "/etc/cups/client.conf",
-                            "/run/cups/cups.sock", "/var/run/cups/cups.sock"};
+  const QString places[] = {QDir::homePath() + "/.cups/client.conf", "/etc/cups/client.conf", "/run/cups/cups.sock",
+                            "/var/run/cups/cups.sock"};
   for (const QString& place : places)
     if (QFileInfo::exists(place)) return true;
   return SchedulerOnLoopback();
@@ -159,9 +159,7 @@ int PrinterSetup::Height() const { return PrintableRect(Printer()).height(); }
 int PrinterSetup::HorizontalResolution() const { return Printer().resolution(); }
 int PrinterSetup::VerticalResolution() const { return Printer().resolution(); }
 
-void PrinterSetup::SetPrinterForTesting(std::optional<TestPrinter> printer) {
-  TestPrinters() = {true, printer};
-}
+void PrinterSetup::SetPrinterForTesting(std::optional<TestPrinter> printer) { TestPrinters() = {true, printer}; }
 
 void PrinterSetup::UseSystemPrintersForTesting() { TestPrinters() = {}; }
 

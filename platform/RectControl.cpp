@@ -103,8 +103,8 @@ void RectControl::Apply(const String& property, const QVariant& value) {
   else if (property == "Italic") SetItalic(value.toBool());
   else if (property == "Underline") SetUnderline(value.toBool());
   else if (property == "TextColor") SetTextColor(Color(value.toUInt()));
-  else if (property == "LockLeft" || property == "LockTop" || property == "LockRight" ||
-           property == "LockBottom" || property == "AutoDeactivate" || property == "TabStop")
+  else if (property == "LockLeft" || property == "LockTop" || property == "LockRight" || property == "LockBottom" ||
+           property == "AutoDeactivate" || property == "TabStop")
     return;  // every window here keeps its size; the anchors never come into play
   else Control::Apply(property, value);
 }

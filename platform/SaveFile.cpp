@@ -1,15 +1,15 @@
 #include "platform/SaveFile.h"
 
-#include <QRandomGenerator>
-#include <algorithm>
-#include <cctype>
-#include <climits>
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -121,7 +121,8 @@ QByteArray RandomSuffix() {
 int CreateTemporary(const QByteArray& target, QByteArray& temporary) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     temporary = target + '.' + RandomSuffix();
-    const int descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+    const int descriptor =
+        ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (descriptor < 0) {
       if (errno == EEXIST) continue;
       return -1;

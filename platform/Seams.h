@@ -13,7 +13,7 @@ struct MsgBoxCall {
 namespace Seams {
 // Shows a message box and returns the code of the pressed button.
 using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
-void SetMsgBoxHandler(MsgBoxHandler handler);  // empty: real message boxes
+void SetMsgBoxHandler(MsgBoxHandler handler);        // empty: real message boxes
 void SetBeepHandler(std::function<void()> handler);  // empty: the system bell
 // Opens an address that ShowURL accepts and returns whether it could; empty: the
 // desktop's handler.

@@ -3,8 +3,8 @@
 #include <QSysInfo>
 
 String SystemInformation::OSVersionString() {
-  return "Version " + QSysInfo::productVersion() + " (" + QSysInfo::kernelType() + " " +
-         QSysInfo::kernelVersion() + ")";
+  return "Version " + QSysInfo::productVersion() + " (" + QSysInfo::kernelType() + " " + QSysInfo::kernelVersion() +
+         ")";
 }
 
 String SystemInformation::OSName() { return QSysInfo::prettyProductName(); }

@@ -25,9 +25,8 @@ void TextArea::Apply(const String& property, const QVariant& value) {
   else if (property == "ScrollbarHorizontal")
     area_->setHorizontalScrollBarPolicy(value.toBool() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   else if (property == "AcceptTabs") area_->setTabChangesFocus(!value.toBool());
-  else if (property == "Multiline" || property == "ScrollbarVertical" || property == "Border" ||
-           property == "Styled" || property == "UseFocusRing" || property == "HideSelection" ||
-           property == "AutomaticallyCheckSpelling")
+  else if (property == "Multiline" || property == "ScrollbarVertical" || property == "Border" || property == "Styled" ||
+           property == "UseFocusRing" || property == "HideSelection" || property == "AutomaticallyCheckSpelling")
     return;
   else RectControl::Apply(property, value);
 }

@@ -52,9 +52,8 @@ void TextField::Apply(const String& property, const QVariant& value) {
   else if (property == "Border") field_->setFrame(value.toBool());
   else if (property == "Password") field_->setEchoMode(value.toBool() ? QLineEdit::Password : QLineEdit::Normal);
   else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
-  else if (property == "UseFocusRing" || property == "AcceptTabs" || property == "Mask" ||
-           property == "DataField" || property == "DataSource" ||
-           property == "AutomaticallyCheckSpelling")
+  else if (property == "UseFocusRing" || property == "AcceptTabs" || property == "Mask" || property == "DataField" ||
+           property == "DataSource" || property == "AutomaticallyCheckSpelling")
     return;
   else RectControl::Apply(property, value);
 }

@@ -56,9 +56,7 @@ String TextInputStream::ReadLine() {
   return FileName::Decode(line);
 }
 
-bool TextInputStream::AtEndOfFile() const {
-  return !file_ || !file_->isOpen() || (!Buffered() && file_->atEnd());
-}
+bool TextInputStream::AtEndOfFile() const { return !file_ || !file_->isOpen() || (!Buffered() && file_->atEnd()); }
 
 void TextInputStream::Close() {
   if (file_) file_->close();

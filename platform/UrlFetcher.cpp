@@ -44,8 +44,7 @@ bool IsLocalFile(const QUrl& address) {
 }
 
 bool IsSecureWebPage(const QUrl& address) {
-  return address.isValid() && address.scheme().compare("https", Qt::CaseInsensitive) == 0 &&
-         !address.host().isEmpty();
+  return address.isValid() && address.scheme().compare("https", Qt::CaseInsensitive) == 0 && !address.host().isEmpty();
 }
 
 // Only regular files are read: a folder, a device or a pipe is refused, so that
@@ -148,9 +147,9 @@ private:
     current_->download = network.functions->Start(address, kMaxRedirects, std::move(handlers));
     QTimer::singleShot(limits_.TimeLimitMs, QCoreApplication::instance(), [this, request, url] {
       if (!IsCurrent(request.lock())) return;
-      Deliver(request, Failed(FetchError::TimedOut, "The page " + Quoted(url) + " did not arrive within " +
-                                                        String::number(double(limits_.TimeLimitMs) / kMillisecondsPerSecond) +
-                                                        " seconds."));
+      Deliver(request, Failed(FetchError::TimedOut,
+                              "The page " + Quoted(url) + " did not arrive within " +
+                                  String::number(double(limits_.TimeLimitMs) / kMillisecondsPerSecond) + " seconds."));
     });
   }
 

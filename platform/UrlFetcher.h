@@ -30,7 +30,7 @@ struct FetchLimits {
 
 struct FetchAnswer {
   FetchError Error = FetchError::None;
-  String Message;   // a readable reason when Error is set
+  String Message;  // a readable reason when Error is set
   QByteArray Body;
   String MimeType;  // "text/html", "text/plain"...; empty when unknown
 };

@@ -141,9 +141,7 @@ Window* WindowRegistry::Find(std::type_index type) {
   return found == Registry().end() ? nullptr : found->second.get();
 }
 
-void WindowRegistry::Add(std::type_index type, std::unique_ptr<Window> window) {
-  Registry()[type] = std::move(window);
-}
+void WindowRegistry::Add(std::type_index type, std::unique_ptr<Window> window) { Registry()[type] = std::move(window); }
 
 void WindowRegistry::Remove(std::type_index type) {
   auto node = Registry().extract(type);

@@ -24,22 +24,19 @@ constexpr qsizetype kLongestSlotText = 80;
 constexpr QChar kLeftOut = QChar(0x2026);  // the ellipsis
 
 // The module's texts, then the submenu's and its clear item's.
-const LanguageTable kTexts("OpenRecentModule_200", {
-    {&StrFileList, "Recent files list", "Liste des fichiers récents", "Neueste Dateien Liste"},
-    {&StrEraseFileList,
-     "Erase the recent files list",
-     "Effacer la liste des fichiers récents",
-     "Erase den letzten Dateilisten"},
-    {&StrRecentFilesLost,
-     "You really want to delete the list of recent files ?",
-     "Vous voulez vraiment effacer la liste des fichiers récents ?",
-     "Sie wollen wirklich in die Liste der zuletzt geöffneten Dateien löschen?"},
-    {&MenuSuppress,
-     "Delete recents files entries",
-     "Effacer les entrées de fichiers récents",
-     "Löschen Sie die Einträge der zuletzt Dateien"},
-    {&MenuOpenRecent, "Open recents...", "Ouvrir récents...", "Zuletzt geöffnete..."},
-});
+const LanguageTable kTexts(
+    "OpenRecentModule_200",
+    {
+        {&StrFileList, "Recent files list", "Liste des fichiers récents", "Neueste Dateien Liste"},
+        {&StrEraseFileList, "Erase the recent files list", "Effacer la liste des fichiers récents",
+         "Erase den letzten Dateilisten"},
+        {&StrRecentFilesLost, "You really want to delete the list of recent files ?",
+         "Vous voulez vraiment effacer la liste des fichiers récents ?",
+         "Sie wollen wirklich in die Liste der zuletzt geöffneten Dateien löschen?"},
+        {&MenuSuppress, "Delete recents files entries", "Effacer les entrées de fichiers récents",
+         "Löschen Sie die Einträge der zuletzt Dateien"},
+        {&MenuOpenRecent, "Open recents...", "Ouvrir récents...", "Zuletzt geöffnete..."},
+    });
 
 bool SamePath(const String& a, const String& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -182,7 +179,5 @@ void UnCheckRecentsMenus() {
   for (int slot = 0; slot < kRecentSlots; ++slot) SubMenu(slot).SetChecked(false);
 }
 
-void SetLangageRecent() {
-  kTexts.Assign(RiredBasic::Langage);
-}
+void SetLangageRecent() { kTexts.Assign(RiredBasic::Langage); }
 }  // namespace OpenRecentModule_200

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Orvalis and runs every test: once in a normal
+# Installs what is missing, checks the sources' format, builds Orvalis and runs every test: once in a normal
 # build (with the benchmarks built, not run, and an installation checked), once
 # with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer; then runs
 # every fuzz target once over its seed corpus (fuzz/run.sh fuzzes for longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 

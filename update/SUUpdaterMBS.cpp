@@ -3,10 +3,10 @@
 #include "platform/Dispatch.h"
 #include "platform/FolderItem.h"
 #include "platform/MsgBox.h"
+#include "platform/TrustedLibrary.h"
 #include "update/NSExceptionMBS.h"
 #include "update/SUAppcastItemMBS.h"
 #include "update/SUAppcastMBS.h"
-#include "platform/TrustedLibrary.h"
 
 namespace {
 // The framework loaded last, and its folder.
@@ -37,8 +37,8 @@ void OpenURL(void*, const char* url) {
 bool SUUpdaterMBS::LoadFramework(const std::shared_ptr<FolderItem>& folder) {
   if (!folder) return false;
   const std::string path = folder->AbsolutePath().toStdString();
-  const auto loaded = TrustedLibrary::LoadInterface<OrvalisUpdaterInterface>(
-      path, kLibraryName, "OrvalisUpdaterEntry", ORVALIS_UPDATER_INTERFACE_VERSION);
+  const auto loaded = TrustedLibrary::LoadInterface<OrvalisUpdaterInterface>(path, kLibraryName, "OrvalisUpdaterEntry",
+                                                                             ORVALIS_UPDATER_INTERFACE_VERSION);
   if (!loaded.functions) {
     Loaded() = {};
     System::DebugLog(String::fromStdString(loaded.reason));

@@ -25,8 +25,8 @@ extern String SetupName;
 
 // The texts of the update feature, in the interface language.
 extern String StrSparkleInitError, StrNotWebConnected, StrWarningForUpdate;
-extern String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, StrVersionNumbers, StrBadFormat,
-    StrOr, StrErrorInCompression, StrWebPatient, StrDescriptionFile, StrNotFound, StrWarningDowload, StrTheSearch,
+extern String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, StrVersionNumbers, StrBadFormat, StrOr,
+    StrErrorInCompression, StrWebPatient, StrDescriptionFile, StrNotFound, StrWarningDowload, StrTheSearch,
     StrNotASuccess, StrWasNotFound;
 
 // Loads the updater framework beside the executable and makes the updater;

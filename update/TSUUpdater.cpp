@@ -21,9 +21,7 @@ void TSUUpdater::Event_didFindValidUpdate(const std::shared_ptr<SUAppcastItemMBS
   log("DSA Signature: " + item->DSASignature);
 }
 
-void TSUUpdater::Event_didFinishLoadingAppcast(const std::shared_ptr<SUAppcastMBS>&) {
-  log("didFinishLoadingAppcast");
-}
+void TSUUpdater::Event_didFinishLoadingAppcast(const std::shared_ptr<SUAppcastMBS>&) { log("didFinishLoadingAppcast"); }
 
 void TSUUpdater::Event_updaterDidNotFindUpdate() { log("updaterDidNotFindUpdate"); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The program's updater: it only logs the updater's events, each line to the
 // debug log and to the event-log window's list.
-#include "update/SUUpdaterMBS.h"
 #include "platform/String.h"
+#include "update/SUUpdaterMBS.h"
 
 class TSUUpdater : public SUUpdaterMBS {
 public:

@@ -46,7 +46,13 @@ const ControlRecord kControls[] = {
     {"PBNo", Make<PushButton>, 166, 204, 80, 20, 1, {{"Caption", "No"}}},
     {"PBYes", Make<PushButton>, 340, 204, 80, 20, 2, {{"Caption", "Yes"}}},
     {"PBOk", Make<PushButton>, 254, 204, 80, 20, 3, {{"Caption", "Ok"}}},
-    {"STProgramIsUpdate", Make<Label>, 20, 171, 536, 20, 4,
+    {"STProgramIsUpdate",
+     Make<Label>,
+     20,
+     171,
+     536,
+     20,
+     4,
      {{"TextAlign", 1}, {"TextColor", 0x000000u}, {"Transparent", false}, {"Text", ""}}},
     {"ProgBarURL", Make<ProgressBar>, 20, 203, 134, 20, 5, {{"Visible", false}, {"Maximum", 100}, {"Value", 0}}},
     {"PBAbort", Make<PushButton>, 476, 204, 80, 20, 5, {{"Visible", false}, {"Caption", "Abort"}}},
@@ -61,7 +67,9 @@ double VersionValue(const String& version, int secondFieldWidth) {
 }
 }  // namespace
 
-class UpdateDlg& UpdateDlg() { return ImplicitInstance<class UpdateDlg>(); }
+class UpdateDlg& UpdateDlg() {
+  return ImplicitInstance<class UpdateDlg>();
+}
 
 void UpdateDlg::Layout() { ApplyRecord(kRecord); }
 
@@ -154,7 +162,8 @@ void UpdateDlg::DoAbort() {
 
 bool UpdateDlg::IsVersionLessThan(const String& a, const String& b) {
   if (std::min(CountFields(a, "."), CountFields(b, ".")) == kComparedFields) {
-    const int secondFieldWidth = static_cast<int>(std::max(NthField(a, ".", 2).length(), NthField(b, ".", 2).length())) + 1;
+    const int secondFieldWidth =
+        static_cast<int>(std::max(NthField(a, ".", 2).length(), NthField(b, ".", 2).length())) + 1;
     return VersionValue(a, secondFieldWidth) < VersionValue(b, secondFieldWidth);
   }
   if (!MsgAlreadyPublished) {

@@ -25,7 +25,13 @@ const WindowRecord kRecord = {
     .HasBackColor = false,
 };
 
-const ControlRecord kList = {"List", Make<Listbox>, 20, 14, 460, 146, 0,
+const ControlRecord kList = {"List",
+                             Make<Listbox>,
+                             20,
+                             14,
+                             460,
+                             146,
+                             0,
                              {{"ColumnCount", 1},
                               {"HasHeading", false},
                               {"InitialValue", ""},
@@ -45,7 +51,9 @@ const ControlRecord kList = {"List", Make<Listbox>, 20, 14, 460, 146, 0,
                               {"LockBottom", true}}};
 }  // namespace
 
-class WEventLog& WEventLog() { return ImplicitInstance<class WEventLog>(); }
+class WEventLog& WEventLog() {
+  return ImplicitInstance<class WEventLog>();
+}
 
 void WEventLog::Layout() { ApplyRecord(kRecord); }
 

@@ -43,22 +43,51 @@ const ControlRecord kControls[] = {
     {"STLocalIP", Make<Label>, 20, 155, 302, 20, 3, {{"TextAlign", 1}, {"Text", "IP"}}},
     {"ImageWell1", Make<ImageWell>, 107, 15, 128, 128, 4, {}},
     {"STUpdate", Make<Label>, 41, 335, 260, 20, 5, {{"TextAlign", 1}, {"Text", "Update"}}},
-    {"STURL", Make<Label>, 41, 357, 260, 20, 6,
+    {"STURL",
+     Make<Label>,
+     41,
+     357,
+     260,
+     20,
+     6,
      {{"TextAlign", 1}, {"TextColor", kLinkColour}, {"Underline", true}, {"Text", "Brevanne"}}},
-    {"EFAbout", Make<TextArea>, 20, 234, 302, 89, 7,
-     {{"Border", true}, {"Multiline", true}, {"ScrollbarVertical", true}, {"ScrollbarHorizontal", false},
-      {"Styled", true}, {"UseFocusRing", true}, {"BackColor", kAboutBackColour}, {"TextColor", kBlack},
-      {"ReadOnly", false}, {"AcceptTabs", false}, {"HideSelection", true}, {"AutomaticallyCheckSpelling", true},
+    {"EFAbout",
+     Make<TextArea>,
+     20,
+     234,
+     302,
+     89,
+     7,
+     {{"Border", true},
+      {"Multiline", true},
+      {"ScrollbarVertical", true},
+      {"ScrollbarHorizontal", false},
+      {"Styled", true},
+      {"UseFocusRing", true},
+      {"BackColor", kAboutBackColour},
+      {"TextColor", kBlack},
+      {"ReadOnly", false},
+      {"AcceptTabs", false},
+      {"HideSelection", true},
+      {"AutomaticallyCheckSpelling", true},
       {"Text", ""}}},
     {"STemailTo", Make<Label>, 20, 376, 302, 20, 8, {{"TextAlign", 1}, {"Text", "Mail to"}}},
-    {"STmailName", Make<Label>, 41, 395, 260, 20, 9,
+    {"STmailName",
+     Make<Label>,
+     41,
+     395,
+     260,
+     20,
+     9,
      {{"TextAlign", 1}, {"TextColor", kLinkColour}, {"Underline", true}, {"Text", "Mail"}}},
     {"STSystem", Make<Label>, 28, 419, 294, 20, 10, {{"TextAlign", 1}, {"TextSize", kSystemTextSize}}},
     {"STSystemName", Make<Label>, 20, 440, 302, 20, 11, {{"TextAlign", 1}, {"TextSize", kSystemTextSize}}},
 };
 }  // namespace
 
-class AboutDlg& AboutDlg() { return ImplicitInstance<class AboutDlg>(); }
+class AboutDlg& AboutDlg() {
+  return ImplicitInstance<class AboutDlg>();
+}
 
 void AboutDlg::Layout() { ApplyRecord(kRecord); }
 

@@ -52,7 +52,13 @@ const ControlRecord kControls[] = {
     {"GBScaling", Make<GroupBox>, 14, 149, 512, 81, 1, {{"Caption", "Scaling"}}},
     {"RBInch", Make<RadioButton>, 158, 204, 100, 20, 4, {{"Value", true}, {"Caption", "Pouces"}}},
     {"RBmm", Make<RadioButton>, 304, 204, 60, 20, 5, {{"Value", false}, {"Caption", "mm"}}},
-    {"Line1", Make<Line>, 20, 200, 500, 0, 0,
+    {"Line1",
+     Make<Line>,
+     20,
+     200,
+     500,
+     0,
+     0,
      {{"X1", 20}, {"Y1", 200}, {"X2", 520}, {"Y2", 200}, {"BorderWidth", 1}, {"LineColor", 0xFF0000}}},
     {"PBOk", Make<PushButton>, 132, 242, 80, 20, 2, {{"Default", true}, {"Caption", "OK"}}},
     {"PBCancel", Make<PushButton>, 308, 242, 80, 20, 3, {{"Cancel", true}, {"Caption", "Cancel"}}},
@@ -62,16 +68,30 @@ const ControlRecord kControls[] = {
     {"CBPortrait", Make<CheckBox>, 51, 68, 100, 20, 7, {{"Value", false}, {"Caption", "Portrait"}}},
     {"CBLandscape", Make<CheckBox>, 51, 93, 100, 20, 8, {{"Value", false}, {"Caption", "Landscape"}}},
     {"ImageWell1", Make<ImageWell>, 376, 14, 128, 128, 9, {}},
-    {"NEditA", Make<CombiEditNumStd>, 105, 88, 252, 55, 10,
-     {{"HasBackColor", false}, {"BackColor", 0xFFFFFF}, {"EraseBackground", true}, {"UseFocusRing", false},
-      {"AcceptFocus", false}, {"AcceptTabs", false}, {"DispoLeg", 0}, {"DispoArrow", 0}}},
+    {"NEditA",
+     Make<CombiEditNumStd>,
+     105,
+     88,
+     252,
+     55,
+     10,
+     {{"HasBackColor", false},
+      {"BackColor", 0xFFFFFF},
+      {"EraseBackground", true},
+      {"UseFocusRing", false},
+      {"AcceptFocus", false},
+      {"AcceptTabs", false},
+      {"DispoLeg", 0},
+      {"DispoArrow", 0}}},
     {"CBUpdAtStart", Make<CheckBox>, 45, 14, 306, 20, 11, {{"Value", false}, {"Caption", "Check at start"}}},
 };
 
 bool TakesTextSize(const String& name) { return name != "CBUpdAtStart" && name != "Line1" && name != "ImageWell1"; }
 }  // namespace
 
-class PrefsDlg& PrefsDlg() { return ImplicitInstance<class PrefsDlg>(); }
+class PrefsDlg& PrefsDlg() {
+  return ImplicitInstance<class PrefsDlg>();
+}
 
 void PrefsDlg::Layout() { ApplyRecord(kRecord); }
 
@@ -245,6 +265,4 @@ void PrefsDlg::CheckQuietly(CheckBox& box, bool checked) {
 }
 
 // In the band left of the icon.
-void PrefsDlg::CentreLeftOfIcon(RectControl& control) {
-  control.SetLeft(Half(ImageWell1().Left() - control.Width()));
-}
+void PrefsDlg::CentreLeftOfIcon(RectControl& control) { control.SetLeft(Half(ImageWell1().Left() - control.Width())); }

@@ -22,17 +22,31 @@ const WindowRecord kRecord = {
     .HasBackColor = false,
 };
 
-const ControlRecord kSTSplash = {"STSplash", Make<Label>, 160, 14, 320, 126, 0,
-                                 {{"TextFont", "Arial"}, {"Bold", true}, {"Italic", true}, {"TextAlign", 1},
-                                  {"Multiline", true}, {"Transparent", true}, {"Text", "Welcome"}}};
-const ControlRecord kSTInfos = {"STInfos", Make<Label>, 160, 120, 320, 20, 1,
-                                {{"TextFont", "System"}, {"TextAlign", 1}, {"Transparent", true}, {"Text", ""}}};
-const ControlRecord kTimerSplash = {"TimerSplash", Make<Timer>, 0, 0, 0, 0, 0,
-                                    {{"Period", 3000}, {"Mode", 1}, {"Enabled", false}}};
+const ControlRecord kSTSplash = {"STSplash",
+                                 Make<Label>,
+                                 160,
+                                 14,
+                                 320,
+                                 126,
+                                 0,
+                                 {{"TextFont", "Arial"},
+                                  {"Bold", true},
+                                  {"Italic", true},
+                                  {"TextAlign", 1},
+                                  {"Multiline", true},
+                                  {"Transparent", true},
+                                  {"Text", "Welcome"}}};
+const ControlRecord kSTInfos = {
+    "STInfos", Make<Label>, 160, 120,
+    320,       20,          1,   {{"TextFont", "System"}, {"TextAlign", 1}, {"Transparent", true}, {"Text", ""}}};
+const ControlRecord kTimerSplash = {
+    "TimerSplash", Make<Timer>, 0, 0, 0, 0, 0, {{"Period", 3000}, {"Mode", 1}, {"Enabled", false}}};
 const ControlRecord kImageWell1 = {"ImageWell1", Make<ImageWell>, 20, 14, 128, 128, 2, {}};
 }  // namespace
 
-class SplashScreen& SplashScreen() { return ImplicitInstance<class SplashScreen>(); }
+class SplashScreen& SplashScreen() {
+  return ImplicitInstance<class SplashScreen>();
+}
 
 void SplashScreen::Layout() {
   SetBackdrop(ADog());

@@ -32,11 +32,20 @@ constexpr int kRow[] = {5, 42, 79, 116, 153};
 // No caption, no menu, no focus; only the quit button places its caption and
 // icon otherwise than by default.
 Settings ButtonSettings(int captionAlign = 0, int captionPlacement = 0, int iconAlign = 0) {
-  return {{"Caption", ""},          {"Bevel", 0},          {"ButtonType", 0},
-          {"Value", false},         {"HasMenu", 0},        {"MenuValue", 0},
-          {"TextColor", 0x000000},  {"AcceptFocus", false}, {"CaptionAlign", captionAlign},
-          {"CaptionPlacement", captionPlacement}, {"CaptionDelta", 0}, {"IconAlign", iconAlign},
-          {"IconDX", 0},            {"IconDY", 0}};
+  return {{"Caption", ""},
+          {"Bevel", 0},
+          {"ButtonType", 0},
+          {"Value", false},
+          {"HasMenu", 0},
+          {"MenuValue", 0},
+          {"TextColor", 0x000000},
+          {"AcceptFocus", false},
+          {"CaptionAlign", captionAlign},
+          {"CaptionPlacement", captionPlacement},
+          {"CaptionDelta", 0},
+          {"IconAlign", iconAlign},
+          {"IconDX", 0},
+          {"IconDY", 0}};
 }
 const Settings kButton = ButtonSettings();
 const Settings kQuitButton = ButtonSettings(3, 1, 1);
@@ -63,7 +72,9 @@ std::shared_ptr<Picture> IconOf(const String& name) {
 }
 }  // namespace
 
-class Tools& Tools() { return ImplicitInstance<class Tools>(); }
+class Tools& Tools() {
+  return ImplicitInstance<class Tools>();
+}
 
 void Tools::Layout() { ApplyRecord(kRecord); }
 

@@ -1,8 +1,8 @@
 // Fitting a picture to a window as its backdrop.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/Pictures.h"

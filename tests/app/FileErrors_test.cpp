@@ -1,7 +1,7 @@
 // The file-error messages: which codes show a box, its text and title in the
 // three languages.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "app/App.h"
 #include "app/FileErrors.h"
@@ -72,9 +72,12 @@ TEST_F(FileErrorsTest, TextAndTitleFollowTheLanguage) {
 TEST_F(FileErrorsTest, EachKnownCodeHasItsOwnMessage) {
   RiredBasic::Langage = 0;
   RiredBasic::SetLangage();
-  const std::pair<int, const char*> known[] = {
-      {100, "Destination does not exist."}, {101, "File not found."}, {102, "Access denied."},
-      {103, "Out of memory."},              {104, "File in use."},    {105, "Invalid name or file already exist."}};
+  const std::pair<int, const char*> known[] = {{100, "Destination does not exist."},
+                                               {101, "File not found."},
+                                               {102, "Access denied."},
+                                               {103, "Out of memory."},
+                                               {104, "File in use."},
+                                               {105, "Invalid name or file already exist."}};
   for (const auto& [code, text] : known) EXPECT_EQ(FileErrors::Message("f", code), String("f\n") + text);
   EXPECT_EQ(FileErrors::Message("f", 106), "Error Read/Write. file: f\nUnknown error I/O  (106).");
   EXPECT_EQ(FileErrors::Message("f", 0), "Error Read/Write. file: f\nUnknown error I/O  (0).");

@@ -1,18 +1,18 @@
 // The menu tree, its fixed texts and shortcuts, the accessors by name, and the
 // recent-items submenu as the user sees and uses it.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
 #include "calculator/MW.h"
-#include "recent/OpenRecentModule_200.h"
-#include "windows/SplashScreen.h"
 #include "platform/Exceptions.h"
+#include "recent/OpenRecentModule_200.h"
 #include "support/TestSupport.h"
+#include "windows/SplashScreen.h"
 
 namespace {
 std::vector<String> ChildNames(const MenuItem& item) {
@@ -61,8 +61,9 @@ TEST_F(MainMenuBarTest, BuildsTheWholeTreeInOrder) {
   recent.push_back("UntitledSeparator");
   recent.push_back("MenuSuppress");
   EXPECT_EQ(ChildNames(MenuOpenRecent()), recent);
-  EXPECT_EQ(ChildNames(EditMenu()), (std::vector<String>{"EditUndo", "UntitledMenu1", "EditCut", "EditCopy",
-                                                         "EditPaste", "EditEffacer", "UntitledMenu0", "EditSelectAll"}));
+  EXPECT_EQ(ChildNames(EditMenu()),
+            (std::vector<String>{"EditUndo", "UntitledMenu1", "EditCut", "EditCopy", "EditPaste", "EditEffacer",
+                                 "UntitledMenu0", "EditSelectAll"}));
   EXPECT_EQ(ChildNames(MenuTools()), (std::vector<String>{"MenuShowHideTools"}));
   EXPECT_EQ(ChildNames(AideMenu()), (std::vector<String>{"AideHelp", "AidePreferences", "UntitledSeparator0",
                                                          "AideApropos", "MenuCheckUpdate"}));

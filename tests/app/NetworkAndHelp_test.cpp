@@ -1,9 +1,9 @@
 // The local network address and the about box's site lines, and the help
 // command: the manual of the interface language from the bundle, or its copy on
 // the web.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "app/App.h"
@@ -159,14 +159,13 @@ TEST_F(NetworkAndHelpTest, HelpFallsBackOnTheWebCopyWhenTheManualCannotBeOpened)
       {"missing, English", 0, true,
        "Unable to find file MacHelpOrvalisEnglish.pdf.\nTry to locate the file on the web.",
        "/MacHelpOrvalisEnglish.pdf"},
-      {"missing, German", 2, true,
-       "Datei nicht gefundenMacHelpOrvalisGerman.pdf.\nVersuch, um die Datei auf dem Web.",
+      {"missing, German", 2, true, "Datei nicht gefundenMacHelpOrvalisGerman.pdf.\nVersuch, um die Datei auf dem Web.",
        "/MacHelpOrvalisGerman.pdf"},
       {"refused by the system, French", 1, false,
        "Impossible de trouver le fichier MacHelpOrvalisFrench.pdf.\nEssai pour localiser le fichier sur le web.",
        "/MacHelpOrvalisFrench.pdf"},
-      {"a language with no manual", 7, false,
-       "Unable to find file MacHelp.\nTry to locate the file on the web.", "/MacHelp"},
+      {"a language with no manual", 7, false, "Unable to find file MacHelp.\nTry to locate the file on the web.",
+       "/MacHelp"},
   };
   QTemporaryDir emptyBundle;
   for (const MissingCase& c : cases) {

@@ -1,8 +1,8 @@
 // The application's page setup: the default page at start-up, the page-setup
 // command from the File menu, and the page values after the preferences dialog,
 // with a printer of the test's and with none (the 72-dpi page).
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 #include <optional>
 
 #include "app/App.h"
@@ -175,10 +175,18 @@ struct AllPageValues {
 };
 
 AllPageValues PageValuesOf(const class App& app) {
-  return {app.PrinterExist,           app.Orientation,         app.PageTop,
-          app.PageLeft,               app.PageHeight,          app.PageWidth,
-          app.PrintableHeightInPixels, app.PrintableWidthInPixels, app.HorizontalResolution,
-          app.VerticalResolution,     app.HPixelsPerMM,        app.VPixelsPerMM};
+  return {app.PrinterExist,
+          app.Orientation,
+          app.PageTop,
+          app.PageLeft,
+          app.PageHeight,
+          app.PageWidth,
+          app.PrintableHeightInPixels,
+          app.PrintableWidthInPixels,
+          app.HorizontalResolution,
+          app.VerticalResolution,
+          app.HPixelsPerMM,
+          app.VPixelsPerMM};
 }
 
 QByteArray PreferencesWritten() {

@@ -1,20 +1,20 @@
 // The preferences file: the first start's file, reading back what was written,
 // damaged files, folders and files that cannot be used, and a chosen recent
 // item whose file has gone.
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <cerrno>
-#include <climits>
 #include <fcntl.h>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <climits>
+#include <functional>
 
 #include "app/App.h"
 #include "app/AutoLangModule.h"
@@ -68,9 +68,25 @@ void WriteLines(const String& path, const QStringList& lines) {
 
 // A version-3 file with N = 0 whose every value differs from the defaults.
 QStringList FullFile() {
-  return {"PrefsVersion", "3",          "Ref Length", "150.50000", "Units",      "1",    "Langage",
-          "2",            "Orientation", "2",         "Old MW position", "10",   "20",   "NbrRecents",
-          "0",            "7",          "CheckAtStart", "true",  "0"};
+  return {"PrefsVersion",
+          "3",
+          "Ref Length",
+          "150.50000",
+          "Units",
+          "1",
+          "Langage",
+          "2",
+          "Orientation",
+          "2",
+          "Old MW position",
+          "10",
+          "20",
+          "NbrRecents",
+          "0",
+          "7",
+          "CheckAtStart",
+          "true",
+          "0"};
 }
 
 class PreferencesFileTest : public ::testing::Test {
@@ -117,10 +133,25 @@ TEST_F(PreferencesFileTest, FirstStartWritesTheNineteenLines) {
   StartProgram();
   EXPECT_EQ(boxes_.Count(), 0);
   EXPECT_TRUE(App().PrefFile.endsWith("/Brevanne/MacPrefsOrvalis.txt"));
-  const QStringList expected = {"PrefsVersion", "3",       "Ref Length", "135.00000", "Units",
-                                "0",            "Langage", "1",          "Orientation", "1",
-                                "Old MW position", "265",  "365",        "NbrRecents", "0",
-                                "-1",           "CheckAtStart", "false", "1"};
+  const QStringList expected = {"PrefsVersion",
+                                "3",
+                                "Ref Length",
+                                "135.00000",
+                                "Units",
+                                "0",
+                                "Langage",
+                                "1",
+                                "Orientation",
+                                "1",
+                                "Old MW position",
+                                "265",
+                                "365",
+                                "NbrRecents",
+                                "0",
+                                "-1",
+                                "CheckAtStart",
+                                "false",
+                                "1"};
   EXPECT_EQ(PrefLines(), expected);
   EXPECT_EQ(RiredBasic::StrWelcome, "Bienvenue dans");
 }
@@ -231,41 +262,91 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Damaged{"Empty", {}, true, 135.0, 0, 0, 1, true, false, {}, -1},
         Damaged{"Complete", FullFile(), false, 150.5, 1, 2, 2, false, true, {}, 7},
-        Damaged{"GarbageNumbers",
-                WithLines(FullFile(), {{2, "three"}, {4, "long"}, {6, "u"}, {8, "zz"}, {10, "?"}, {15, "x"},
-                                       {16, "-"}}),
-                false, 0.0, 0, 0, 0, true, true, {}, 0},
-        Damaged{"CommaAndFraction", WithLines(FullFile(), {{4, "150,5"}, {6, "1.9"}}), false, 150.5, 1, 2, 2, false,
-                true, {}, 7},
+        Damaged{
+            "GarbageNumbers",
+            WithLines(FullFile(), {{2, "three"}, {4, "long"}, {6, "u"}, {8, "zz"}, {10, "?"}, {15, "x"}, {16, "-"}}),
+            false,
+            0.0,
+            0,
+            0,
+            0,
+            true,
+            true,
+            {},
+            0},
+        Damaged{"CommaAndFraction",
+                WithLines(FullFile(), {{4, "150,5"}, {6, "1.9"}}),
+                false,
+                150.5,
+                1,
+                2,
+                2,
+                false,
+                true,
+                {},
+                7},
         Damaged{"TrueInCapitals", WithLines(FullFile(), {{18, "TRUE"}}), false, 150.5, 1, 2, 2, false, true, {}, 7},
         Damaged{"Yes", WithLines(FullFile(), {{18, "yes"}}), false, 150.5, 1, 2, 2, false, false, {}, 7},
-        Damaged{"AutomaticOne", WithLines(FullFile(), {{8, "0"}, {19, "1"}}), false, 150.5, 1, 2, 2, true, true, {},
-                7},
+        Damaged{"AutomaticOne", WithLines(FullFile(), {{8, "0"}, {19, "1"}}), false, 150.5, 1, 2, 2, true, true, {}, 7},
         Damaged{"AutomaticTrue", WithLines(FullFile(), {{19, "true"}}), false, 150.5, 1, 2, 2, false, true, {}, 7},
-        Damaged{"AutomaticEmpty", WithLines(FullFile(), {{8, "1"}, {19, ""}}), false, 150.5, 1, 1, 2, false, true,
-                {}, 7},
+        Damaged{
+            "AutomaticEmpty", WithLines(FullFile(), {{8, "1"}, {19, ""}}), false, 150.5, 1, 1, 2, false, true, {}, 7},
         Damaged{"LanguageOutOfRange", WithLines(FullFile(), {{8, "7"}}), false, 150.5, 1, 7, 2, false, true, {}, 7},
-        Damaged{"Version2", WithLines(FullFile(), {{2, "2"}, {8, "1"}}).mid(0, 18), false, 150.5, 1, 1, 2, true,
-                true, {}, 7},
+        Damaged{"Version2",
+                WithLines(FullFile(), {{2, "2"}, {8, "1"}}).mid(0, 18),
+                false,
+                150.5,
+                1,
+                1,
+                2,
+                true,
+                true,
+                {},
+                7},
         Damaged{"FifteenPaths", WithPaths(NumberedPaths(15)), false, 150.5, 1, 2, 2, false, true,
                 ToVector(NumberedPaths(15)), 7},
-        Damaged{"SamePathButForCase", WithPaths({"/a/Report", "/A/REPORT"}), false, 150.5, 1, 2, 2, false, true,
-                {"/a/Report"}, 7},
+        Damaged{"SamePathButForCase",
+                WithPaths({"/a/Report", "/A/REPORT"}),
+                false,
+                150.5,
+                1,
+                2,
+                2,
+                false,
+                true,
+                {"/a/Report"},
+                7},
         Damaged{"NegativeCount", WithLines(FullFile(), {{15, "-5"}}), false, 150.5, 1, 2, 2, false, true, {}, 7},
         // More paths than the list holds, or fewer than the count says, or a
         // line that cannot be a path: the lines are not where they belong.
         Damaged{"SixteenPaths", WithPaths(NumberedPaths(16)), true, 150.5, 1, 2, 2, true, false, {}, -1},
         Damaged{"HugeCount", WithLines(FullFile(), {{15, "2147483647"}}), true, 150.5, 1, 2, 2, true, false, {}, -1},
-        Damaged{"CountAboveThePaths", WithLines(WithPaths({"/p/f1"}), {{15, "3"}}), true, 150.5, 1, 2, 2, true,
-                false, {"/p/f1"}, -1},
-        Damaged{"RelativePath", WithPaths({"/p/f1", "Docs/Report"}), true, 150.5, 1, 2, 2, true, false, {"/p/f1"},
+        Damaged{"CountAboveThePaths",
+                WithLines(WithPaths({"/p/f1"}), {{15, "3"}}),
+                true,
+                150.5,
+                1,
+                2,
+                2,
+                true,
+                false,
+                {"/p/f1"},
                 -1},
-        Damaged{"LongestPath", WithPaths({"/" + QString(PATH_MAX - 1, 'a')}), false, 150.5, 1, 2, 2, false, true,
-                {"/" + QString(PATH_MAX - 1, 'a')}, 7},
+        Damaged{"RelativePath", WithPaths({"/p/f1", "Docs/Report"}), true, 150.5, 1, 2, 2, true, false, {"/p/f1"}, -1},
+        Damaged{"LongestPath",
+                WithPaths({"/" + QString(PATH_MAX - 1, 'a')}),
+                false,
+                150.5,
+                1,
+                2,
+                2,
+                false,
+                true,
+                {"/" + QString(PATH_MAX - 1, 'a')},
+                7},
         Damaged{"PathTooLong", WithPaths({"/" + QString(PATH_MAX, 'a')}), true, 150.5, 1, 2, 2, true, false, {}, -1},
         Damaged{"InfiniteLength", WithLines(FullFile(), {{4, "1e999"}}), true, 135.0, 0, 0, 1, true, false, {}, -1},
-        Damaged{"HugeFiniteLength", WithLines(FullFile(), {{4, "1e300"}}), false, 1e300, 1, 2, 2, false, true, {},
-                7}),
+        Damaged{"HugeFiniteLength", WithLines(FullFile(), {{4, "1e300"}}), false, 1e300, 1, 2, 2, false, true, {}, 7}),
     [](const ::testing::TestParamInfo<Damaged>& info) { return info.param.Name; });
 
 TEST_F(PreferencesFileTest, ATruncatedFileKeepsWhatWasReadAndIsRewritten) {
@@ -392,16 +473,15 @@ TEST_P(SpecialPlaceTest, IsReportedAndLeftAsItIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SpecialPlaceTest,
-    ::testing::Values(SpecialPlace{"Fifo", [](const QByteArray& place) { ASSERT_EQ(::mkfifo(place.constData(), 0600), 0); }},
-                      SpecialPlace{"LinkToFifo",
-                                   [](const QByteArray& place) {
-                                     ASSERT_EQ(::mkfifo((place + ".pipe").constData(), 0600), 0);
-                                     ASSERT_EQ(::symlink((place + ".pipe").constData(), place.constData()), 0);
-                                   }},
-                      SpecialPlace{"LinkLoop",
-                                   [](const QByteArray& place) {
-                                     ASSERT_EQ(::symlink(place.constData(), place.constData()), 0);
-                                   }}),
+    ::testing::Values(
+        SpecialPlace{"Fifo", [](const QByteArray& place) { ASSERT_EQ(::mkfifo(place.constData(), 0600), 0); }},
+        SpecialPlace{"LinkToFifo",
+                     [](const QByteArray& place) {
+                       ASSERT_EQ(::mkfifo((place + ".pipe").constData(), 0600), 0);
+                       ASSERT_EQ(::symlink((place + ".pipe").constData(), place.constData()), 0);
+                     }},
+        SpecialPlace{"LinkLoop",
+                     [](const QByteArray& place) { ASSERT_EQ(::symlink(place.constData(), place.constData()), 0); }}),
     [](const ::testing::TestParamInfo<SpecialPlace>& info) { return info.param.Name; });
 
 // A disk that fills up while the file is saved: a limit on the size of the
@@ -440,7 +520,7 @@ protected:
     }
     // No signal handling here: the program itself must survive the limit
     // (SIGXFSZ would end this test's process) and see the write fail.
-    rlimit saved {};
+    rlimit saved{};
     ::getrlimit(RLIMIT_FSIZE, &saved);
     rlimit limited = saved;
     limited.rlim_cur = kRoomLeft;
@@ -497,9 +577,8 @@ TEST_P(FailingDiskTest, AFailedRewriteAfterAReadErrorKeepsTheDamagedFile) {
   WhileFull([] { App().ReadPreferences(); });
   ASSERT_EQ(boxes_.Count(), 2);
   EXPECT_EQ(boxes_.Calls()[0].Text, "MacPrefsOrvalis.txt. Fehler beim Lesen.");
-  EXPECT_EQ(boxes_.Calls()[1].Text,
-            "Fehler Lesen/Schreiben. Datei: MacPrefsOrvalis.txt\nUnbekannter Fehler I / O (" +
-                QString::number(GetParam() == Disk::Full ? -ENOSPC : -EFBIG) + ").");
+  EXPECT_EQ(boxes_.Calls()[1].Text, "Fehler Lesen/Schreiben. Datei: MacPrefsOrvalis.txt\nUnbekannter Fehler I / O (" +
+                                        QString::number(GetParam() == Disk::Full ? -ENOSPC : -EFBIG) + ").");
   EXPECT_EQ(Bytes(App().PrefFile), damaged);
   EXPECT_EQ(OpenRecentModule_200::NbrRecents, OpenRecentModule_200::kMaxRecents);
 }

@@ -27,31 +27,75 @@ struct Expected {
 };
 
 const Expected kLanguages[] = {
-    {0, "Warning", "File not found.", "Wellcome in", "Langage choice", "Automatic", "Cancel", "Version ",
-     "Local IP adress", "inches",
+    {0,
+     "Warning",
+     "File not found.",
+     "Wellcome in",
+     "Langage choice",
+     "Automatic",
+     "Cancel",
+     "Version ",
+     "Local IP adress",
+     "inches",
      "     Orvalis is a time computer.\n     Type F1 for access to the help file.\n"
      "     Modification date: February 7, 2012\n           Creation date: August 3, 2011",
-     "File", "About Orvalis...", "Preferences...", "Open recents...", "Delete recents files entries",
-     "Check for update", "Check for updates at start", "Suggestions and comments, write to:",
+     "File",
+     "About Orvalis...",
+     "Preferences...",
+     "Open recents...",
+     "Delete recents files entries",
+     "Check for update",
+     "Check for updates at start",
+     "Suggestions and comments, write to:",
      "You really want to delete the list of recent files ?",
-     "You are not connected to a network.\nYou cannot check for update...", "English.pdf"},
-    {1, "Attention", "Fichier introuvable.", "Bienvenue dans", "Choix du langage", "Automatique", "Annuler",
-     "Version ", "Adresse IP locale", "pouces",
+     "You are not connected to a network.\nYou cannot check for update...",
+     "English.pdf"},
+    {1,
+     "Attention",
+     "Fichier introuvable.",
+     "Bienvenue dans",
+     "Choix du langage",
+     "Automatique",
+     "Annuler",
+     "Version ",
+     "Adresse IP locale",
+     "pouces",
      "     Orvalis est calculateur temporel.\n     Tapez F1 fpour accéder au fichier d'aide.\n"
      "     Date de modification: 7 février 2012\n            Date de création: 3 août 2011",
-     "&Fichier", "À propos de Orvalis...", "Préférences...", "Ouvrir récents...",
-     "Effacer les entrées de fichiers récents", "Vérifier les mises à jour", "Vérifier les mises à jour au démarrage",
-     "Suggestions et remarques, écrivez à:", "Vous voulez vraiment effacer la liste des fichiers récents ?",
-     "Vous n'êtes pas connectés à un réseau.\nVous ne pouvez vérifier les mises à jour...", "French.pdf"},
-    {2, "Warnung", "Datei nicht gefunden.", "Willkommen", "Auswahl der Sprache", "Automatik", "Abbrechen", "Version",
-     "lokale IP-Adresse", "inch",
+     "&Fichier",
+     "À propos de Orvalis...",
+     "Préférences...",
+     "Ouvrir récents...",
+     "Effacer les entrées de fichiers récents",
+     "Vérifier les mises à jour",
+     "Vérifier les mises à jour au démarrage",
+     "Suggestions et remarques, écrivez à:",
+     "Vous voulez vraiment effacer la liste des fichiers récents ?",
+     "Vous n'êtes pas connectés à un réseau.\nVous ne pouvez vérifier les mises à jour...",
+     "French.pdf"},
+    {2,
+     "Warnung",
+     "Datei nicht gefunden.",
+     "Willkommen",
+     "Auswahl der Sprache",
+     "Automatik",
+     "Abbrechen",
+     "Version",
+     "lokale IP-Adresse",
+     "inch",
      "   Orvalis ist ein Zeit Computer.\n   Geben Sie F1 für Zugriff in der Hilfe.\n\n"
      "   Datum der Änderung: 7. Februar 2012\n         Erstellungsdatum: 3. August 2011",
-     "Ablage", "Über Orvalis...", "Einstellungen ...", "Zuletzt geöffnete...",
-     "Löschen Sie die Einträge der zuletzt Dateien", "Nach Updates suchen", "Nach Updates beim Start",
+     "Ablage",
+     "Über Orvalis...",
+     "Einstellungen ...",
+     "Zuletzt geöffnete...",
+     "Löschen Sie die Einträge der zuletzt Dateien",
+     "Nach Updates suchen",
+     "Nach Updates beim Start",
      "Anregungen und Anmerkungen schreiben Sie bitte an:",
      "Sie wollen wirklich in die Liste der zuletzt geöffneten Dateien löschen?",
-     "Sie sind nicht mit einem Netzwerk verbunden sind.\nSie können nicht nach Updates suchen...", "German.pdf"},
+     "Sie sind nicht mit einem Netzwerk verbunden sind.\nSie können nicht nach Updates suchen...",
+     "German.pdf"},
 };
 
 class RiredBasicTest : public ::testing::TestWithParam<Expected> {
@@ -61,10 +105,18 @@ protected:
 
   // The texts that must follow the language, as the program shows them.
   static std::vector<String> ShownTexts() {
-    return {RiredBasic::Warning,        RiredBasic::StrWelcome,           RiredBasic::PrefsDlgTitle,
-            RiredBasic::AboutStr,       FichierMenu().Text(),             AideApropos().Text(),
-            MenuOpenRecent().Text(),    MenuCheckUpdate().Text(),         PrefsDlg().PBCancel().Caption(),
-            PrefsDlg().CBUpdAtStart().Caption(), AboutDlg().STemailTo().Text(), SparkleModule::StrWarningForUpdate};
+    return {RiredBasic::Warning,
+            RiredBasic::StrWelcome,
+            RiredBasic::PrefsDlgTitle,
+            RiredBasic::AboutStr,
+            FichierMenu().Text(),
+            AideApropos().Text(),
+            MenuOpenRecent().Text(),
+            MenuCheckUpdate().Text(),
+            PrefsDlg().PBCancel().Caption(),
+            PrefsDlg().CBUpdAtStart().Caption(),
+            AboutDlg().STemailTo().Text(),
+            SparkleModule::StrWarningForUpdate};
   }
   MsgBoxRecorder boxes_;
 };
@@ -157,9 +209,9 @@ TEST(RiredBasic, EveryTextIsThereInEveryLanguage) {
     }
   }
   // The check reaches the tables of every folder that holds texts.
-  for (const char* expected : {"RiredBasic", "TimeCalc", "RiredDate", "RiredDate months", "RiredDate weekdays",
-                               "RiredDate long date", "NumberScanner range messages", "OpenRecentModule_200",
-                               "SparkleModule"}) {
+  for (const char* expected :
+       {"RiredBasic", "TimeCalc", "RiredDate", "RiredDate months", "RiredDate weekdays", "RiredDate long date",
+        "NumberScanner range messages", "OpenRecentModule_200", "SparkleModule"}) {
     EXPECT_TRUE(tables.contains(expected)) << expected;
   }
 }

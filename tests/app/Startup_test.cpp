@@ -1,9 +1,9 @@
 // Start-up as main runs it: the order of the steps, the implicit windows, the
 // splash screen handing over to the main window, quitting, and exceptions.
+#include <gtest/gtest.h>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -35,14 +35,26 @@ TEST_F(StartupTest, RunsEveryOpenStepOnceInOrderAfterTheMainWindowsOpen) {
   });
   StartProgram();
 
-  const std::vector<String> expected = {
-      "MakeDefaultView",          "App.Open: title",           "App.Open: prefs version",
-      "App.Open: hide tools menu", "App.Open: splash backdrop", "App.Open: recent items",
-      "App.Open: preferences dialog", "App.Open: place main window", "App.Open: preferences location",
-      "App.Open: defaults",       "App.Open: system language", "App.Open: no check at start",
-      "App.Open: read preferences", "App.Open: language in force", "App.Open: splash screen",
-      "App.Open: default printer", "App.Open: network interface", "App.Open: main window title",
-      "App.Open: hide show tools", "App.Open: update check"};
+  const std::vector<String> expected = {"MakeDefaultView",
+                                        "App.Open: title",
+                                        "App.Open: prefs version",
+                                        "App.Open: hide tools menu",
+                                        "App.Open: splash backdrop",
+                                        "App.Open: recent items",
+                                        "App.Open: preferences dialog",
+                                        "App.Open: place main window",
+                                        "App.Open: preferences location",
+                                        "App.Open: defaults",
+                                        "App.Open: system language",
+                                        "App.Open: no check at start",
+                                        "App.Open: read preferences",
+                                        "App.Open: language in force",
+                                        "App.Open: splash screen",
+                                        "App.Open: default printer",
+                                        "App.Open: network interface",
+                                        "App.Open: main window title",
+                                        "App.Open: hide show tools",
+                                        "App.Open: update check"};
   EXPECT_EQ(trace, expected);
   EXPECT_TRUE(mainWindowOpenedFirst);
 }

@@ -1,7 +1,7 @@
 #include "calculator/MW.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "platform/Color.h"
 #include "platform/TextField.h"
@@ -24,8 +24,8 @@ protected:
 
 TEST_F(MWTest, TabFollowsTheTabIndexesOfTheControls) {
   SplashScreen().CacheSplashScreen();
-  EXPECT_EQ(TabWalk(MW(), MW().PBDateA()), (std::vector<String>{"PBDateA", "PBDateB", "CEditNum1", "PBAdd",
-                                                                "PopupUnits", "PBNowA", "PBNowB"}));
+  EXPECT_EQ(TabWalk(MW(), MW().PBDateA()),
+            (std::vector<String>{"PBDateA", "PBDateB", "CEditNum1", "PBAdd", "PopupUnits", "PBNowA", "PBNowB"}));
 }
 
 TEST_F(MWTest, AfterStartBothDatesAreNowAndMatch) {
@@ -163,15 +163,11 @@ TEST_F(MWTest, IndicatorFollowsEveryKeystrokeToWithinOneSecond) {
     Color colour;
   };
   const Case cases[] = {
-      {86400, "1", kGreen},
-      {86400, "0.9999885", kGreen},  // 86399.0064 s
-      {86400, "1.0000116", kGreen},  // 86401.0022 s
-      {86400, "0.9999769", kRed},    // 86398.0042 s
-      {86400, "1.0000232", kRed},    // 86402.0045 s
-      {86400, "2", kRed},
-      {-86400, "-1", kGreen},
-      {-86400, "1", kRed},
-      {-86400, "-0.9999769", kRed},
+      {86400, "1", kGreen},         {86400, "0.9999885", kGreen},  // 86399.0064 s
+      {86400, "1.0000116", kGreen},                                // 86401.0022 s
+      {86400, "0.9999769", kRed},                                  // 86398.0042 s
+      {86400, "1.0000232", kRed},                                  // 86402.0045 s
+      {86400, "2", kRed},           {-86400, "-1", kGreen},       {-86400, "1", kRed}, {-86400, "-0.9999769", kRed},
   };
   class MW& w = MW();
   w.PopupUnits().Choose(kDay);
@@ -314,10 +310,10 @@ TEST(MWSpansMatch, WithinOneWholeSecond) {
     bool match;
   };
   const Case cases[] = {
-      {86400, 86400, true},      {86399, 86400, true},     {86401, 86400, true},    {86398, 86400, false},
-      {86402, 86400, false},     {86399.9, 86401.9, false},  // whole seconds 86399 and 86401: 2 apart
-      {86398.9, 86400, false},   {-86400, -86400, true},   {86400, -86400, false},  {-0.5, 0.9, true},
-      {-1.5, 1.5, false},        {1e300, 1e300, true},     {1e300, 0, false},
+      {86400, 86400, true},    {86399, 86400, true},      {86401, 86400, true},   {86398, 86400, false},
+      {86402, 86400, false},   {86399.9, 86401.9, false},  // whole seconds 86399 and 86401: 2 apart
+      {86398.9, 86400, false}, {-86400, -86400, true},    {86400, -86400, false}, {-0.5, 0.9, true},
+      {-1.5, 1.5, false},      {1e300, 1e300, true},      {1e300, 0, false},
   };
   for (const Case& c : cases) EXPECT_EQ(MW::SpansMatch(c.h, c.d), c.match) << c.h << " " << c.d;
 }

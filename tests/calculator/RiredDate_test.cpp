@@ -71,8 +71,7 @@ TEST_F(RiredDateTest, LongDates) {
   };
   for (const Case& c : cases) {
     RiredBasic::Langage = c.language;
-    EXPECT_EQ(RiredDate::GetLongDate(c.day, c.dayOfWeek, c.month, c.year), String::fromUtf8(c.expected))
-        << c.expected;
+    EXPECT_EQ(RiredDate::GetLongDate(c.day, c.dayOfWeek, c.month, c.year), String::fromUtf8(c.expected)) << c.expected;
   }
   RiredBasic::Langage = 3;
   EXPECT_EQ(RiredDate::GetMonthStr(5), "");

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/MainWindowFixture.h"
 #include "calculator/TimeUnit.h"
+#include "support/MainWindowFixture.h"
 
 namespace {
 

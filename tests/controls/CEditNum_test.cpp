@@ -101,7 +101,10 @@ TEST_F(CEditNumTest, PastedTextLosesOnlyItsFirstRejectedCharacter) {
       {true, "12a.5", "12.5"},
       {true, "x1,5e3", "1,5e3"},
       {true, "3.5kg", "3.5g"},
-      {false, "-4\xF0\x9F\x98\x80" "2", "-42"},  // a character outside the basic plane goes whole
+      {false,
+       "-4\xF0\x9F\x98\x80"
+       "2",
+       "-42"},  // a character outside the basic plane goes whole
   };
   for (const auto& c : cases) {
     // 5 is written by the program, so it was never announced.

@@ -14,9 +14,9 @@ using CombiArrangement::Parts;
 
 struct ArrangementCase {
   int dispoLeg, dispoArrow;
-  Box caption, field;                  // sizes in, places expected out
+  Box caption, field;  // sizes in, places expected out
   Box arrows;
-  int width, height;                   // the control's expected size
+  int width, height;  // the control's expected size
 };
 
 // Margin 3 and arrows of 11 x 23; sizes chosen so that no centring meets a half.

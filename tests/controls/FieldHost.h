@@ -3,10 +3,10 @@
 // system services recorded: message boxes, beeps and the calls of the routine
 // that ends every validated change. Typing and pasting go through the real
 // widgets.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/RiredBasic.h"
 #include "controls/CEditNum.h"

@@ -20,8 +20,8 @@ TEST(NumberScanner, IntegerStepsSaturateAtThe32BitBounds) {
 }
 
 TEST(NumberScanner, StepsClampToTheMaximumThenTheMinimum) {
-  Limits limits{.HasMinValue = true, .HasMaxValue = true, .DMinValue = 1.5, .DMaxValue = 7.5, .IMinValue = 10,
-                .IMaxValue = 20};
+  Limits limits{
+      .HasMinValue = true, .HasMaxValue = true, .DMinValue = 1.5, .DMaxValue = 7.5, .IMinValue = 10, .IMaxValue = 20};
   EXPECT_EQ(StepInteger("20", 1, limits), 20);
   EXPECT_EQ(StepInteger("2", 1, limits), 10);
   EXPECT_EQ(StepReal("7,25", 0.5, limits), 7.5);

@@ -14,9 +14,17 @@ TEST(ZIRGlobals, ThreeFieldsMakeOneNumber) {
     int32_t number;
     bool malformed;
   } cases[] = {
-      {"2.0.5", 205, false}, {"1.2.3", 123, false},  {"0.0.0", 0, false},   {"2.10.0", 300, false},
-      {"3.0.0", 300, false}, {"a.b.c", 0, false},    {"1.x.3", 103, false}, {"1.2", 0, true},
-      {"1.2.3.4", 0, true},  {"", 0, true},          {"1e300.0.0", 2147483647, false},
+      {"2.0.5", 205, false},
+      {"1.2.3", 123, false},
+      {"0.0.0", 0, false},
+      {"2.10.0", 300, false},
+      {"3.0.0", 300, false},
+      {"a.b.c", 0, false},
+      {"1.x.3", 103, false},
+      {"1.2", 0, true},
+      {"1.2.3.4", 0, true},
+      {"", 0, true},
+      {"1e300.0.0", 2147483647, false},
   };
   for (const auto& c : cases) {
     MsgBoxRecorder boxes;

@@ -75,13 +75,13 @@ TEST_F(DlgAskDateTest, RangesOfTheTwoModes) {
   // Each text is typed key by key over the selected entry; a refused key
   // leaves the last accepted value.
   const Case cases[] = {
-      {DlgAskDate::AskMonth, 12, "13", 1, 1},        // "1" accepted, "13" above the months
-      {DlgAskDate::AskMonth, 12, "0", 1, 12},        // below them
+      {DlgAskDate::AskMonth, 12, "13", 1, 1},  // "1" accepted, "13" above the months
+      {DlgAskDate::AskMonth, 12, "0", 1, 12},  // below them
       {DlgAskDate::AskMonth, 3, "11", 0, 11},
-      {DlgAskDate::AskYear, 2010, "5001", 4, 2010},  // "5", "50", "500" below, "5001" above
-      {DlgAskDate::AskYear, 2010, "1904", 3, 1904},  // "1", "19" and "190" below 1904
-      {DlgAskDate::AskYear, 2010, "2025", 3, 2025},  // "2", "20" and "202" below
-      {DlgAskDate::AskYear, 1903, "", 0, 1903},      // out of range but untouched
+      {DlgAskDate::AskYear, 2010, "5001", 4, 2010},          // "5", "50", "500" below, "5001" above
+      {DlgAskDate::AskYear, 2010, "1904", 3, 1904},          // "1", "19" and "190" below 1904
+      {DlgAskDate::AskYear, 2010, "2025", 3, 2025},          // "2", "20" and "202" below
+      {DlgAskDate::AskYear, 1903, "", 0, 1903},              // out of range but untouched
       {DlgAskDate::AskYear, 3000000000, "", 0, 3000000000},  // beyond 32 bits, untouched
   };
   for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 #include "picker/DlgDate.h"
 
 #include <QClipboard>
-#include <cmath>
 #include <QGuiApplication>
+#include <cmath>
 #include <string>
 
 #include "app/Pictures.h"
@@ -103,7 +103,8 @@ const Dismissal kDismissals[] = {
     {"Picker",
      [](const std::function<void()>& inside) {
        MW().SetVisible(true);
-       RunOpening(DlgDate(), [] { Click(MW().PBDateA()); }, inside);
+       RunOpening(
+           DlgDate(), [] { Click(MW().PBDateA()); }, inside);
      },
      []() -> Window& { return DlgDate(); }, []() -> CombiEditNumStd& { return DlgDate().CEditNumH(); }, "4",
      [] { return DlgDate().IsOk; }, [] { return MW().TA == Date(2024, 11, 5, 10, 0, 0).TotalSeconds(); }},
@@ -113,8 +114,8 @@ const Dismissal kDismissals[] = {
        DlgAskDate().Month = 4;
        RunModal(DlgAskDate(), inside);
      },
-     []() -> Window& { return DlgAskDate(); }, []() -> CombiEditNumStd& { return DlgAskDate().YearMonthChoice(); },
-     "6", [] { return DlgAskDate().IsOk; }, [] { return DlgAskDate().Month == 4; }},
+     []() -> Window& { return DlgAskDate(); }, []() -> CombiEditNumStd& { return DlgAskDate().YearMonthChoice(); }, "6",
+     [] { return DlgAskDate().IsOk; }, [] { return DlgAskDate().Month == 4; }},
 };
 
 class EscapeAndCloseBoxTest : public PickerTest, public ::testing::WithParamInterface<Dismissal> {};
@@ -191,8 +192,8 @@ TEST_F(DlgDateTest, StepsAtTheLimitsOfTheDates) {
        Date(-2147483649, 3, 1).TotalSeconds(), "-2147483649"},
       // December of the last year lies partly beyond the last moment, January of
       // the first year partly before the first: a step over them is exact.
-      {"month back into December before the last", Date(292277026530, 1, 10, 20).TotalSeconds(),
-       &DlgDate::BBMoinsMonth, Date(292277026529, 12, 10, 20).TotalSeconds(), "292277026529"},
+      {"month back into December before the last", Date(292277026530, 1, 10, 20).TotalSeconds(), &DlgDate::BBMoinsMonth,
+       Date(292277026529, 12, 10, 20).TotalSeconds(), "292277026529"},
       {"month on into January after the first", Date(-292277022723, 12, 10, 2).TotalSeconds(), &DlgDate::BBPlusMonth,
        Date(-292277022722, 1, 10, 2).TotalSeconds(), "-292277022722"},
       {"month after the last", Date::kMaxSeconds, &DlgDate::BBPlusMonth, Date::kMaxSeconds, "292277026530"},

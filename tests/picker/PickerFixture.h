@@ -34,7 +34,8 @@ protected:
   // Clicks `opener` and, while the modal window that the click opens is shown,
   // runs `inside`, which must end by hiding it.
   static void ClickOpening(const RectControl& opener, Window& modal, const std::function<void()>& inside) {
-    RunOpening(modal, [&] { Click(opener); }, inside);
+    RunOpening(
+        modal, [&] { Click(opener); }, inside);
   }
 
   // Opens the picker modally on `totalSeconds` and runs `inside` in it.

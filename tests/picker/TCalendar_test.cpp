@@ -113,7 +113,7 @@ TEST_F(TCalendarTest, GreyClickMovesOnlyTheHighlight) {
     EXPECT_EQ(grid.MyDate->TotalSeconds(), input);
     EXPECT_EQ(DlgDate().STFullDate().Text(), longDate);
     EXPECT_EQ(grid.Cell(0, 0), "26");  // no rebuild
-    ClickCell(2, 3);  // 13 October
+    ClickCell(2, 3);                   // 13 October
     EXPECT_EQ(grid.SelectedRow, 2);
     EXPECT_EQ(grid.SelectedColumn, 3);
     EXPECT_EQ(grid.MyDate->TotalSeconds(), Moment(2010, 10, 13, 13, 45, 30));
@@ -139,13 +139,13 @@ TEST_F(TCalendarTest, PaintsHighlightTodayAndGreyDays) {
     auto dark = [](QColor c) { return c.lightness() < 100; };
     auto white = [](QColor c) { return c == QColor(Qt::white); };
     EXPECT_EQ(image.pixelColor(grid.ColumnLeft(3) + 3, grid.RowTop(2) + 3), kLightGrey);  // highlight
-    EXPECT_TRUE(cellHas(2, 3, dark));                                                      // the 13th on it
-    EXPECT_TRUE(cellHas(3, 3, white));                                                     // the 20th: no longer
-    EXPECT_TRUE(cellHas(1, 2, red));                                                       // today, the 5th
+    EXPECT_TRUE(cellHas(2, 3, dark));                                                     // the 13th on it
+    EXPECT_TRUE(cellHas(3, 3, white));                                                    // the 20th: no longer
+    EXPECT_TRUE(cellHas(1, 2, red));                                                      // today, the 5th
     EXPECT_FALSE(cellHas(1, 3, red));
-    EXPECT_TRUE(cellHas(1, 3, dark));    // the 6th in the list's own colour
-    EXPECT_FALSE(cellHas(0, 0, dark));   // 27 October, grey
-    EXPECT_FALSE(cellHas(0, 4, dark));   // 31 October, grey
+    EXPECT_TRUE(cellHas(1, 3, dark));   // the 6th in the list's own colour
+    EXPECT_FALSE(cellHas(0, 0, dark));  // 27 October, grey
+    EXPECT_FALSE(cellHas(0, 4, dark));  // 31 October, grey
     PressCancel();
   });
 }

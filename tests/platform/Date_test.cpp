@@ -34,16 +34,16 @@ void ExpectFields(const Date& d, const Moment& m) {
 
 TEST(Date, FieldsOfKnownMoments) {
   const Moment moments[] = {
-      {0, 1904, 1, 1, 0, 0, 0, 6, 1},                      // the epoch, a Friday
-      {3813609600.0, 2024, 11, 5, 0, 0, 0, 3, 310},        // a Tuesday
+      {0, 1904, 1, 1, 0, 0, 0, 6, 1},                // the epoch, a Friday
+      {3813609600.0, 2024, 11, 5, 0, 0, 0, 3, 310},  // a Tuesday
       {3813609600.0 + 45296, 2024, 11, 5, 12, 34, 56, 3, 310},
       {-86400, 1903, 12, 31, 0, 0, 0, 5, 365},
-      {-0.5, 1903, 12, 31, 23, 59, 59, 5, 365},           // fractions floor
+      {-0.5, 1903, 12, 31, 23, 59, 59, 5, 365},  // fractions floor
       {-1e-9, 1903, 12, 31, 23, 59, 59, 5, 365},
       {0.999, 1904, 1, 1, 0, 0, 0, 6, 1},
       {86399.999, 1904, 1, 1, 23, 59, 59, 6, 1},
-      {-695055.0 * 86400, 1, 1, 1, 0, 0, 0, 2, 1},         // 1 January of year 1, a Monday
-      {5097600, 1904, 2, 29, 0, 0, 0, 2, 60},              // leap day of the epoch's year
+      {-695055.0 * 86400, 1, 1, 1, 0, 0, 0, 2, 1},  // 1 January of year 1, a Monday
+      {5097600, 1904, 2, 29, 0, 0, 0, 2, 60},       // leap day of the epoch's year
       {-2851200, 1903, 11, 29, 0, 0, 0, 1, 333},
   };
   for (const auto& m : moments) ExpectFields(Date(m.totalSeconds), m);
@@ -69,7 +69,7 @@ TEST(Date, CalendarAgreesWithQDateOverCenturies) {
 }
 
 TEST(Date, LeapYearsAndMonthLengths) {
-  const std::pair<int64_t, bool> years[] = {{1900, false}, {2000, true}, {2100, false}, {2024, true},
+  const std::pair<int64_t, bool> years[] = {{1900, false}, {2000, true}, {2100, false},  {2024, true},
                                             {2023, false}, {1904, true}, {104000, true}, {105000, false}};
   for (const auto& [year, leap] : years) {
     EXPECT_EQ(Date::IsLeapYear(year), leap) << year;
@@ -114,25 +114,95 @@ Change DayPastTheEnd(int year, int month, int length) {
 
 TEST(Date, SettingAFieldClampsTheDayAndKeepsTheRest) {
   const std::vector<Change> changes = {
-      {"31 Jan 2024, month 2", [](Date& d) { d = Date(2024, 1, 31, 8, 9, 10); d.SetMonth(2); }, 2024, 2, 29},
-      {"31 Jan 2023, month 2", [](Date& d) { d = Date(2023, 1, 31, 8, 9, 10); d.SetMonth(2); }, 2023, 2, 28},
-      {"31 Mar 2023, month 4", [](Date& d) { d = Date(2023, 3, 31, 8, 9, 10); d.SetMonth(4); }, 2023, 4, 30},
-      {"29 Feb 2024, year 2025", [](Date& d) { d = Date(2024, 2, 29, 8, 9, 10); d.SetYear(2025); }, 2025, 2, 28},
-      {"29 Feb 2024, year 2028", [](Date& d) { d = Date(2024, 2, 29, 8, 9, 10); d.SetYear(2028); }, 2028, 2, 29},
-      {"15 Dec 2023, month 13", [](Date& d) { d = Date(2023, 12, 15, 8, 9, 10); d.SetMonth(13); }, 2024, 1, 15},
-      {"31 Jan 2024, month 0", [](Date& d) { d = Date(2024, 1, 31, 8, 9, 10); d.SetMonth(0); }, 2023, 12, 31},
-      {"31 Jan 2024, month 14", [](Date& d) { d = Date(2024, 1, 31, 8, 9, 10); d.SetMonth(14); }, 2025, 2, 28},
-      {"10 Jan 2024, month -12", [](Date& d) { d = Date(2024, 1, 10, 8, 9, 10); d.SetMonth(-12); }, 2022, 12, 10},
-      {"10 Apr 2023, day 31", [](Date& d) { d = Date(2023, 4, 10, 8, 9, 10); d.SetDay(31); }, 2023, 4, 30},
-      {"10 Apr 2023, day 0", [](Date& d) { d = Date(2023, 4, 10, 8, 9, 10); d.SetDay(0); }, 2023, 4, 1},
-      {"10 Feb 2024, day 29", [](Date& d) { d = Date(2024, 2, 10, 8, 9, 10); d.SetDay(29); }, 2024, 2, 29},
+      {"31 Jan 2024, month 2",
+       [](Date& d) {
+         d = Date(2024, 1, 31, 8, 9, 10);
+         d.SetMonth(2);
+       },
+       2024, 2, 29},
+      {"31 Jan 2023, month 2",
+       [](Date& d) {
+         d = Date(2023, 1, 31, 8, 9, 10);
+         d.SetMonth(2);
+       },
+       2023, 2, 28},
+      {"31 Mar 2023, month 4",
+       [](Date& d) {
+         d = Date(2023, 3, 31, 8, 9, 10);
+         d.SetMonth(4);
+       },
+       2023, 4, 30},
+      {"29 Feb 2024, year 2025",
+       [](Date& d) {
+         d = Date(2024, 2, 29, 8, 9, 10);
+         d.SetYear(2025);
+       },
+       2025, 2, 28},
+      {"29 Feb 2024, year 2028",
+       [](Date& d) {
+         d = Date(2024, 2, 29, 8, 9, 10);
+         d.SetYear(2028);
+       },
+       2028, 2, 29},
+      {"15 Dec 2023, month 13",
+       [](Date& d) {
+         d = Date(2023, 12, 15, 8, 9, 10);
+         d.SetMonth(13);
+       },
+       2024, 1, 15},
+      {"31 Jan 2024, month 0",
+       [](Date& d) {
+         d = Date(2024, 1, 31, 8, 9, 10);
+         d.SetMonth(0);
+       },
+       2023, 12, 31},
+      {"31 Jan 2024, month 14",
+       [](Date& d) {
+         d = Date(2024, 1, 31, 8, 9, 10);
+         d.SetMonth(14);
+       },
+       2025, 2, 28},
+      {"10 Jan 2024, month -12",
+       [](Date& d) {
+         d = Date(2024, 1, 10, 8, 9, 10);
+         d.SetMonth(-12);
+       },
+       2022, 12, 10},
+      {"10 Apr 2023, day 31",
+       [](Date& d) {
+         d = Date(2023, 4, 10, 8, 9, 10);
+         d.SetDay(31);
+       },
+       2023, 4, 30},
+      {"10 Apr 2023, day 0",
+       [](Date& d) {
+         d = Date(2023, 4, 10, 8, 9, 10);
+         d.SetDay(0);
+       },
+       2023, 4, 1},
+      {"10 Feb 2024, day 29",
+       [](Date& d) {
+         d = Date(2024, 2, 10, 8, 9, 10);
+         d.SetDay(29);
+       },
+       2024, 2, 29},
       {"Feb 31 2023 built", [](Date& d) { d = Date(2023, 2, 31, 8, 9, 10); }, 2023, 2, 28},
       {"Month 13 built", [](Date& d) { d = Date(2023, 13, 1, 8, 9, 10); }, 2024, 1, 1},
-      DayPastTheEnd(2023, 1, 31), DayPastTheEnd(2023, 2, 28), DayPastTheEnd(2024, 2, 29),
-      DayPastTheEnd(2023, 3, 31), DayPastTheEnd(2023, 4, 30), DayPastTheEnd(2023, 5, 31),
-      DayPastTheEnd(2023, 6, 30), DayPastTheEnd(2023, 7, 31), DayPastTheEnd(2023, 8, 31),
-      DayPastTheEnd(2023, 9, 30), DayPastTheEnd(2023, 10, 31), DayPastTheEnd(2023, 11, 30),
-      DayPastTheEnd(2023, 12, 31), DayPastTheEnd(1900, 2, 28), DayPastTheEnd(1903, 9, 30),
+      DayPastTheEnd(2023, 1, 31),
+      DayPastTheEnd(2023, 2, 28),
+      DayPastTheEnd(2024, 2, 29),
+      DayPastTheEnd(2023, 3, 31),
+      DayPastTheEnd(2023, 4, 30),
+      DayPastTheEnd(2023, 5, 31),
+      DayPastTheEnd(2023, 6, 30),
+      DayPastTheEnd(2023, 7, 31),
+      DayPastTheEnd(2023, 8, 31),
+      DayPastTheEnd(2023, 9, 30),
+      DayPastTheEnd(2023, 10, 31),
+      DayPastTheEnd(2023, 11, 30),
+      DayPastTheEnd(2023, 12, 31),
+      DayPastTheEnd(1900, 2, 28),
+      DayPastTheEnd(1903, 9, 30),
   };
   for (const auto& c : changes) {
     SCOPED_TRACE(c.what);
@@ -236,33 +306,101 @@ TEST(Date, ArithmeticSaturatesAtTheEndsOfTheRange) {
       {"2^63", [] { return Date(9223372036854775808.0).TotalSeconds(); }, Date::kMaxSeconds},
       {"infinity", [] { return Date(kInf).TotalSeconds(); }, Date::kMaxSeconds},
       {"-infinity", [] { return Date(-kInf).TotalSeconds(); }, Date::kMinSeconds},
-      {"-1e300 set", [] { Date d; d.SetTotalSeconds(-1e300); return d.TotalSeconds(); }, Date::kMinSeconds},
+      {"-1e300 set",
+       [] {
+         Date d;
+         d.SetTotalSeconds(-1e300);
+         return d.TotalSeconds();
+       },
+       Date::kMinSeconds},
       {"NaN", [] { return Date(std::nan("")).TotalSeconds(); }, 0.0},
-      {"year after the last", [] { Date d(Date::kMaxSeconds); d.SetYear(d.Year() + 1); return d.TotalSeconds(); },
+      {"year after the last",
+       [] {
+         Date d(Date::kMaxSeconds);
+         d.SetYear(d.Year() + 1);
+         return d.TotalSeconds();
+       },
        Date::kMaxSeconds},
-      {"month after the last", [] { Date d(Date::kMaxSeconds); d.SetMonth(13); return d.TotalSeconds(); },
+      {"month after the last",
+       [] {
+         Date d(Date::kMaxSeconds);
+         d.SetMonth(13);
+         return d.TotalSeconds();
+       },
        Date::kMaxSeconds},
-      {"last day of the last month", [] { Date d(Date::kMaxSeconds); d.SetDay(31); return d.TotalSeconds(); },
+      {"last day of the last month",
+       [] {
+         Date d(Date::kMaxSeconds);
+         d.SetDay(31);
+         return d.TotalSeconds();
+       },
        Date::kMaxSeconds},
-      {"hours beyond the last", [] { Date d(Date::kMaxSeconds); d.SetHour(INT_MAX); return d.TotalSeconds(); },
+      {"hours beyond the last",
+       [] {
+         Date d(Date::kMaxSeconds);
+         d.SetHour(INT_MAX);
+         return d.TotalSeconds();
+       },
        Date::kMaxSeconds},
-      {"year before the first", [] { Date d(Date::kMinSeconds); d.SetYear(d.Year() - 1); return d.TotalSeconds(); },
+      {"year before the first",
+       [] {
+         Date d(Date::kMinSeconds);
+         d.SetYear(d.Year() - 1);
+         return d.TotalSeconds();
+       },
        Date::kMinSeconds},
-      {"month before the first", [] { Date d(Date::kMinSeconds); d.SetMonth(0); return d.TotalSeconds(); },
+      {"month before the first",
+       [] {
+         Date d(Date::kMinSeconds);
+         d.SetMonth(0);
+         return d.TotalSeconds();
+       },
        Date::kMinSeconds},
-      {"seconds before the first", [] { Date d(Date::kMinSeconds); d.SetSecond(INT_MIN); return d.TotalSeconds(); },
+      {"seconds before the first",
+       [] {
+         Date d(Date::kMinSeconds);
+         d.SetSecond(INT_MIN);
+         return d.TotalSeconds();
+       },
        Date::kMinSeconds},
       {"largest year", [] { return Date(INT64_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX).TotalSeconds(); },
        Date::kMaxSeconds},
       {"smallest year", [] { return Date(INT64_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN).TotalSeconds(); },
        Date::kMinSeconds},
-      {"add the most", [] { Date d(0.5); d.AddSeconds(INT64_MAX); return d.TotalSeconds(); }, Date::kMaxSeconds},
-      {"subtract the most", [] { Date d(-0.5); d.AddSeconds(INT64_MIN); return d.TotalSeconds(); },
+      {"add the most",
+       [] {
+         Date d(0.5);
+         d.AddSeconds(INT64_MAX);
+         return d.TotalSeconds();
+       },
+       Date::kMaxSeconds},
+      {"subtract the most",
+       [] {
+         Date d(-0.5);
+         d.AddSeconds(INT64_MIN);
+         return d.TotalSeconds();
+       },
        Date::kMinSeconds},
-      {"add keeps the fraction", [] { Date d(10.25); d.AddSeconds(-20); return d.TotalSeconds(); }, -9.75},
-      {"one year past 2^31", [] { Date d(2147483647, 12, 31); d.SetYear(d.Year() + 1); return d.TotalSeconds(); },
+      {"add keeps the fraction",
+       [] {
+         Date d(10.25);
+         d.AddSeconds(-20);
+         return d.TotalSeconds();
+       },
+       -9.75},
+      {"one year past 2^31",
+       [] {
+         Date d(2147483647, 12, 31);
+         d.SetYear(d.Year() + 1);
+         return d.TotalSeconds();
+       },
        67767978316377600.0 + 365 * 86400.0},
-      {"one month past 2^31", [] { Date d(2147483647, 12, 31); d.SetMonth(13); return d.TotalSeconds(); },
+      {"one month past 2^31",
+       [] {
+         Date d(2147483647, 12, 31);
+         d.SetMonth(13);
+         return d.TotalSeconds();
+       },
        67767978316377600.0 + 30 * 86400.0},
   };
   for (const auto& c : cases) EXPECT_EQ(c.result(), c.expected) << c.what;

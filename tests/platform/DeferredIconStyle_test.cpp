@@ -1,5 +1,6 @@
 // The menu bar's overflow arrow, fetched when first drawn: a window too narrow
 // for its menus still shows the style's own arrow.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -8,7 +9,6 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "platform/DeferredIconStyle.h"
 
@@ -29,8 +29,7 @@ TEST(DeferredIconStyleTest, ANarrowMenuBarShowsTheStylesOwnOverflowArrow) {
   ASSERT_NE(installed, nullptr);
   const std::unique_ptr<QStyle> plain(QStyleFactory::create(installed->baseStyle()->name()));
   ASSERT_NE(plain, nullptr);
-  const QImage expected =
-      plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(size).toImage();
+  const QImage expected = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(size).toImage();
   ASSERT_FALSE(expected.isNull());
   EXPECT_EQ(arrow->icon().pixmap(size).toImage(), expected);
 }

@@ -30,14 +30,12 @@ TEST_P(FileNameTest, BytesComeBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(
     Names, FileNameTest,
     ::testing::Values(NameCase{"Ascii", "/home/u/Report", "/home/u/Report"},
-                      NameCase{"Utf8", "/home/u/Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x85", QString::fromUtf8("/home/u/Café € 📅")},
-                      NameCase{"Latin1", "/home/u/Caf\xE9", {}},
-                      NameCase{"LoneContinuation", "/a\x80\xBF", {}},
-                      NameCase{"Truncated", "/a\xE2\x82", {}},
-                      NameCase{"Overlong", "/a\xC0\xAF", {}},
+                      NameCase{"Utf8", "/home/u/Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x93\x85",
+                               QString::fromUtf8("/home/u/Café € 📅")},
+                      NameCase{"Latin1", "/home/u/Caf\xE9", {}}, NameCase{"LoneContinuation", "/a\x80\xBF", {}},
+                      NameCase{"Truncated", "/a\xE2\x82", {}}, NameCase{"Overlong", "/a\xC0\xAF", {}},
                       NameCase{"EncodedSurrogate", "/a\xED\xB2\x80", {}},
-                      NameCase{"BeyondUnicode", "/a\xF4\x90\x80\x80", {}},
-                      NameCase{"Ff", "/\xFF\xFE", {}}),
+                      NameCase{"BeyondUnicode", "/a\xF4\x90\x80\x80", {}}, NameCase{"Ff", "/\xFF\xFE", {}}),
     [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.Name; });
 
 TEST(FileNameRandomTest, AnyBytesComeBackUnchanged) {
@@ -51,6 +49,8 @@ TEST(FileNameRandomTest, AnyBytesComeBackUnchanged) {
 
 TEST(FileNameTextTest, TextThatIsNotAName) {
   const char16_t loneHigh[] = {u'a', 0xD800, u'b'};
-  EXPECT_EQ(FileName::Encode(String(reinterpret_cast<const QChar*>(loneHigh), 3)), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(FileName::Encode(String(reinterpret_cast<const QChar*>(loneHigh), 3)),
+            "a\xEF\xBF\xBD"
+            "b");
 }
 }  // namespace

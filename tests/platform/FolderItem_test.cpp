@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
@@ -33,7 +33,9 @@ protected:
   }
 
   // Names in the folder, to see that no temporary file is left behind.
-  QStringList Entries() const { return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+  QStringList Entries() const {
+    return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
 
   // Permissions are not enforced for the super-user.
   static bool PermissionsEnforced() { return geteuid() != 0; }
@@ -94,7 +96,9 @@ TEST_F(FolderItemTest, LinesWrittenReadBackInOrder) {
 }
 
 TEST_F(FolderItemTest, ReadsEveryEndOfLine) {
-  WriteBytes("mixed.txt", "\xEF\xBB\xBF" "one\r\ntwo\rthree\n\r\nfive\r\rseven");
+  WriteBytes("mixed.txt",
+             "\xEF\xBB\xBF"
+             "one\r\ntwo\rthree\n\r\nfive\r\rseven");
   auto in = FolderItem(PathOf("mixed.txt")).OpenAsTextFile();
   ASSERT_NE(in, nullptr);
   QStringList read;
@@ -263,32 +267,32 @@ TEST_P(SpecialFileTest, OnlyARegularFileIsReadOrReplaced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, SpecialFileTest,
-    ::testing::Values(
-        SpecialCase{"Fifo", [](const String& place, const String&) { MakeFifo(place); }, FolderItem::kInvalidName,
-                    FolderItem::kInvalidName},
-        SpecialCase{"LinkToFifo",
-                    [](const String& place, const String& folder) {
-                      MakeFifo(folder + "/pipe");
-                      MakeLink("pipe", place);
-                    },
-                    FolderItem::kInvalidName, FolderItem::kInvalidName},
-        SpecialCase{"LinkLoop",
-                    [](const String& place, const String& folder) {
-                      MakeLink(folder + "/other", place);
-                      MakeLink(place, folder + "/other");
-                    },
-                    FolderItem::kInvalidName, FolderItem::kInvalidName},
-        SpecialCase{"LinkToFile",
-                    [](const String& place, const String& folder) {
-                      QFile target(folder + "/real.txt");
-                      ASSERT_TRUE(target.open(QIODevice::WriteOnly));
-                      target.write("old\n");
-                      target.close();
-                      MakeLink("real.txt", place);
-                    },
-                    FolderItem::kNoError, FolderItem::kNoError},
-        SpecialCase{"LinkToMissingFile", [](const String& place, const String&) { MakeLink("new.txt", place); },
-                    FolderItem::kFileNotFound, FolderItem::kNoError}),
+    ::testing::Values(SpecialCase{"Fifo", [](const String& place, const String&) { MakeFifo(place); },
+                                  FolderItem::kInvalidName, FolderItem::kInvalidName},
+                      SpecialCase{"LinkToFifo",
+                                  [](const String& place, const String& folder) {
+                                    MakeFifo(folder + "/pipe");
+                                    MakeLink("pipe", place);
+                                  },
+                                  FolderItem::kInvalidName, FolderItem::kInvalidName},
+                      SpecialCase{"LinkLoop",
+                                  [](const String& place, const String& folder) {
+                                    MakeLink(folder + "/other", place);
+                                    MakeLink(place, folder + "/other");
+                                  },
+                                  FolderItem::kInvalidName, FolderItem::kInvalidName},
+                      SpecialCase{"LinkToFile",
+                                  [](const String& place, const String& folder) {
+                                    QFile target(folder + "/real.txt");
+                                    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+                                    target.write("old\n");
+                                    target.close();
+                                    MakeLink("real.txt", place);
+                                  },
+                                  FolderItem::kNoError, FolderItem::kNoError},
+                      SpecialCase{"LinkToMissingFile",
+                                  [](const String& place, const String&) { MakeLink("new.txt", place); },
+                                  FolderItem::kFileNotFound, FolderItem::kNoError}),
     [](const ::testing::TestParamInfo<SpecialCase>& info) { return info.param.Name; });
 
 // A save killed before it ended leaves its temporary file; the next save of

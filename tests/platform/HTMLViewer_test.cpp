@@ -1,8 +1,8 @@
 // The page view: a file page shown with its title, and the addresses it
 // refuses or cannot load, each reported later through its Error event.
+#include <gtest/gtest.h>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "platform/HTMLViewer.h"
 #include "platform/PageFolder.h"
@@ -44,8 +44,8 @@ protected:
 
 TEST_F(HTMLViewerTest, AFilePageShowsWithItsTitleThenCompletes) {
   const String page = pages_.Write("latest.html",
-                            "<html><head><meta charset=\"utf-8\"><title>Orvalis 2.1</title></head>"
-                            "<body><p>Ce qui a chang\xc3\xa9</p><img src=\"/etc/hostname\"></body></html>");
+                                   "<html><head><meta charset=\"utf-8\"><title>Orvalis 2.1</title></head>"
+                                   "<body><p>Ce qui a chang\xc3\xa9</p><img src=\"/etc/hostname\"></body></html>");
   Load(page);
   EXPECT_EQ(viewer_.events, (std::vector<String>{"Progress: 100", "Title: Orvalis 2.1", "Complete: " + page}));
   EXPECT_EQ(viewer_.Title(), "Orvalis 2.1");

@@ -44,23 +44,22 @@ TEST_P(LocalizedConstantTest, FollowsThePreferredLanguages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, LocalizedConstantTest,
-    ::testing::Values(
-        LanguageCase{{nullptr, nullptr, nullptr, nullptr}, {}, "0"},
-        LanguageCase{{nullptr, nullptr, nullptr, "fr_FR.UTF-8"}, {"fr"}, "1"},
-        LanguageCase{{nullptr, nullptr, nullptr, "de_CH.ISO-8859-1@euro"}, {"de"}, "2"},
-        LanguageCase{{nullptr, nullptr, nullptr, "es_ES.UTF-8"}, {"es"}, "0"},
-        // LC_ALL before LC_MESSAGES before LANG.
-        LanguageCase{{nullptr, "de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8"}, {"de"}, "2"},
-        LanguageCase{{nullptr, nullptr, "fr_FR.UTF-8", "de_DE.UTF-8"}, {"fr"}, "1"},
-        // LANGUAGE first, the first language with a value winning.
-        LanguageCase{{"eo:de:fr", nullptr, nullptr, "fr_FR.UTF-8"}, {"eo", "de", "fr", "fr"}, "2"},
-        LanguageCase{{"pt_BR::fr", nullptr, nullptr, "de_DE"}, {"pt", "fr", "de"}, "1"},
-        // The portable locale is English and overrides LANGUAGE; with no locale
-        // variable set, the locale is the portable one.
-        LanguageCase{{"fr", nullptr, nullptr, nullptr}, {}, "0"},
-        LanguageCase{{"fr", nullptr, nullptr, "C"}, {"en"}, "0"},
-        LanguageCase{{"de", "POSIX", nullptr, "fr_FR"}, {"en"}, "0"},
-        LanguageCase{{nullptr, nullptr, nullptr, "C.UTF-8"}, {"en"}, "0"}));
+    ::testing::Values(LanguageCase{{nullptr, nullptr, nullptr, nullptr}, {}, "0"},
+                      LanguageCase{{nullptr, nullptr, nullptr, "fr_FR.UTF-8"}, {"fr"}, "1"},
+                      LanguageCase{{nullptr, nullptr, nullptr, "de_CH.ISO-8859-1@euro"}, {"de"}, "2"},
+                      LanguageCase{{nullptr, nullptr, nullptr, "es_ES.UTF-8"}, {"es"}, "0"},
+                      // LC_ALL before LC_MESSAGES before LANG.
+                      LanguageCase{{nullptr, "de_DE.UTF-8", "fr_FR.UTF-8", "en_US.UTF-8"}, {"de"}, "2"},
+                      LanguageCase{{nullptr, nullptr, "fr_FR.UTF-8", "de_DE.UTF-8"}, {"fr"}, "1"},
+                      // LANGUAGE first, the first language with a value winning.
+                      LanguageCase{{"eo:de:fr", nullptr, nullptr, "fr_FR.UTF-8"}, {"eo", "de", "fr", "fr"}, "2"},
+                      LanguageCase{{"pt_BR::fr", nullptr, nullptr, "de_DE"}, {"pt", "fr", "de"}, "1"},
+                      // The portable locale is English and overrides LANGUAGE; with no locale
+                      // variable set, the locale is the portable one.
+                      LanguageCase{{"fr", nullptr, nullptr, nullptr}, {}, "0"},
+                      LanguageCase{{"fr", nullptr, nullptr, "C"}, {"en"}, "0"},
+                      LanguageCase{{"de", "POSIX", nullptr, "fr_FR"}, {"en"}, "0"},
+                      LanguageCase{{nullptr, nullptr, nullptr, "C.UTF-8"}, {"en"}, "0"}));
 
 TEST(LocalizedConstant, AConstantTheBundleDoesNotHoldIsEmpty) {
   StartProgram();

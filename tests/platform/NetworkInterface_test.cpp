@@ -6,8 +6,8 @@
 #include <net/if.h>
 #include <netinet/in.h>
 
-#include <deque>
 #include <gtest/gtest.h>
+#include <deque>
 
 #include "platform/NetworkInterface.h"
 
@@ -103,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Connection,
                                            ConnectionCase{"UpRunningIPv6Only", kUpAndRunning, false, true, true},
                                            ConnectionCase{"UpRunningNoAddress", kUpAndRunning, false, false, false},
                                            ConnectionCase{"UpNotRunning", IFF_UP, true, true, false},
-                                           ConnectionCase{"Loopback", kUpAndRunning | IFF_LOOPBACK, true, true,
-                                                          false}),
+                                           ConnectionCase{"Loopback", kUpAndRunning | IFF_LOOPBACK, true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadNetworkInterfaces, AnEmptyListHasNoInterfaceAndNoConnection) {

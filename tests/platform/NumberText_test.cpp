@@ -103,12 +103,34 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(NumberText, ValReadsTheLeadingNumber) {
   const std::pair<const char*, double> cases[] = {
-      {"12abc", 12},      {"abc", 0},          {"", 0},          {"-3.5e2x", -350},  {"1,5", 1},
-      {"  42", 42},       {"\t-7", -7},        {"+7", 7},        {".5", 0.5},        {"5.", 5},
-      {"-.25", -0.25},    {"1e", 1},           {"1e-", 1},       {"2E3", 2000},      {"1.5e+2", 150},
-      {"- 3", 0},         {"1.2.3", 1.2},      {"3 4", 3},       {".", 0},           {"-", 0},
-      {"e5", 0},          {"007", 7},          {"0.000", 0},     {"1e-400", 0},      {"135.00000", 135},
-      {"1e400", kInfinity},                    {"0.1e400", kInfinity},                  {"0.5e-400", 0},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"-3.5e2x", -350},
+      {"1,5", 1},
+      {"  42", 42},
+      {"\t-7", -7},
+      {"+7", 7},
+      {".5", 0.5},
+      {"5.", 5},
+      {"-.25", -0.25},
+      {"1e", 1},
+      {"1e-", 1},
+      {"2E3", 2000},
+      {"1.5e+2", 150},
+      {"- 3", 0},
+      {"1.2.3", 1.2},
+      {"3 4", 3},
+      {".", 0},
+      {"-", 0},
+      {"e5", 0},
+      {"007", 7},
+      {"0.000", 0},
+      {"1e-400", 0},
+      {"135.00000", 135},
+      {"1e400", kInfinity},
+      {"0.1e400", kInfinity},
+      {"0.5e-400", 0},
       {"-99999999999999999999e99999999999999", -kInfinity},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(Val(QString::fromLatin1(text)), expected) << text;
@@ -116,9 +138,8 @@ TEST(NumberText, ValReadsTheLeadingNumber) {
 
 TEST(NumberText, CDblAlsoTakesACommaAsPoint) {
   const std::pair<const char*, double> cases[] = {
-      {"1,5", 1.5},       {"1.5", 1.5},   {"-0,25e1", -2.5}, {",5", 0.5},
-      {"135.00000", 135}, {"1,2,3", 1.2}, {"x", 0},          {"-", 0},
-      {"0,1e400", kInfinity},                 {"0,5e-400", 0},
+      {"1,5", 1.5}, {"1.5", 1.5}, {"-0,25e1", -2.5},      {",5", 0.5},     {"135.00000", 135}, {"1,2,3", 1.2},
+      {"x", 0},     {"-", 0},     {"0,1e400", kInfinity}, {"0,5e-400", 0},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(CDbl(QString::fromLatin1(text)), expected) << text;
 }
@@ -140,24 +161,37 @@ TEST(NumberText, RealToIntegerTruncatesAndSaturates) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const std::pair<double, int32_t> cases32[] = {
-      {2.9, 2},           {-2.9, -2},         {0.5, 0},          {-0.5, 0},
-      {nan, 0},           {inf, INT32_MAX},   {-inf, INT32_MIN}, {3e9, INT32_MAX},
-      {-3e9, INT32_MIN},  {2147483647.9, INT32_MAX},             {-2147483648.9, INT32_MIN},
+      {2.9, 2},
+      {-2.9, -2},
+      {0.5, 0},
+      {-0.5, 0},
+      {nan, 0},
+      {inf, INT32_MAX},
+      {-inf, INT32_MIN},
+      {3e9, INT32_MAX},
+      {-3e9, INT32_MIN},
+      {2147483647.9, INT32_MAX},
+      {-2147483648.9, INT32_MIN},
       {2147483646.5, 2147483646},
   };
   for (const auto& [value, expected] : cases32) EXPECT_EQ(ToInteger(value), expected) << value;
 
   const std::pair<double, int64_t> cases64[] = {
-      {1e18 + 0.0, 1000000000000000000LL}, {-86399.99, -86399}, {nan, 0},
-      {inf, INT64_MAX},                    {-inf, INT64_MIN},    {9.3e18, INT64_MAX},
-      {-9.3e18, INT64_MIN},                {-9223372036854775808.0, INT64_MIN},
+      {1e18 + 0.0, 1000000000000000000LL},
+      {-86399.99, -86399},
+      {nan, 0},
+      {inf, INT64_MAX},
+      {-inf, INT64_MIN},
+      {9.3e18, INT64_MAX},
+      {-9.3e18, INT64_MIN},
+      {-9223372036854775808.0, INT64_MIN},
   };
   for (const auto& [value, expected] : cases64) EXPECT_EQ(ToInt64(value), expected) << value;
 }
 
 TEST(String, CountFieldsCountsEmptyFields) {
   const std::tuple<const char*, const char*, int> cases[] = {
-      {"1.2.3", ".", 3}, {"a,,b", ",", 3}, {"a,", ",", 2},   {",", ",", 2},  {"", ",", 0},
+      {"1.2.3", ".", 3}, {"a,,b", ",", 3}, {"a,", ",", 2},    {",", ",", 2},     {"", ",", 0},
       {"abc", ",", 1},   {"abc", "", 1},   {"aXbxc", "x", 3}, {"a--b", "--", 2}, {"aaa", "aa", 2},
   };
   for (const auto& [source, separator, expected] : cases) {
@@ -167,12 +201,13 @@ TEST(String, CountFieldsCountsEmptyFields) {
 
 TEST(String, NthFieldAgreesWithCountFields) {
   const std::tuple<const char*, const char*, int, const char*> cases[] = {
-      {"1.2.3", ".", 1, "1"},  {"1.2.3", ".", 3, "3"}, {"1.2.3", ".", 4, ""}, {"1.2.3", ".", 0, ""},
-      {"a,,b", ",", 2, ""},    {"a,,b", ",", 3, "b"},  {"a,", ",", 2, ""},    {"", ",", 1, ""},
-      {"aXbxc", "x", 2, "b"},  {"a--b", "--", 2, "b"}, {"aaa", "aa", 2, "a"}, {"abc", "", 1, "abc"},
+      {"1.2.3", ".", 1, "1"}, {"1.2.3", ".", 3, "3"}, {"1.2.3", ".", 4, ""}, {"1.2.3", ".", 0, ""},
+      {"a,,b", ",", 2, ""},   {"a,,b", ",", 3, "b"},  {"a,", ",", 2, ""},    {"", ",", 1, ""},
+      {"aXbxc", "x", 2, "b"}, {"a--b", "--", 2, "b"}, {"aaa", "aa", 2, "a"}, {"abc", "", 1, "abc"},
   };
   for (const auto& [source, separator, n, expected] : cases) {
-    EXPECT_EQ(NthField(source, separator, n), QString::fromLatin1(expected)) << source << " / " << separator << " " << n;
+    EXPECT_EQ(NthField(source, separator, n), QString::fromLatin1(expected))
+        << source << " / " << separator << " " << n;
   }
   EXPECT_EQ(EndOfLine, "\n");
 }

@@ -2,14 +2,14 @@
 // others could have changed is refused with a readable Error event, and nothing
 // is fetched; once the copy is written by its owner alone, pages are fetched
 // through it. Its own process, since a library once loaded stays loaded.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "platform/Application.h"
 #include "platform/HTMLViewer.h"
@@ -31,8 +31,7 @@ TEST(PageDownloadTest, AnUntrustedLibraryIsAnErrorEventAndATrustedOneFetches) {
   ASSERT_TRUE(QDir().mkpath(folder));
   chmod(folder.toUtf8().constData(), 0755);
   const String library = folder + "/" + PageDownload::kLibraryName;
-  ASSERT_TRUE(QFile::copy(String::fromUtf8(qgetenv("ORVALIS_BUNDLE")) + "/Contents/MacOS/" +
-                              PageDownload::kLibraryName,
+  ASSERT_TRUE(QFile::copy(String::fromUtf8(qgetenv("ORVALIS_BUNDLE")) + "/Contents/MacOS/" + PageDownload::kLibraryName,
                           library));
   chmod(library.toUtf8().constData(), 0775);
   Application::SetBundleContentsForTesting(bundle.path() + "/Contents");

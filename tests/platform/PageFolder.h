@@ -1,9 +1,9 @@
 #pragma once
 // A temporary folder of pages written by a test, handed out as file: addresses.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "platform/String.h"
 

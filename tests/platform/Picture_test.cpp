@@ -1,8 +1,8 @@
 // Pictures read from files: the header first, the pixels when they are needed.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -28,8 +28,8 @@ int LargestDifference(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) {
       const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                          std::abs(qBlue(p) - qBlue(q))});
+      largest = std::max(
+          {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
     }
   return largest;
 }
@@ -55,8 +55,7 @@ TEST_F(PictureTest, DrawsAPictureOnFileAtTheDrawnSizeAsTheWholePictureWouldDraw)
 
   Picture fromFile(200, 65), fromMemory(200, 65);
   fromFile.Graphics_().DrawPicture(*onFile, 0, 0, 200, 65, source.x(), source.y(), source.width(), source.height());
-  fromMemory.Graphics_().DrawPicture(*inMemory, 0, 0, 200, 65, source.x(), source.y(), source.width(),
-                                     source.height());
+  fromMemory.Graphics_().DrawPicture(*inMemory, 0, 0, 200, 65, source.x(), source.y(), source.width(), source.height());
   EXPECT_FALSE(onFile->Decoded());
   EXPECT_LE(LargestDifference(fromFile.Image(), fromMemory.Image()), 3);
 }

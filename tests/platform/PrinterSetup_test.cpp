@@ -1,11 +1,11 @@
 // The page-setup record: its values in the printer's dots, the orientation, the
 // real dialog and its test answer, and the page for a file when no printer is
 // installed.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QRadioButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/PrinterSetup.h"
 

@@ -39,7 +39,8 @@ TEST_P(ShowURLTest, OnlyWebAndMailAddressesReachTheDesktop) {
 INSTANTIATE_TEST_SUITE_P(
     Addresses, ShowURLTest,
     ::testing::Values(AddressCase{"https", "https://www.orvalis.example/index.html", true},
-                      AddressCase{"http", "http://www.orvalis.example/Contents/Orvalis/MacHelpOrvalisEnglish.pdf", true},
+                      AddressCase{"http", "http://www.orvalis.example/Contents/Orvalis/MacHelpOrvalisEnglish.pdf",
+                                  true},
                       AddressCase{"mailto", "mailto:contact@orvalis.example", true},
                       AddressCase{"upper_case_scheme", "HTTPS://www.orvalis.example/", true},
                       AddressCase{"file", "file:///etc/passwd", false},
@@ -48,7 +49,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"desktop_entry", "application://xterm.desktop", false},
                       AddressCase{"ftp", "ftp://www.orvalis.example/", false},
                       AddressCase{"web_without_host", "https:///index.html", false},
-                      AddressCase{"empty_mail", "mailto:", false},
-                      AddressCase{"empty", "", false}),
+                      AddressCase{"empty_mail", "mailto:", false}, AddressCase{"empty", "", false}),
     [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.Name); });
 }  // namespace

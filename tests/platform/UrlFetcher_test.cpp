@@ -1,12 +1,12 @@
 // Fetching a page: the size and time limits, a web server that does not speak
 // TLS, and a fetch that is replaced or whose fetcher goes away before it ends.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
-#include <gtest/gtest.h>
 #include <optional>
 
 #include "platform/PageFolder.h"
@@ -76,8 +76,8 @@ TEST_F(UrlFetcherTest, ASilentServerEndsInATimeOut) {
   UrlFetcher fetcher({.TimeLimitMs = 100});
   const FetchAnswer answer = FetchAndWait(fetcher, "https://127.0.0.1:" + String::number(port) + "/feed");
   EXPECT_EQ(answer.Error, FetchError::TimedOut);
-  EXPECT_EQ(answer.Message, "The page \"https://127.0.0.1:" + String::number(port) +
-                                "/feed\" did not arrive within 0.1 seconds.");
+  EXPECT_EQ(answer.Message,
+            "The page \"https://127.0.0.1:" + String::number(port) + "/feed\" did not arrive within 0.1 seconds.");
 }
 
 TEST_F(UrlFetcherTest, AReplacedOrAbandonedFetchNeverAnswers) {

@@ -1,11 +1,11 @@
 // Windows of the framework layer: construction order, implicit instances, close
 // requests, Activate and modal showing.
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
+#include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/MsgBox.h"
-#include "platform/Application.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
 #include "platform/Timer.h"
@@ -49,7 +49,9 @@ protected:
   friend class WindowTest_AWindowRecordedVisibleIsShownOnceBuilt_Test;
 };
 
-class Probe& Probe() { return ImplicitInstance<class Probe>(); }
+class Probe& Probe() {
+  return ImplicitInstance<class Probe>();
+}
 
 class WindowTest : public ::testing::Test {
 protected:

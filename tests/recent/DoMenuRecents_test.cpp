@@ -1,11 +1,11 @@
 // Choosing an entry of the recent-items submenu from the File menu: an item
 // that is there, one that has gone from its folder, a path that leads nowhere
 // any more, a slot past the last; the check marks; the preferences file rewritten.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -91,11 +91,11 @@ TEST_F(DoMenuRecentsTest, AnItemThatIsThereGetsTheCheckMarkOfItsSlot) {
 
 struct ChoiceCase {
   const char* name;
-  const char* listed;  // the third of four entries
-  bool inFolder;       // a name in the test's folder, else the path as it stands
-  bool made;           // the file exists
-  int slot;            // the slot chosen
-  const char* message; // nullptr: none
+  const char* listed;   // the third of four entries
+  bool inFolder;        // a name in the test's folder, else the path as it stands
+  bool made;            // the file exists
+  int slot;             // the slot chosen
+  const char* message;  // nullptr: none
   int entriesAfter;
 };
 

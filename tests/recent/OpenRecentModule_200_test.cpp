@@ -58,9 +58,12 @@ TEST_F(RecentTest, APathListedButForCaseSwapsWithTheNewest) {
 }
 
 TEST_F(RecentTest, DisplayNameIsTheFolderAndTheName) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"/Disk/Folder/Report", "Folder/Report"}, {"Disk/Report", "Disk/Report"}, {"Report", "Report"},
-      {"Disk/Folder/", "Folder/"},              {"/Report", "/Report"},         {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"/Disk/Folder/Report", "Folder/Report"},
+                                                       {"Disk/Report", "Disk/Report"},
+                                                       {"Report", "Report"},
+                                                       {"Disk/Folder/", "Folder/"},
+                                                       {"/Report", "/Report"},
+                                                       {"", ""}};
   for (const auto& [path, name] : cases) EXPECT_EQ(DisplayName(path), name) << path;
 }
 
@@ -71,8 +74,8 @@ TEST_F(RecentTest, TheSubmenuShowsTheListNewestFirst) {
   EXPECT_FALSE(MenuSuppress().Visible());
 
   Add(0, 4);
-  EXPECT_EQ(Shown(), (std::vector<std::pair<String, int>>{
-                         {"d/F4", 4}, {"d/F3", 3}, {"d/F2", 2}, {"d/F1", 1}, {"d/F0", 0}}));
+  EXPECT_EQ(Shown(),
+            (std::vector<std::pair<String, int>>{{"d/F4", 4}, {"d/F3", 3}, {"d/F2", 2}, {"d/F1", 1}, {"d/F0", 0}}));
   EXPECT_TRUE(MenuOpenRecent().Visible());
   EXPECT_TRUE(UntitledSeparator().Visible());
   EXPECT_TRUE(MenuSuppress().Visible());

@@ -1,9 +1,9 @@
 // Entry point shared by every test executable: a QApplication on the offscreen
 // platform and a private preferences folder. An exception that escapes an
 // event while no program is started fails the test that caused it.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"

@@ -1,10 +1,10 @@
 #include "support/TestSupport.h"
 
-#include <QCoreApplication>
-#include <QTimer>
-#include <QTemporaryDir>
-#include <QTimerEvent>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTimerEvent>
 #include <memory>
 
 #include "app/App.h"
@@ -107,5 +107,6 @@ void FireTimer(const Timer& timer) {
 }
 
 void RunModal(Window& window, const std::function<void()>& inside, int timeoutMs) {
-  RunOpening(window, [&] { window.ShowModal(); }, inside, timeoutMs);
+  RunOpening(
+      window, [&] { window.ShowModal(); }, inside, timeoutMs);
 }

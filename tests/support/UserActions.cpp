@@ -1,8 +1,8 @@
 #include "support/UserActions.h"
 
+#include <gtest/gtest.h>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/RectControl.h"
 #include "platform/TextField.h"
@@ -41,8 +41,7 @@ std::vector<String> TabWalk(const Window& window, const RectControl& start) {
   return names;
 }
 
-void RunOpening(Window& modal, const std::function<void()>& open, const std::function<void()>& inside,
-                int timeoutMs) {
+void RunOpening(Window& modal, const std::function<void()>& open, const std::function<void()>& inside, int timeoutMs) {
   bool ran = false;
   QTimer::singleShot(0, [&] {
     ran = true;

@@ -2,17 +2,17 @@
 // refusals on real files, and checks of feeds given as file: addresses in a
 // bundle of the test's own, seen through the updater's logged events and the
 // framework's window.
-#include <QPushButton>
 #include <dlfcn.h>
 #include <unistd.h>
+#include <QPushButton>
 
 #include "platform/FolderItem.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
 #include "update/NSExceptionMBS.h"
 #include "update/TSUUpdater.h"
-#include "update/WEventLog.h"
 #include "update/UpdateBundle.h"
+#include "update/WEventLog.h"
 
 namespace {
 std::vector<String> Rows() {
@@ -110,23 +110,29 @@ struct FeedCase {
 const std::vector<String> kNoUpdate = {"didFinishLoadingAppcast", "updaterDidNotFindUpdate"};
 
 const FeedCase kFeeds[] = {
-    {"NewerVersion", "1.0.0",
+    {"NewerVersion",
+     "1.0.0",
      Feed(Item("1.1.0", "Orvalis 1.1") +
           Item("1.2.0", "Orvalis 1.2", "sparkle:shortVersionString=\"1.2\" sparkle:dsaSignature=\"MC0CFQ==\"")),
      nullptr,
-     {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Orvalis 1.2", "Version: 1.2",
-      "DSA Signature: MC0CFQ=="},
+     {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: Orvalis 1.2", "Version: 1.2", "DSA Signature: MC0CFQ=="},
      "newer"},
     {"SameVersion", "1.2.0", Feed(Item("1.2.0")), nullptr, kNoUpdate, "newest"},
     {"OlderVersion", "2.0.0", Feed(Item("1.2.0") + Item("1.9.9")), nullptr, kNoUpdate, "newest"},
-    {"TwoDigitFieldIsHigher", "1.9.0", Feed(Item("1.10.0", "")), nullptr,
-     {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: ", "Version: 1.10.0", "DSA Signature: "}, "newer"},
+    {"TwoDigitFieldIsHigher",
+     "1.9.0",
+     Feed(Item("1.10.0", "")),
+     nullptr,
+     {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: ", "Version: 1.10.0", "DSA Signature: "},
+     "newer"},
     {"TwoDigitFieldOfTheProgram", "1.10.0", Feed(Item("1.9.0")), nullptr, kNoUpdate, "newest"},
     {"MissingFieldCountsZero", "1.2", Feed(Item("1.2.0")), nullptr, kNoUpdate, "newest"},
-    {"UndeclaredPrefix", "1.0.0",
+    {"UndeclaredPrefix",
+     "1.0.0",
      "<rss version=\"2.0\"><channel><item><title>T</title><enclosure url=\"https://o.example/x.zip\" "
      "foo:version=\"1.0.1\" foo:dsaSignature=\"S\"/></item></channel></rss>",
-     nullptr, {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: T", "Version: 1.0.1", "DSA Signature: S"},
+     nullptr,
+     {"didFinishLoadingAppcast", "didFindValidUpdate", "Title: T", "Version: 1.0.1", "DSA Signature: S"},
      "newer"},
     {"EmptyFeed", "1.0.0", Feed(""), nullptr, kNoUpdate, "newest"},
     {"MalformedFeed", "1.0.0", "<rss version=\"2.0\"><channel><item><title>Orvalis", nullptr, {}, "failed"},

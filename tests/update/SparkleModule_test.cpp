@@ -2,6 +2,7 @@
 // present or missing, the check-for-update command with and without a network
 // connection (the message boxes in order), the updater's events in the event
 // log, and the update texts of each language.
+#include "update/SparkleModule.h"
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
@@ -9,7 +10,6 @@
 #include "platform/MenuItem.h"
 #include "platform/NetworkInterface.h"
 #include "support/TestSupport.h"
-#include "update/SparkleModule.h"
 #include "update/TSUUpdater.h"
 #include "update/UpdateBundle.h"
 #include "update/UpdateGlobals.h"
@@ -153,8 +153,9 @@ const Language kLanguages[] = {
      "Research at:"},
     {1, "Echec à l'initialisation de Sparkle", "OrvalisVa télécharger .\nAvant d'éxécuter  quittez Orvalis.", ") de ",
      "Registre des événements", "La recherche à l'adresse:"},
-    {2, "Fehler bei der Initialisierung von Sparkle", "Go Orvaliszum Download .\nVor der Durchführung von  verlassen Orvalis.",
-     ") von", "Bericht der Ereignisse", "Die Forschung an:"},
+    {2, "Fehler bei der Initialisierung von Sparkle",
+     "Go Orvaliszum Download .\nVor der Durchführung von  verlassen Orvalis.", ") von", "Bericht der Ereignisse",
+     "Die Forschung an:"},
 };
 
 class SparkleTexts : public ::testing::TestWithParam<Language> {
@@ -192,10 +193,10 @@ struct VersionCase {
 };
 
 const VersionCase kVersions[] = {
-    {"Current", "2.0.0", 200, false},      {"Ordinary", "1.2.3", 123, false},
+    {"Current", "2.0.0", 200, false},        {"Ordinary", "1.2.3", 123, false},
     {"TwoDigitField", "2.10.0", 300, false}, {"SameAsTwoDigit", "3.0.0", 300, false},
-    {"NoDigits", "x.y.z", 0, false},       {"TwoFields", "2.0", 0, true},
-    {"FourFields", "2.0.0.1", 0, true},    {"Empty", "", 0, true},
+    {"NoDigits", "x.y.z", 0, false},         {"TwoFields", "2.0", 0, true},
+    {"FourFields", "2.0.0.1", 0, true},      {"Empty", "", 0, true},
 };
 
 class GetUpdateVersion : public ::testing::TestWithParam<VersionCase> {};

@@ -3,6 +3,8 @@
 // files, and a copy of the build's updater framework in
 // Contents/MacOS/Sparkle.framework, written only by its owner as the program
 // requires.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,8 +13,6 @@
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
-#include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include "platform/String.h"
 
@@ -66,8 +66,7 @@ inline QByteArray Feed(const QByteArray& items) {
 }
 
 // One feed item with its version and title.
-inline QByteArray Item(const QByteArray& version, const QByteArray& title = "Orvalis",
-                       const QByteArray& extra = "") {
+inline QByteArray Item(const QByteArray& version, const QByteArray& title = "Orvalis", const QByteArray& extra = "") {
   return "<item><title>" + title + "</title><description>What is new.</description>" +
          "<link>https://orvalis.example/download</link>"
          "<enclosure url=\"https://orvalis.example/Orvalis.zip\" sparkle:version=\"" +

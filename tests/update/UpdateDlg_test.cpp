@@ -1,8 +1,8 @@
 // The update dialog: the wait driven tick by tick, its buttons, the progress
 // of the page, the place of the Abort button, the version comparison and the
 // dialog's texts in each language.
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 #include "app/RiredBasic.h"
 #include "platform/PageFolder.h"
@@ -63,8 +63,7 @@ TEST_F(UpdateDlgTest, TheMessageBlinksEachTickAndTheSixteenthAsksWhetherToGoOn) 
     onBox_ = [&](const MsgBoxCall&) { EXPECT_FALSE(dlg.TimerUpdate().Enabled()) << "ticking under the question"; };
     Tick();
     ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_EQ(boxes_[0].Text,
-              "Research at:\n" + String(kAddress) + "\nis unsuccessful. Do you want to continue ?");
+    EXPECT_EQ(boxes_[0].Text, "Research at:\n" + String(kAddress) + "\nis unsuccessful. Do you want to continue ?");
     EXPECT_EQ(boxes_[0].Style, 52);
     EXPECT_EQ(boxes_[0].Title, "Warning !");
 
@@ -108,9 +107,7 @@ TEST_F(UpdateDlgTest, EachButtonClosesTheDialogWithItsAnswer) {
 TEST_F(UpdateDlgTest, TheProgressBarFollowsThePageFromZeroUpAndIgnoresUnknownProgress) {
   class UpdateDlg& dlg = UpdateDlg();
   dlg.ProgBarURL().SetValue(40);
-  const struct {
-    int percent, value;
-  } steps[] = {{-1, 40}, {-7, 40}, {0, 0}, {55, 55}, {100, 100}, {-1, 100}};
+  const struct { int percent, value; } steps[] = {{-1, 40}, {-7, 40}, {0, 0}, {55, 55}, {100, 100}, {-1, 100}};
   for (const auto& step : steps) {
     dlg.HTMLViewer1().Event_DocumentProgressChanged(kAddress, step.percent);
     EXPECT_EQ(dlg.ProgBarURL().Value(), step.value) << "progress " << step.percent;
@@ -178,10 +175,9 @@ TEST_F(UpdateDlgTest, VersionsOfThreeFieldsCompareFieldByField) {
     const char *a, *b;
     bool less;
   } cases[] = {
-      {"1.9.0", "1.10.0", true},   {"1.10.0", "1.9.0", false}, {"1.2.10", "1.2.9", true},
-      {"1.2.3", "1.2.3", false},   {"1.2.3", "1.2.3.7", false}, {"1.2.3.7", "1.2.4", true},
-      {"1.2.5", "1.2.50", false},  {"1.99.9", "2.0.0", true},   {"2.0.0", "10.0.0", true},
-      {"0.0.1", "0.0.0", false},   {"a.b.c", "0.0.1", true},
+      {"1.9.0", "1.10.0", true},   {"1.10.0", "1.9.0", false}, {"1.2.10", "1.2.9", true},  {"1.2.3", "1.2.3", false},
+      {"1.2.3", "1.2.3.7", false}, {"1.2.3.7", "1.2.4", true}, {"1.2.5", "1.2.50", false}, {"1.99.9", "2.0.0", true},
+      {"2.0.0", "10.0.0", true},   {"0.0.1", "0.0.0", false},  {"a.b.c", "0.0.1", true},
   };
   class UpdateDlg& dlg = UpdateDlg();
   for (const Case& c : cases) {

@@ -1,11 +1,11 @@
 // The about box opened from the Help menu: its texts in the three languages,
 // its layout with and without the site link, the links, the about text and the
 // operating-system lines.
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -44,7 +44,8 @@ protected:
   // Chooses About in the Help menu and runs `inside` from within the box's
   // modal loop; `inside` ends by leaving the box.
   static void OpenAbout(const std::function<void()>& inside) {
-    RunOpening(AboutDlg(), [] { AideApropos().Trigger(); }, inside);
+    RunOpening(
+        AboutDlg(), [] { AideApropos().Trigger(); }, inside);
   }
 
   // What the system reports: one interface with `kAddress`, connected or not.

@@ -1,8 +1,8 @@
 // The preferences dialog and the about box open centred over the main window,
 // also when no window manager tells which window is active.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "app/MainMenuBar.h"
 #include "calculator/MW.h"
@@ -39,13 +39,15 @@ TEST_F(DialogPlacementTest, TheDialogsOpenCentredOverTheMainWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     QApplication::setActiveWindow(nullptr);  // as without a window manager
-    RunOpening(c.Dialog(), [&c] { c.Command().Trigger(); }, [&c] {
-      const QRect over = MW().FrameWidget()->frameGeometry();
-      const QRect dialog = c.Dialog().FrameWidget()->frameGeometry();
-      EXPECT_LE(std::abs(dialog.center().x() - over.center().x()), 1);
-      EXPECT_LE(std::abs(dialog.center().y() - over.center().y()), 1);
-      Click(c.Ok());
-    });
+    RunOpening(
+        c.Dialog(), [&c] { c.Command().Trigger(); },
+        [&c] {
+          const QRect over = MW().FrameWidget()->frameGeometry();
+          const QRect dialog = c.Dialog().FrameWidget()->frameGeometry();
+          EXPECT_LE(std::abs(dialog.center().x() - over.center().x()), 1);
+          EXPECT_LE(std::abs(dialog.center().y() - over.center().y()), 1);
+          Click(c.Ok());
+        });
   }
   EXPECT_EQ(boxes_.Count(), 0);
 }

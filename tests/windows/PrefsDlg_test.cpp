@@ -1,9 +1,9 @@
 // The preferences dialog opened from the Help menu: its layout, the language
 // list, the language switch while it is open, and what OK and Cancel keep.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/AutoLangModule.h"
@@ -27,7 +27,9 @@ QByteArray FileContents(const String& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList FileLines(const String& path) { return String::fromUtf8(FileContents(path)).split('\n', Qt::SkipEmptyParts); }
+QStringList FileLines(const String& path) {
+  return String::fromUtf8(FileContents(path)).split('\n', Qt::SkipEmptyParts);
+}
 
 std::vector<String> Rows(const PopupMenu& list) {
   std::vector<String> rows;
@@ -51,7 +53,8 @@ protected:
   // Chooses Preferences in the Help menu and runs `inside` from within the
   // dialog's modal loop; `inside` ends by leaving the dialog.
   static void OpenPrefs(const std::function<void()>& inside) {
-    RunOpening(PrefsDlg(), [] { AidePreferences().Trigger(); }, inside);
+    RunOpening(
+        PrefsDlg(), [] { AidePreferences().Trigger(); }, inside);
   }
 
   MsgBoxRecorder boxes_;
@@ -79,9 +82,9 @@ TEST_F(PrefsDlgTest, ShowsOnlyTheLanguageAndUpdateControls) {
     EXPECT_EQ(dlg.PBCancel().Top(), 155);
     EXPECT_EQ(dlg.PBOk().Caption(), "Ok");
     EXPECT_EQ(dlg.PBCancel().Caption(), "Abbrechen");
-    for (RectControl* hidden : std::initializer_list<RectControl*>{
-             &dlg.GBScaling(), &dlg.NEditA(), &dlg.RBInch(), &dlg.RBmm(), &dlg.Line1(), &dlg.STOrientation(),
-             &dlg.CBPortrait(), &dlg.CBLandscape()})
+    for (RectControl* hidden :
+         std::initializer_list<RectControl*>{&dlg.GBScaling(), &dlg.NEditA(), &dlg.RBInch(), &dlg.RBmm(), &dlg.Line1(),
+                                             &dlg.STOrientation(), &dlg.CBPortrait(), &dlg.CBLandscape()})
       EXPECT_FALSE(hidden->Visible()) << hidden->Name().toStdString();
     Click(dlg.PBCancel());
   });
@@ -90,8 +93,7 @@ TEST_F(PrefsDlgTest, ShowsOnlyTheLanguageAndUpdateControls) {
 TEST_F(PrefsDlgTest, TheListHoldsFourRowsAtEveryOpening) {
   for (int opening = 0; opening < 2; ++opening) {
     OpenPrefs([] {
-      EXPECT_EQ(Rows(PrefsDlg().PPLangage()),
-                (std::vector<String>{"Automatik", "Englisch", "Französisch", "Deutsch"}));
+      EXPECT_EQ(Rows(PrefsDlg().PPLangage()), (std::vector<String>{"Automatik", "Englisch", "Französisch", "Deutsch"}));
       EXPECT_EQ(PrefsDlg().PPLangage().ListIndex(), 0);
       Click(PrefsDlg().PBCancel());
     });

@@ -1,10 +1,10 @@
 // The tool palette: made hidden, with its ten buttons, only in a run whose
 // preferences file is read, where it bounds the stored left edge of the main
 // window; nothing ever shows it.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -29,9 +29,25 @@ bool PaletteMade() { return WindowRegistry::Find(typeid(class Tools)) != nullptr
 void WritePreferences(const String& path, const String& top, const String& left) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  const QStringList lines = {"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
-                             "Orientation", "1", "Old MW position", top, left, "NbrRecents", "0", "-1",
-                             "CheckAtStart", "false", "0"};
+  const QStringList lines = {"PrefsVersion",
+                             "3",
+                             "Ref Length",
+                             "135.00000",
+                             "Units",
+                             "0",
+                             "Langage",
+                             "0",
+                             "Orientation",
+                             "1",
+                             "Old MW position",
+                             top,
+                             left,
+                             "NbrRecents",
+                             "0",
+                             "-1",
+                             "CheckAtStart",
+                             "false",
+                             "0"};
   file.write((lines.join('\n') + '\n').toUtf8());
 }
 
@@ -108,9 +124,8 @@ TEST_F(ToolsTest, TenIconButtonsInTwoColumnsOnAGreyFloatingPalette) {
     int Left, Top;
   };
   // Creation order, which is also the tab order.
-  const Place places[] = {{"BB1", 5, 5},     {"BB2", 5, 42},    {"BB3", 5, 79},   {"BB4", 5, 116},
-                          {"BB5", 5, 153},   {"BBQuit", 45, 153}, {"BB9", 45, 116}, {"BB8", 45, 79},
-                          {"BB7", 45, 42},   {"BB6", 45, 5}};
+  const Place places[] = {{"BB1", 5, 5},       {"BB2", 5, 42},   {"BB3", 5, 79},  {"BB4", 5, 116}, {"BB5", 5, 153},
+                          {"BBQuit", 45, 153}, {"BB9", 45, 116}, {"BB8", 45, 79}, {"BB7", 45, 42}, {"BB6", 45, 5}};
   ASSERT_EQ(palette.Controls().size(), std::size(places));
   for (size_t i = 0; i < std::size(places); ++i) {
     const Place& place = places[i];

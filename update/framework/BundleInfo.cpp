@@ -7,7 +7,7 @@ namespace BundleInfoFile {
 namespace {
 // Settings lines are short; a larger file is not ours.
 constexpr qint64 kMaxSize = 64 * 1024;
-}
+}  // namespace
 
 std::optional<BundleInfo> Read(const QString& frameworkFolder) {
   QFile file(QDir(frameworkFolder).absoluteFilePath(QStringLiteral("../../Info.ini")));

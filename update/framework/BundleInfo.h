@@ -13,4 +13,4 @@ struct BundleInfo {
 namespace BundleInfoFile {
 // Null when the file cannot be read.
 std::optional<BundleInfo> Read(const QString& frameworkFolder);
-}
+}  // namespace BundleInfoFile

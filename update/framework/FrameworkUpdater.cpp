@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/TrustedLibrary.h"
 #include "update/framework/Appcast.h"
 #include "update/framework/BundleInfo.h"
-#include "platform/TrustedLibrary.h"
 #include "update/framework/UpdateTexts.h"
 #include "update/framework/UpdateWindow.h"
 
@@ -109,8 +109,8 @@ void FrameworkUpdater::Found(const AppcastItem* update, int itemCount) {
                      link = update->link.toUtf8(), fileURL = update->fileURL.toUtf8(),
                      version = update->version.toUtf8(), display = update->DisplayVersion().toUtf8(),
                      signature = update->dsaSignature.toUtf8();
-    const OrvalisUpdaterItem item = {title.constData(),   description.constData(), link.constData(),
-                                     fileURL.constData(), version.constData(),     display.constData(),
+    const OrvalisUpdaterItem item = {title.constData(),    description.constData(), link.constData(),
+                                     fileURL.constData(),  version.constData(),     display.constData(),
                                      signature.constData()};
     host_.raise(host_.context, kUpdaterDidFindValidUpdate, &item, itemCount);
     if (interactive_) Window().ShowNewer(*update, ownVersion_);

@@ -62,9 +62,8 @@ struct OrvalisFetch : QObject {
     if (done_) return;
     done_ = true;
     timer_.stop();
-    const QByteArray body = failure_ == kFetchOk && reply_->error() == QNetworkReply::NoError
-                                ? reply_->read(maxBytes_ + 1)
-                                : QByteArray();
+    const QByteArray body =
+        failure_ == kFetchOk && reply_->error() == QNetworkReply::NoError ? reply_->read(maxBytes_ + 1) : QByteArray();
     if (failure_ == kFetchOk && reply_->error() != QNetworkReply::NoError) {
       failure_ = reply_->error() == QNetworkReply::HostNotFoundError ? kFetchHostNotFound : kFetchFailed;
       why_ = reply_->errorString().toUtf8();

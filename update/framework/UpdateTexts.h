@@ -6,17 +6,17 @@
 
 // Why a check failed.
 enum class CheckFailure {
-  NoSettings,      // the bundle's Info.ini cannot be read
-  BadOwnVersion,   // Info.ini gives no readable Version=
-  NoAddress,       // Info.ini gives no FeedURL=
-  BadScheme,       // the address is neither https: nor file:
-  NotFound,        // no such file, or the host is not found
+  NoSettings,     // the bundle's Info.ini cannot be read
+  BadOwnVersion,  // Info.ini gives no readable Version=
+  NoAddress,      // Info.ini gives no FeedURL=
+  BadScheme,      // the address is neither https: nor file:
+  NotFound,       // no such file, or the host is not found
   Timeout,
   TooLarge,
-  Refused,         // a redirection away from https:
-  BadFeed,         // not a readable update feed
-  NoNetwork,       // the framework's network library cannot be loaded
-  Failed,          // any other failure of the fetch
+  Refused,    // a redirection away from https:
+  BadFeed,    // not a readable update feed
+  NoNetwork,  // the framework's network library cannot be loaded
+  Failed,     // any other failure of the fetch
 };
 
 struct UpdateTexts {
@@ -25,7 +25,7 @@ struct UpdateTexts {
   const char* newestHeadline;
   const char* newestDetail;  // %1: the program's version
   const char* newerHeadline;
-  const char* newerDetail;   // %1: the new version, %2: the program's
+  const char* newerDetail;  // %1: the new version, %2: the program's
   const char* openPage;
   const char* close;
   const char* failedHeadline;
