@@ -11,6 +11,7 @@ std::vector<const LanguageTable*>& Registry() {
 // Overloads of what a row does with its text, one per kind of target.
 struct Put {
   const String& text;
+  // A row without a target: its text is read from the table where it is needed.
   void operator()(std::monostate) const {}
   void operator()(String* variable) const { *variable = text; }
   void operator()(MenuItem& (*item)()) const { item().SetText(text); }

@@ -20,7 +20,9 @@ public:
   BevelButton& BB7() const { return Find<BevelButton>("BB7"); }
   BevelButton& BB6() const { return Find<BevelButton>("BB6"); }
 
-  // The palette's buttons stand for tools the program does not have.
+  // Empty by design: the palette's buttons stand for tools the program does
+  // not have, and nothing shows the palette, so no user can reach them. Closing
+  // or moving it likewise keeps nothing.
   void BBQuit_Action() {}
   void Event_Close() override {}
   void Event_Moved() override {}
