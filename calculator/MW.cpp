@@ -13,8 +13,8 @@
 
 namespace {
 const WindowRecord kRecord = {
-    .Frame = 0,
-    .Placement = 2,
+    .Frame = WindowKind::Document,
+    .Placement = WindowPlacement::MainScreen,
     .Width = 551,
     .Height = 333,
     .MinWidth = 64,
@@ -31,7 +31,8 @@ const WindowRecord kRecord = {
     .BackColor = Color(0xFFD698),
 };
 
-const Settings kLabel = {{"TextAlign", 1}, {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Label"}};
+const Settings kLabel = {
+    {"TextAlign", TextAlignment::Centre}, {"TextColor", 0x000000}, {"Multiline", false}, {"Text", "Label"}};
 
 const ControlRecord kControls[] = {
     {"PBDateA", Make<PushButton>, 20, 39, 235, 20, 0, {{"Caption", "Date A"}}},
@@ -62,7 +63,7 @@ const ControlRecord kControls[] = {
       {"IPas", 0}}},
     {"PBAdd", Make<PushButton>, 185, 259, 184, 20, 10, {{"Caption", "Add"}}},
     {"PopupUnits", Make<PopupMenu>, 277, 291, 110, 20, 11, {{"ListIndex", 0}}},
-    {"LabelH", Make<Label>, 141, 292, 27, 20, 12, {{"TextAlign", 1}, {"Text", "H ="}}},
+    {"LabelH", Make<Label>, 141, 292, 27, 20, 12, {{"TextAlign", TextAlignment::Centre}, {"Text", "H ="}}},
     {"PBNowA", Make<PushButton>, 20, 8, 90, 22, 13, {{"Caption", "Now"}}},
     {"PBNowB", Make<PushButton>, 441, 8, 90, 22, 14, {{"Caption", "Now"}}},
     {"BBSwap", Make<BevelButton>, 259, 32, 34, 36, 15, {{"Caption", ""}, {"AcceptFocus", false}}},

@@ -31,7 +31,7 @@ const ControlRecord kEF = {"EF",
                            0,
                            {{"LockLeft", true},
                             {"LockTop", true},
-                            {"Alignment", 2},
+                            {"Alignment", TextAlignment::Centre},
                             {"Border", true},
                             {"UseFocusRing", true},
                             {"ReadOnly", false},
@@ -234,5 +234,5 @@ void CEditNum::SetTextItalic(bool italic) { EF().SetItalic(italic); }
 void CEditNum::SetTextUnderline(bool underline) { EF().SetUnderline(underline); }
 void CEditNum::SetTextSize(int32_t size) { EF().SetTextSize(size); }
 void CEditNum::SetTextFont(const String& name) { EF().SetTextFont(name); }
-void CEditNum::SetTextAlign(int32_t alignment) { EF().SetAlignment(alignment); }
+void CEditNum::SetTextAlign(TextAlignment alignment) { EF().SetAlignment(alignment); }
 void CEditNum::SetTextFont(const TFont& font) { font.ApplyTo(*this); }

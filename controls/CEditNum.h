@@ -59,7 +59,7 @@ public:
   void SetTextUnderline(bool underline);
   void SetTextSize(int32_t size);
   void SetTextFont(const String& name);
-  void SetTextAlign(int32_t alignment);
+  void SetTextAlign(TextAlignment alignment);
   void SetTextFont(const TFont& font);
 
   void Apply(const String& property, const QVariant& value) override;

@@ -19,7 +19,7 @@ const ControlRecord kST = {"ST",
                            {{"LockLeft", true},
                             {"LockTop", true},
                             {"Text", ""},
-                            {"TextAlign", 0},
+                            {"TextAlign", TextAlignment::Left},
                             {"TextColor", 0x000000},
                             {"TextFont", "System"},
                             {"Bold", false},
@@ -44,7 +44,7 @@ void STText::ST_Open() { Margin = 0; }
 // SetText.
 void STText::Event_Open() {
   SetTextMargin(0);
-  SetTextAlign(0);
+  SetTextAlign(TextAlignment::Left);
   SetTextColor(Color(0x000000));
   SetTextFont("System");
   SetTextSize(kOpenTextSize);
@@ -73,7 +73,7 @@ void STText::SetTextMargin(int32_t margin) { Margin = margin; }
 void STText::SetTextBold(bool bold) { ST().SetBold(bold); }
 void STText::SetTextItalic(bool italic) { ST().SetItalic(italic); }
 void STText::SetTextUnderline(bool underline) { ST().SetUnderline(underline); }
-void STText::SetTextAlign(int32_t align) { ST().SetTextAlign(align); }
+void STText::SetTextAlign(TextAlignment align) { ST().SetTextAlign(align); }
 void STText::SetTextTransparent(bool transparent) { ST().SetTransparent(transparent); }
 
 // An empty text makes the label 0 wide and leaves its height.

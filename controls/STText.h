@@ -30,7 +30,7 @@ public:
   void SetTextBold(bool bold);
   void SetTextItalic(bool italic);
   void SetTextUnderline(bool underline);
-  void SetTextAlign(int32_t align);
+  void SetTextAlign(TextAlignment align);
   void SetTextTransparent(bool transparent);
 
 private:

@@ -7,9 +7,9 @@
 
 namespace {
 const WindowRecord kRecord = {
-    .Frame = 1,
+    .Frame = WindowKind::MovableModal,
     // Centred on the main screen, over the picker, which is centred there too.
-    .Placement = 2,
+    .Placement = WindowPlacement::MainScreen,
     .Width = 274,
     .Height = 110,
     .MinWidth = 64,

@@ -9,8 +9,8 @@
 
 namespace {
 const WindowRecord kRecord = {
-    .Frame = 1,
-    .Placement = 2,
+    .Frame = WindowKind::MovableModal,
+    .Placement = WindowPlacement::MainScreen,
     .Width = 250,
     .Height = 372,
     .MinWidth = 64,
@@ -51,8 +51,12 @@ const Settings kGrid = {{"ColumnCount", 7},
                         {"EnableDragReorder", false}};
 
 Settings LabelSettings(const char* text) {
-  return {{"TextAlign", 1},      {"TextColor", 0x000000}, {"TextFont", "System"},
-          {"Selectable", false}, {"Transparent", false},  {"Text", text}};
+  return {{"TextAlign", TextAlignment::Centre},
+          {"TextColor", 0x000000},
+          {"TextFont", "System"},
+          {"Selectable", false},
+          {"Transparent", false},
+          {"Text", text}};
 }
 
 Settings BevelSettings(const char* caption) {

@@ -56,7 +56,7 @@ bool TCalendar::FillMonth() {
         tag = kToday;
       }
       SetCellTag(row, column, tag);
-      SetCellAlignment(row, column, AlignCenter);
+      SetCellAlignment(row, column, TextAlignment::Centre);
       SetCell(row, column, Str(day));
     }
   }

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/ControlRecord.h"
+
 namespace {
 constexpr int kSmallestPixelSize = 7;
 class LabelWidget : public QLabel {
@@ -53,7 +55,9 @@ private:
 };
 }  // namespace
 
-Label::Label() : RectControl(new LabelWidget(this)), label_(static_cast<QLabel*>(Widget())) { SetTextAlign(0); }
+Label::Label() : RectControl(new LabelWidget(this)), label_(static_cast<QLabel*>(Widget())) {
+  SetTextAlign(TextAlignment::Default);
+}
 
 bool Label::Event_MouseDown(int x, int y) {
   MouseDown.Raise(x, y);
@@ -63,10 +67,9 @@ bool Label::Event_MouseDown(int x, int y) {
 String Label::Text() const { return label_->text(); }
 void Label::SetText(const String& text) { label_->setText(text); }
 
-void Label::SetTextAlign(int align) {
+void Label::SetTextAlign(TextAlignment align) {
   textAlign_ = align;
-  Qt::Alignment horizontal = align == 1 ? Qt::AlignHCenter : align == 2 ? Qt::AlignRight : Qt::AlignLeft;
-  label_->setAlignment(horizontal | (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
+  label_->setAlignment(HorizontalAlignment(align) | (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
 void Label::SetMultiline(bool multiline) {
@@ -79,7 +82,7 @@ void Label::SetTransparent(bool transparent) { label_->setAutoFillBackground(!tr
 
 void Label::Apply(const String& property, const QVariant& value) {
   if (property == "Text") SetText(value.toString());
-  else if (property == "TextAlign") SetTextAlign(value.toInt());
+  else if (property == "TextAlign") SetTextAlign(RecordEnum<TextAlignment>(value, "TextAlign"));
   else if (property == "Multiline") SetMultiline(value.toBool());
   else if (property == "Transparent") SetTransparent(value.toBool());
   else if (property == "Selectable" || property == "DataField" || property == "DataSource") return;

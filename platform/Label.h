@@ -1,6 +1,7 @@
 #pragma once
-// A text label; always plain text. TextAlign 0 left, 1 centred, 2 right.
+// A text label; always plain text.
 #include "platform/RectControl.h"
+#include "platform/TextAlignment.h"
 
 class QLabel;
 
@@ -9,8 +10,8 @@ public:
   Label();
   String Text() const;
   void SetText(const String& text);
-  int TextAlign() const { return textAlign_; }
-  void SetTextAlign(int align);
+  TextAlignment TextAlign() const { return textAlign_; }
+  void SetTextAlign(TextAlignment align);
   void SetMultiline(bool multiline);
   void SetTransparent(bool transparent);
 
@@ -26,6 +27,6 @@ public:
 
 private:
   QLabel* label_;
-  int textAlign_ = 0;
+  TextAlignment textAlign_ = TextAlignment::Default;
   bool multiline_ = false;
 };

@@ -89,8 +89,8 @@ private:
     const QFontMetrics metrics(g.Font());
     const int textWidth = metrics.horizontalAdvance(data.text);
     int x = kTextInset;
-    if (data.alignment == Listbox::AlignCenter) x = (cell.width() - textWidth) / 2;
-    if (data.alignment == Listbox::AlignRight) x = cell.width() - kTextInset - textWidth;
+    if (data.alignment == TextAlignment::Centre) x = (cell.width() - textWidth) / 2;
+    if (data.alignment == TextAlignment::Right) x = cell.width() - kTextInset - textWidth;
     const int y = (cell.height() + metrics.ascent() - metrics.descent()) / 2;
     bool drawn = false;
     Dispatch([&] { drawn = owner_->Event_CellTextPaint(g, row, column, x, y); });
@@ -242,9 +242,9 @@ void Listbox::SetCellTag(int row, int column, const String& tag) {
   widget_->update();
 }
 
-int Listbox::CellAlignment(int row, int column) const { return At(row, column).alignment; }
+TextAlignment Listbox::CellAlignment(int row, int column) const { return At(row, column).alignment; }
 
-void Listbox::SetCellAlignment(int row, int column, int alignment) {
+void Listbox::SetCellAlignment(int row, int column, TextAlignment alignment) {
   At(row, column).alignment = alignment;
   widget_->update();
 }

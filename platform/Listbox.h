@@ -15,14 +15,13 @@
 // rows by that column's text.
 #include <vector>
 #include "platform/RectControl.h"
+#include "platform/TextAlignment.h"
 
 class Graphics;
 class ListboxWidget;
 
 class Listbox : public RectControl {
 public:
-  // Cell alignments.
-  static constexpr int AlignDefault = 0, AlignLeft = 1, AlignCenter = 2, AlignRight = 3;
   // Height of the heading line; the border is drawn over the outer edge of the
   // cells, so a list of heading + n rows shows exactly n rows.
   static constexpr int HeadingHeight = 17;
@@ -59,8 +58,8 @@ public:
   void SetCell(int row, int column, const String& text);
   String CellTag(int row, int column) const;
   void SetCellTag(int row, int column, const String& tag);
-  int CellAlignment(int row, int column) const;
-  void SetCellAlignment(int row, int column, int alignment);
+  TextAlignment CellAlignment(int row, int column) const;
+  void SetCellAlignment(int row, int column, TextAlignment alignment);
 
   void SetBorder(bool border);
   // 0 default, 1 none, 2 thin dotted, 3 thin solid, 4 thick solid, 5 double.
@@ -79,7 +78,7 @@ private:
   friend class ListboxWidget;
   struct CellData {
     String text, tag;
-    int alignment = AlignDefault;
+    TextAlignment alignment = TextAlignment::Default;
   };
   CellData& At(int row, int column);
   const CellData& At(int row, int column) const;

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "platform/ControlRecord.h"
+
 TextField::TextField() : RectControl(new QLineEdit), field_(static_cast<QLineEdit*>(Widget())) {
   QObject::connect(field_, &QLineEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
 }
@@ -16,9 +18,8 @@ void TextField::SetText(const String& text) {
   field_->setText(text);
 }
 
-void TextField::SetAlignment(int alignment) {
-  const Qt::Alignment horizontal = alignment == 2 ? Qt::AlignHCenter : alignment == 3 ? Qt::AlignRight : Qt::AlignLeft;
-  field_->setAlignment(horizontal | Qt::AlignVCenter);
+void TextField::SetAlignment(TextAlignment alignment) {
+  field_->setAlignment(HorizontalAlignment(alignment) | Qt::AlignVCenter);
 }
 
 int TextField::SelStart() const {
@@ -46,7 +47,7 @@ void TextField::SetBackColor(const Color& color) {
 
 void TextField::Apply(const String& property, const QVariant& value) {
   if (property == "Text") SetText(value.toString());
-  else if (property == "Alignment") SetAlignment(value.toInt());
+  else if (property == "Alignment") SetAlignment(RecordEnum<TextAlignment>(value, "Alignment"));
   else if (property == "ReadOnly") SetReadOnly(value.toBool());
   else if (property == "LimitText") field_->setMaxLength(value.toInt() > 0 ? value.toInt() : 32767);
   else if (property == "Border") field_->setFrame(value.toBool());

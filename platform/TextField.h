@@ -3,6 +3,7 @@
 // of the text, also one written by code, and also when code writes the text it
 // already holds.
 #include "platform/RectControl.h"
+#include "platform/TextAlignment.h"
 
 class QLineEdit;
 
@@ -11,8 +12,7 @@ public:
   TextField();
   String Text() const;
   void SetText(const String& text);
-  // 0 default, 1 left, 2 centred, 3 right.
-  void SetAlignment(int alignment);
+  void SetAlignment(TextAlignment alignment);
   int SelStart() const;
   void SetSelStart(int position);
   int SelLength() const;

@@ -111,11 +111,12 @@ std::vector<Window*>& ShownWindows() {
 
 Qt::WindowFlags FlagsOf(const WindowRecord& record) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (record.Frame == 4) return Qt::Window | Qt::FramelessWindowHint;
-  if (record.Frame == 1 || record.Frame == 2) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (record.Frame == 3 || record.Frame == 7) flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (record.Frame == WindowKind::PlainBox) return Qt::Window | Qt::FramelessWindowHint;
+  if (IsDialog(record.Frame)) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (record.Frame == WindowKind::Floating || record.Frame == WindowKind::GlobalFloating)
+    flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (record.CloseButton) flags |= Qt::WindowCloseButtonHint;
-  if (record.MinimizeButton && record.Frame == 0) flags |= Qt::WindowMinimizeButtonHint;
+  if (record.MinimizeButton && record.Frame == WindowKind::Document) flags |= Qt::WindowMinimizeButtonHint;
   if (record.MaximizeButton && record.Resizeable) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
@@ -194,8 +195,8 @@ void Window::ApplyRecord(const WindowRecord& record) {
   hasBackColor_ = record.HasBackColor;
   backColor_ = record.BackColor;
   placement_ = record.Placement;
-  isDialog_ = record.Frame == 1 || record.Frame == 2;
-  if (record.Frame == 1 || record.Frame == 2) frame_->setWindowModality(Qt::ApplicationModal);
+  isDialog_ = IsDialog(record.Frame);
+  if (isDialog_) frame_->setWindowModality(Qt::ApplicationModal);
   // A visible window shows once its controls and its Open event are done.
   showWhenBuilt_ = record.Visible;
   if (!record.Visible) Hide();
@@ -250,15 +251,16 @@ Window* Window::FrontWindow() const {
 }
 
 // Where a window is centred when first shown: the main screen's available
-// area (placement 2), or the window the user is in for a dialog and for
-// placement 1; none for other windows, which go where the desktop puts them.
+// area, or the window the user is in for a dialog and for a window placed over
+// its parent; none for other windows, which go where the desktop puts them.
 std::optional<QRect> Window::FirstShowArea() const {
-  if (placement_ == 2) {
+  if (placement_ == WindowPlacement::MainScreen) {
     const ScreenInfo screen = Screen(0);
     return QRect(screen.AvailableLeft, screen.AvailableTop, screen.AvailableWidth, screen.AvailableHeight);
   }
   const Window* parent = FrontWindow();
-  if ((placement_ == 1 || isDialog_) && parent) return parent->FrameWidget()->frameGeometry();
+  if ((placement_ == WindowPlacement::ParentWindow || isDialog_) && parent)
+    return parent->FrameWidget()->frameGeometry();
   return std::nullopt;
 }
 

@@ -110,7 +110,7 @@ private:
   std::shared_ptr<Picture> backdrop_;
   Color backColor_ = Color(0xFFFFFF);
   bool hasBackColor_ = false;
-  int placement_ = 0;
+  WindowPlacement placement_ = WindowPlacement::Default;
   bool isDialog_ = false;
   bool placed_ = false;
   bool showWhenBuilt_ = false;

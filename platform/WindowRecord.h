@@ -3,12 +3,31 @@
 #include "platform/Color.h"
 #include "platform/String.h"
 
+// The kind of a window, by its frame; the values are those of the records.
+enum class WindowKind : int {
+  Document = 0,
+  MovableModal = 1,    // a dialog with a title bar, modal to the application
+  Modal = 2,           // the same without being movable by the user
+  Floating = 3,        // a palette above its application's document windows
+  PlainBox = 4,        // a plain rectangle without title bar
+  GlobalFloating = 7,  // a palette above every window of the application
+};
+
+// Where a window first appears; the values are those of the records.
+enum class WindowPlacement : int {
+  Default = 0,             // where the desktop puts it
+  ParentWindow = 1,        // centred over the window the user is in
+  MainScreen = 2,          // centred on the main screen
+  ParentWindowScreen = 3,  // where the desktop puts it
+  Stagger = 4,             // where the desktop puts it
+};
+
+// The kinds that hold the user until they close: dialogs.
+constexpr bool IsDialog(WindowKind kind) { return kind == WindowKind::MovableModal || kind == WindowKind::Modal; }
+
 struct WindowRecord {
-  // 0 document window, 1 movable modal, 2 modal, 3 floating, 4 plain box (no title
-  // bar), 7 global floating (a palette above every window of the application).
-  int Frame = 0;
-  // 0 default, 1 parent window, 2 centred on the main screen, 3 parent window's screen.
-  int Placement = 0;
+  WindowKind Frame = WindowKind::Document;
+  WindowPlacement Placement = WindowPlacement::Default;
   int Width = 300, Height = 300;
   int MinWidth = 64, MinHeight = 64, MaxWidth = 32000, MaxHeight = 32000;
   String Title = {};

@@ -27,8 +27,8 @@ constexpr const char* kCurrentVersion = "2.0.3";
 constexpr const char* kNotFound = "Not Found";
 
 const WindowRecord kRecord = {
-    .Frame = 1,
-    .Placement = 4,
+    .Frame = WindowKind::MovableModal,
+    .Placement = WindowPlacement::Stagger,
     .Width = 576,
     .Height = 240,
     .Title = "Checking update",
@@ -53,7 +53,7 @@ const ControlRecord kControls[] = {
      536,
      20,
      4,
-     {{"TextAlign", 1}, {"TextColor", 0x000000u}, {"Transparent", false}, {"Text", ""}}},
+     {{"TextAlign", TextAlignment::Centre}, {"TextColor", 0x000000u}, {"Transparent", false}, {"Text", ""}}},
     {"ProgBarURL", Make<ProgressBar>, 20, 203, 134, 20, 5, {{"Visible", false}, {"Maximum", 100}, {"Value", 0}}},
     {"PBAbort", Make<PushButton>, 476, 204, 80, 20, 5, {{"Visible", false}, {"Caption", "Abort"}}},
     {"TimerUpdate", Make<Timer>, 0, 0, 0, 0, 0, {{"Mode", kTimerOff}, {"Period", 1000}}},

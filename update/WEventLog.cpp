@@ -8,8 +8,8 @@ constexpr const char* kOwnVersion = "2.0.0";
 constexpr const char* kCurrentVersion = "2.0.0";
 
 const WindowRecord kRecord = {
-    .Frame = 0,
-    .Placement = 0,
+    .Frame = WindowKind::Document,
+    .Placement = WindowPlacement::Default,
     .Width = 500,
     .Height = 180,
     .MinWidth = 500,

@@ -34,8 +34,8 @@ constexpr int kBottomMargin = 20;
 int Half(int difference) { return ToInteger(difference / 2.0); }
 
 const WindowRecord kRecord = {
-    .Frame = 1,
-    .Placement = 0,
+    .Frame = WindowKind::MovableModal,
+    .Placement = WindowPlacement::Default,
     .Width = 539,
     .Height = 282,
     .Title = "Preferences",
@@ -63,8 +63,8 @@ const ControlRecord kControls[] = {
     {"PBOk", Make<PushButton>, 132, 242, 80, 20, 2, {{"Default", true}, {"Caption", "OK"}}},
     {"PBCancel", Make<PushButton>, 308, 242, 80, 20, 3, {{"Cancel", true}, {"Caption", "Cancel"}}},
     {"PPLangage", Make<PopupMenu>, 245, 68, 80, 20, 4, {{"ListIndex", 0}}},
-    {"STLangage", Make<Label>, 214, 44, 143, 20, 5, {{"TextAlign", 1}, {"Text", "Langage"}}},
-    {"STOrientation", Make<Label>, 35, 44, 132, 20, 6, {{"TextAlign", 1}, {"Text", "Orientation"}}},
+    {"STLangage", Make<Label>, 214, 44, 143, 20, 5, {{"TextAlign", TextAlignment::Centre}, {"Text", "Langage"}}},
+    {"STOrientation", Make<Label>, 35, 44, 132, 20, 6, {{"TextAlign", TextAlignment::Centre}, {"Text", "Orientation"}}},
     {"CBPortrait", Make<CheckBox>, 51, 68, 100, 20, 7, {{"Value", false}, {"Caption", "Portrait"}}},
     {"CBLandscape", Make<CheckBox>, 51, 93, 100, 20, 8, {{"Value", false}, {"Caption", "Landscape"}}},
     {"ImageWell1", Make<ImageWell>, 376, 14, 128, 128, 9, {}},

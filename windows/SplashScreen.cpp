@@ -9,8 +9,8 @@ constexpr int kSplashTextSize = 18;
 constexpr Color kPlainBackColor = Color(0x1E2A44);
 
 const WindowRecord kRecord = {
-    .Frame = 4,
-    .Placement = 2,
+    .Frame = WindowKind::PlainBox,
+    .Placement = WindowPlacement::MainScreen,
     .Width = 500,
     .Height = 162,
     .Title = "",
@@ -32,13 +32,15 @@ const ControlRecord kSTSplash = {"STSplash",
                                  {{"TextFont", "Arial"},
                                   {"Bold", true},
                                   {"Italic", true},
-                                  {"TextAlign", 1},
+                                  {"TextAlign", TextAlignment::Centre},
                                   {"Multiline", true},
                                   {"Transparent", true},
                                   {"Text", "Welcome"}}};
 const ControlRecord kSTInfos = {
-    "STInfos", Make<Label>, 160, 120,
-    320,       20,          1,   {{"TextFont", "System"}, {"TextAlign", 1}, {"Transparent", true}, {"Text", ""}}};
+    "STInfos", Make<Label>,
+    160,       120,
+    320,       20,
+    1,         {{"TextFont", "System"}, {"TextAlign", TextAlignment::Centre}, {"Transparent", true}, {"Text", ""}}};
 const ControlRecord kTimerSplash = {
     "TimerSplash", Make<Timer>, 0, 0, 0, 0, 0, {{"Period", 3000}, {"Mode", 1}, {"Enabled", false}}};
 const ControlRecord kImageWell1 = {"ImageWell1", Make<ImageWell>, 20, 14, 128, 128, 2, {}};

@@ -4,8 +4,8 @@
 
 namespace {
 const WindowRecord kRecord = {
-    .Frame = 7,
-    .Placement = 0,
+    .Frame = WindowKind::GlobalFloating,
+    .Placement = WindowPlacement::Default,
     .Width = 85,
     .Height = 190,
     .MinWidth = 32,

@@ -70,7 +70,7 @@ TEST_F(TCalendarTest, MonthTable) {
         const bool today = row == c.todayRow && column == c.todayColumn;
         EXPECT_EQ(grid.CellTag(row, column), today ? "Today" : "") << day;
       }
-      EXPECT_EQ(grid.CellAlignment(5, 6), Listbox::AlignCenter);
+      EXPECT_EQ(grid.CellAlignment(5, 6), TextAlignment::Centre);
       // Seven columns of 30 pixels side by side fill the grid's width.
       for (int column = 0; column < TCalendar::DaysPerWeek; ++column) {
         EXPECT_EQ(grid.ColumnWidth(column), 30) << column;

@@ -94,10 +94,10 @@ TEST_F(ListFixture, HeadingsAndCellsKeepTheirValues) {
   EXPECT_EQ(list.InitialValue(), "X\tY\tZ");
   list.SetCell(2, 2, "9");
   list.SetCellTag(2, 2, "tag");
-  list.SetCellAlignment(2, 2, Listbox::AlignCenter);
+  list.SetCellAlignment(2, 2, TextAlignment::Centre);
   EXPECT_EQ(list.Cell(2, 2), "9");
   EXPECT_EQ(list.CellTag(2, 2), "tag");
-  EXPECT_EQ(list.CellAlignment(2, 2), Listbox::AlignCenter);
+  EXPECT_EQ(list.CellAlignment(2, 2), TextAlignment::Centre);
   EXPECT_THROW(list.Cell(3, 0), OutOfBoundsException);
   EXPECT_THROW(list.SetCell(0, 3, "x"), OutOfBoundsException);
   EXPECT_THROW(list.Heading(-1), OutOfBoundsException);

@@ -172,6 +172,48 @@ TEST_F(WindowTest, AWindowWhoseBuildingThrowsIsBuiltAfreshAtTheNextReference) {
   EXPECT_NE(WindowRegistry::Find(typeid(Faulty)), nullptr);
 }
 
+class Kind : public Window {
+public:
+  using Window::Window;
+  static inline WindowKind kind = WindowKind::Document;
+
+protected:
+  void Layout() override { ApplyRecord({.Frame = kind, .Visible = false}); }
+};
+
+struct KindCase {
+  const char* name;
+  WindowKind kind;
+  Qt::WindowType type;
+  bool titleBar;
+  Qt::WindowModality modality;
+};
+
+class WindowKindTest : public ::testing::TestWithParam<KindCase> {
+protected:
+  void TearDown() override { WindowRegistry::DestroyAll(); }
+};
+
+TEST_P(WindowKindTest, TheRecordsKindGivesTheFrameAndModality) {
+  const KindCase& c = GetParam();
+  Kind::kind = c.kind;
+  const QWidget* frame = ImplicitInstance<Kind>().FrameWidget();
+  EXPECT_EQ(frame->windowType(), c.type);
+  EXPECT_EQ(frame->windowFlags().testFlag(Qt::WindowTitleHint), c.titleBar);
+  EXPECT_EQ(frame->windowFlags().testFlag(Qt::FramelessWindowHint), !c.titleBar);
+  EXPECT_EQ(frame->windowModality(), c.modality);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WindowKindTest,
+    ::testing::Values(KindCase{"Document", WindowKind::Document, Qt::Window, true, Qt::NonModal},
+                      KindCase{"MovableModal", WindowKind::MovableModal, Qt::Dialog, true, Qt::ApplicationModal},
+                      KindCase{"Modal", WindowKind::Modal, Qt::Dialog, true, Qt::ApplicationModal},
+                      KindCase{"Floating", WindowKind::Floating, Qt::Tool, true, Qt::NonModal},
+                      KindCase{"PlainBox", WindowKind::PlainBox, Qt::Window, false, Qt::NonModal},
+                      KindCase{"GlobalFloating", WindowKind::GlobalFloating, Qt::Tool, true, Qt::NonModal}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WindowTest, AResizableWindowOpensAtItsRecordSize) {
   Probe::resizeable = true;
   class Probe& probe = Probe();
