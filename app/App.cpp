@@ -169,7 +169,7 @@ void App::OpenDefaults() {
   Longueur = kDefaultLongueur;
   RiredBasic::Langage = 0;
   Unit = 0;
-  Orientation = 1;
+  Orientation = PageSetup::kPortrait;
 }
 
 void App::OpenSystemLanguage() {

@@ -41,4 +41,5 @@ PrefsMenuItem& AidePreferences();
 AppleMenuItem& AideApropos();
 AppleMenuItem& MenuCheckUpdate();
 
+// The recent-items list holds as many entries as the submenu has slots.
 constexpr int kRecentSlots = 15;

@@ -4,6 +4,7 @@
 #include "platform/PrinterSetup.h"
 
 using PageSetup::kLandscape;
+using PageSetup::kMillimetresPerInch;
 using PageSetup::kPortrait;
 
 namespace {
@@ -12,8 +13,6 @@ namespace {
 constexpr int kScreenResolution = 72;
 constexpr int kPageShortSide = 559;
 constexpr int kPageLongSide = 783;
-
-constexpr double kMillimetresPerInch = 25.4;
 
 // The record's values, all read before any is taken, so that a failure while
 // reading leaves the application's values whole.

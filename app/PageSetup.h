@@ -5,9 +5,11 @@ class App;
 class PrinterSetup;
 
 namespace PageSetup {
-// Paper orientations.
+// Paper orientations, as the preferences file stores them.
 constexpr int kPortrait = 1;
 constexpr int kLandscape = 2;
+
+constexpr double kMillimetresPerInch = 25.4;
 
 // The record's values in the printer's dots.
 struct PageValues {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AutoLangModule.h"
+#include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
@@ -51,7 +52,7 @@ double ReadLength(TextInputStream& stream) {
 // rather than taking the lines after the paths for paths.
 int ReadRecentCount(TextInputStream& stream) {
   const int count = ReadInteger(stream);
-  if (count > OpenRecentModule_200::kMaxRecents) throw IOException("More recent items than the list holds");
+  if (count > kRecentSlots) throw IOException("More recent items than the list holds");
   return count;
 }
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
-
 int64_t WholeSeconds(const Date& d) { return ToInt64(std::floor(d.TotalSeconds())); }
 
 int64_t FloorDiv(int64_t a, int64_t b) {

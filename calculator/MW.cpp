@@ -9,6 +9,7 @@
 #include "calculator/TimeCalc.h"
 #include "calculator/TimeUnit.h"
 #include "picker/DlgDate.h"
+#include "platform/Date.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -81,7 +82,6 @@ constexpr int kRowGap = 5;
 constexpr int kRowMargin = 20;
 constexpr int kUnitsDrop = 6;
 
-constexpr double kSecondsPerDay = 86400.0;
 // Green while H x unit and B - A are at most one whole second apart, else red.
 constexpr double kTolerance = 2.0;
 constexpr Color kMatch = RGB(0, 255, 0);
@@ -262,7 +262,7 @@ void MW::ComputeDifference() {
                            Str(DD.Minute()) + " " + StrMinute + " " + Str(DD.Second()) + " " + StrSec);
   const double span = std::abs(DB->TotalSeconds() - DA->TotalSeconds());
   LabelDiffTime2().SetText(FormatInteger(Format(span, "-##########")) + " " + StrSec);
-  LabelDiffTime3().SetText(Format(span / kSecondsPerDay, "-##########.0000") + " " + StrDay);
+  LabelDiffTime3().SetText(Format(span / static_cast<double>(kSecondsPerDay), "-##########.0000") + " " + StrDay);
   CheckDiff();
 }
 

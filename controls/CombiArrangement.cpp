@@ -41,22 +41,22 @@ void CaptionBelow(int32_t m, Parts& p) {
 void AcrossTheRow(int32_t dispoArrow, int32_t m, Parts& p) {
   const int32_t wL = p.Caption.Width;
   const int32_t wR = p.Field.Width + kArrowGap + p.Arrows.Width;
-  if (dispoArrow == 0 && wL < wR) {
+  if (dispoArrow == kArrowsRight && wL < wR) {
     p.Field.Left = m + 1;
     p.Caption.Left = Centre(m + 1, wR - wL);
     p.Arrows.Left = p.Field.Left + p.Field.Width;
     p.Width = p.Field.Left + wR + kArrowGap + 2 * m + 4;
-  } else if (dispoArrow == 0) {
+  } else if (dispoArrow == kArrowsRight) {
     p.Caption.Left = m + 1;
     p.Field.Left = Centre(p.Caption.Left, wL - wR);
     p.Arrows.Left = p.Field.Left + p.Field.Width;
     p.Width = p.Caption.Left + wL + 2 * m + 4;
-  } else if (dispoArrow == 1 && wL < wR) {
+  } else if (dispoArrow == kArrowsLeft && wL < wR) {
     p.Caption.Left = Centre(m + 1, wR - wL);
     p.Arrows.Left = m + 4;
     p.Field.Left = p.Arrows.Left + p.Arrows.Width + kArrowGap;
     p.Width = p.Arrows.Left + wR + 2 * m + 4;
-  } else if (dispoArrow == 1) {
+  } else if (dispoArrow == kArrowsLeft) {
     p.Caption.Left = m + 1;
     p.Arrows.Left = Centre(p.Caption.Left, wL - wR);
     p.Field.Left = p.Arrows.Left + p.Arrows.Width + kArrowGap;
@@ -96,13 +96,13 @@ void CaptionRight(int32_t m, Parts& p) {
 
 void Dispose(int32_t dispoLeg, int32_t dispoArrow, int32_t margin, Parts& parts) {
   switch (dispoLeg) {
-    case 0:
+    case kCaptionAbove:
       CaptionAbove(margin, parts);
       AcrossTheRow(dispoArrow, margin, parts);
       break;
-    case 1: CaptionLeft(margin, parts); break;
-    case 2: CaptionRight(margin, parts); break;
-    case 3:
+    case kCaptionLeft: CaptionLeft(margin, parts); break;
+    case kCaptionRight: CaptionRight(margin, parts); break;
+    case kCaptionBelow:
       CaptionBelow(margin, parts);
       AcrossTheRow(dispoArrow, margin, parts);
       break;

@@ -14,10 +14,19 @@ struct Parts {
   int32_t Width = 0, Height = 0;  // the control's own size
 };
 
-// DispoLeg: 0 caption above the row of field and arrows, 1 one row caption,
-// field, arrows, 2 one row arrows, field, caption, 3 caption below the row; any
-// other value changes nothing. DispoArrow (for 0 and 3 only): 0 arrows right of
-// the field, 1 left of it; any other value leaves the horizontal placement and
-// the control's width as they are.
+// Where the caption goes (DispoLeg): above the row of field and arrows, on one
+// row as caption, field, arrows, on one row as arrows, field, caption, or below
+// the row of field and arrows.
+constexpr int32_t kCaptionAbove = 0;
+constexpr int32_t kCaptionLeft = 1;
+constexpr int32_t kCaptionRight = 2;
+constexpr int32_t kCaptionBelow = 3;
+// Where the arrows go beside the field (DispoArrow), with the caption above or
+// below; on one row the caption's side decides it.
+constexpr int32_t kArrowsRight = 0;
+constexpr int32_t kArrowsLeft = 1;
+
+// Any other DispoLeg changes nothing; any other DispoArrow leaves the horizontal
+// placement and the control's width as they are.
 void Dispose(int32_t dispoLeg, int32_t dispoArrow, int32_t margin, Parts& parts);
 }  // namespace CombiArrangement

@@ -34,7 +34,6 @@
 namespace {
 
 using Wide = __int128;
-constexpr int64_t kSecondsPerDay = 86400;
 
 Wide FloorDiv(Wide a, Wide b) { return a / b - (a % b != 0 && a < 0 ? 1 : 0); }
 

@@ -22,6 +22,7 @@
 
 #include "app/App.h"
 #include "app/AutoLangModule.h"
+#include "app/PageSetup.h"
 #include "app/RiredBasic.h"
 #include "platform/NumberText.h"
 #include "recent/OpenRecentModule_200.h"
@@ -59,7 +60,7 @@ struct Values {
 void SetStartValues() {
   App().Longueur = 135.0;
   App().Unit = 0;
-  App().Orientation = 1;
+  App().Orientation = PageSetup::kPortrait;
   RiredBasic::Langage = 0;
   AutoLangModule::Automatic = true;
   SparkleModule::CheckAtStart = false;

@@ -1,6 +1,7 @@
 #include "picker/DlgAskDate.h"
 
 #include "calculator/RiredDate.h"
+#include "controls/CombiArrangement.h"
 #include "controls/CombiEditNumStd.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
@@ -81,8 +82,6 @@ constexpr Range kMonths = {1, 12};
 constexpr int kTextSize = 18;
 constexpr Color kEntryColor = RGB(0, 0, 0);
 constexpr Color kCaptionColor = RGB(0, 0, 255);
-constexpr int kCaptionAbove = 0;
-constexpr int kArrowsRight = 0;
 constexpr int kFieldMargin = 3;
 constexpr int kEntryWidth = 50;
 constexpr Color kOutline = RGB(0x7F, 0x7F, 0x7F);
@@ -134,8 +133,8 @@ void DlgAskDate::SetUpField(const String& title, const String& caption, int64_t 
   field.SetTextSize(kTextSize, kTextSize);
   field.SetTextBold(false, true);
   field.SetTextColor(kEntryColor, kCaptionColor);
-  field.DispoLeg = kCaptionAbove;
-  field.DispoArrow = kArrowsRight;
+  field.DispoLeg = CombiArrangement::kCaptionAbove;
+  field.DispoArrow = CombiArrangement::kArrowsRight;
   field.SetText(caption);
   field.Resize(kFieldMargin, kEntryWidth, kOutline);
   field.SetValue(value);

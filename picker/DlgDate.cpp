@@ -2,6 +2,7 @@
 
 #include "app/Pictures.h"
 #include "calculator/RiredDate.h"
+#include "controls/CombiArrangement.h"
 #include "controls/CombiEditNumStd.h"
 #include "picker/DlgAskDate.h"
 #include "platform/MsgBox.h"
@@ -98,8 +99,6 @@ constexpr int kGridFullHeight = 137;
 constexpr int kGridReducedHeight = 117;
 
 // The time fields: caption below entry and arrows, arrows to the right.
-constexpr int kCaptionBelow = 3;
-constexpr int kArrowsRight = 0;
 constexpr int kFieldMargin = 3;
 constexpr int kFieldEntryWidth = 30;
 constexpr Color kFieldOutline = RGB(127, 127, 127);
@@ -168,8 +167,8 @@ void DlgDate::Event_Activate() {
 }
 
 void DlgDate::SetUpField(CombiEditNumStd& field, const String& caption, int value, int maximum) {
-  field.DispoLeg = kCaptionBelow;
-  field.DispoArrow = kArrowsRight;
+  field.DispoLeg = CombiArrangement::kCaptionBelow;
+  field.DispoArrow = CombiArrangement::kArrowsRight;
   field.SetText(caption);
   field.Resize(kFieldMargin, kFieldEntryWidth, kFieldOutline);
   field.SetValue(value);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
 // Days from 1 March of year 0 (the start of the calendar's 400-year cycles, as
 // counted below) to 1 January 1904.
 constexpr int64_t kEpochShift = 695361;

@@ -1,7 +1,7 @@
 #pragma once
 // Local wall-clock moments counted in seconds from 1 January 1904 00:00:00, in the
 // proleptic Gregorian calendar, with no time-zone or daylight-saving arithmetic:
-// every day has 86400 seconds. Years are numbered astronomically (year 0 is the
+// every day has kSecondsPerDay seconds. Years are numbered astronomically (year 0 is the
 // year before year 1).
 //
 // A Date holds the moments of a signed 64-bit count of seconds, as far as a
@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <functional>
 #include "platform/String.h"
+
+constexpr int64_t kSecondsPerDay = 86400;
 
 class Date {
 public:

@@ -78,7 +78,7 @@ void Insert(const String& path) {
     return;
   }
   Swapped = false;
-  if (NbrRecents >= kMaxRecents) {
+  if (NbrRecents >= kRecentSlots) {
     FilePathName.erase(FilePathName.begin());
     FileSurName.erase(FileSurName.begin());
   }

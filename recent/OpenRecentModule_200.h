@@ -5,13 +5,11 @@
 #include "platform/String.h"
 
 namespace OpenRecentModule_200 {
-constexpr int kMaxRecents = 15;
-
 // Full paths, index 0 the oldest entry, NbrRecents - 1 the newest.
 extern std::vector<String> FilePathName;
 // Display names, element k belonging to path k.
 extern std::vector<String> FileSurName;
-// The number of entries, 0 to 15.
+// The number of entries, 0 to kRecentSlots.
 extern int NbrRecents;
 // Carried through the preferences file; -1 at start and after InitRecents.
 extern int IndexDefaultRecent;
@@ -21,7 +19,7 @@ extern String StrFileList, StrEraseFileList, StrRecentFilesLost;
 
 // Empties the list and rebuilds the submenu.
 void InitRecents();
-// Adds a path as the newest entry (dropping the oldest of 15). A path already
+// Adds a path as the newest entry (dropping the oldest of a full list). A path already
 // listed, ignoring case, is not stored again: its entry and the newest swap.
 void AddRecent(const String& path);
 // Adds the paths in order, as AddRecent does one by one, and rebuilds the
@@ -41,7 +39,7 @@ String DisplayName(const String& path);
 // index, the other slots hidden, the top slot checked; all hidden when empty.
 // A display name too long for a menu shows with its middle left out.
 void UpdateMenu();
-// Clears the check mark of the 15 slots.
+// Clears the check mark of every slot.
 void UnCheckRecentsMenus();
 // Sets the submenu's and the clear item's texts and the module's texts.
 void SetLangageRecent();

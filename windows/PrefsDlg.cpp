@@ -1,28 +1,29 @@
 #include "windows/PrefsDlg.h"
 
 #include "app/AutoLangModule.h"
+#include "app/PageSetup.h"
 #include "app/Pictures.h"
 #include "app/RiredBasic.h"
+#include "controls/CombiArrangement.h"
 #include "platform/NumberText.h"
+
+using PageSetup::kLandscape;
+using PageSetup::kMillimetresPerInch;
+using PageSetup::kPortrait;
 
 namespace {
 constexpr int kTextSize = 11;
 
 constexpr int kMillimetres = 0;
 constexpr int kInches = 1;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kShortestLength = 50.0;  // millimetres
 constexpr double kLongestLength = 200.0;
 constexpr const char* kMillimetreFormat = "###.0";
 constexpr const char* kInchFormat = "###.00";
 constexpr double kEntryStep = 0.5;
-constexpr int kPortrait = 1;
-constexpr int kLandscape = 2;
 constexpr int kAutomaticRow = 0;
 
 // Layout of the length entry (caption, field and arrows on one row).
-constexpr int kCaptionLeft = 1;
-constexpr int kArrowsRight = 0;
 constexpr int kEntryMargin = 3;
 constexpr int kEntryFieldWidth = 50;
 constexpr int kEntryTop = 165;
@@ -81,8 +82,8 @@ const ControlRecord kControls[] = {
       {"UseFocusRing", false},
       {"AcceptFocus", false},
       {"AcceptTabs", false},
-      {"DispoLeg", 0},
-      {"DispoArrow", 0}}},
+      {"DispoLeg", CombiArrangement::kCaptionAbove},
+      {"DispoArrow", CombiArrangement::kArrowsRight}}},
     {"CBUpdAtStart", Make<CheckBox>, 45, 14, 306, 20, 11, {{"Value", false}, {"Caption", "Check at start"}}},
 };
 
@@ -205,8 +206,8 @@ void PrefsDlg::CBLandscape_Action() {
 
 // Caption, field and arrows on one row, centred in the dialog.
 void PrefsDlg::PlaceEntry() {
-  NEditA().DispoLeg = kCaptionLeft;
-  NEditA().DispoArrow = kArrowsRight;
+  NEditA().DispoLeg = CombiArrangement::kCaptionLeft;
+  NEditA().DispoArrow = CombiArrangement::kArrowsRight;
   ConfigureEntry(Unit);
   ResizeEntry();
   NEditA().SetStep(kEntryStep);

@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/PageSetup.h"
 #include "app/RiredBasic.h"
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"
@@ -14,7 +15,6 @@
 #include "windows/PrefsDlg.h"
 
 namespace {
-constexpr double kMillimetresPerInch = 25.4;
 constexpr int kOrientationLine = 9;  // of the preferences file, counted from 0
 
 struct Page {
@@ -24,8 +24,8 @@ struct Page {
 
 Page PageOf(const class App& app) {
   EXPECT_EQ(app.VerticalResolution, app.HorizontalResolution);
-  EXPECT_DOUBLE_EQ(app.HPixelsPerMM, app.HorizontalResolution / kMillimetresPerInch);
-  EXPECT_DOUBLE_EQ(app.VPixelsPerMM, app.VerticalResolution / kMillimetresPerInch);
+  EXPECT_DOUBLE_EQ(app.HPixelsPerMM, app.HorizontalResolution / PageSetup::kMillimetresPerInch);
+  EXPECT_DOUBLE_EQ(app.VPixelsPerMM, app.VerticalResolution / PageSetup::kMillimetresPerInch);
   return {app.PrintableWidthInPixels, app.PrintableHeightInPixels, app.HorizontalResolution};
 }
 
@@ -99,8 +99,9 @@ TEST_F(PageSetupTest, WithoutAPrinterTheDefaultPageIsThe72DpiPageOfTheOrientatio
   EXPECT_FALSE(App().PrinterExist);
   EXPECT_EQ(PageOf(App()), kPortraitWithoutPrinter);
 
-  const std::pair<int, Page> cases[] = {
-      {1, kPortraitWithoutPrinter}, {2, kLandscapeWithoutPrinter}, {0, kPortraitWithoutPrinter}};
+  const std::pair<int, Page> cases[] = {{PageSetup::kPortrait, kPortraitWithoutPrinter},
+                                        {PageSetup::kLandscape, kLandscapeWithoutPrinter},
+                                        {0, kPortraitWithoutPrinter}};
   for (const auto& [orientation, page] : cases) {
     App().Orientation = orientation;
     MarkPaper();
@@ -151,7 +152,7 @@ TEST_F(PageSetupTest, ConfirmingTheDialogTakesTheChosenPage) {
   class App& app = App();
   EXPECT_EQ(app.PtrSp.get(), recordAtStart);
   EXPECT_TRUE(app.PrinterExist);
-  EXPECT_EQ(app.Orientation, 2);
+  EXPECT_EQ(app.Orientation, PageSetup::kLandscape);
   EXPECT_EQ(PageOf(app), (Page{app.PtrSp->Width(), app.PtrSp->Height(), 300}));
   EXPECT_GT(app.PrintableWidthInPixels, app.PrintableHeightInPixels);  // as chosen, not crosswise
   EXPECT_EQ(app.PageWidth, 3300);
@@ -161,7 +162,7 @@ TEST_F(PageSetupTest, ConfirmingTheDialogTakesTheChosenPage) {
     record.SetLandscape(false);
     return true;
   });
-  EXPECT_EQ(app.Orientation, 1);
+  EXPECT_EQ(app.Orientation, PageSetup::kPortrait);
   EXPECT_EQ(PageOf(app), (Page{2400, 3000, 300}));
 }
 
@@ -238,7 +239,7 @@ TEST_F(PageSetupTest, WithoutAPrinterOkTakesThePageChosenForAFile) {
     return true;
   });
   EXPECT_FALSE(app.PrinterExist);
-  EXPECT_EQ(app.Orientation, 2);
+  EXPECT_EQ(app.Orientation, PageSetup::kLandscape);
   EXPECT_EQ(PageOf(app), (Page{app.PtrSp->Width(), app.PtrSp->Height(), 72}));
   EXPECT_GT(app.PrintableWidthInPixels, app.PrintableHeightInPixels);
   EXPECT_EQ(app.PageWidth, 792);  // a letter page on its side, in points
@@ -260,7 +261,7 @@ TEST_F(PageSetupTest, OnlyAPrinterFailureGivesThePageOfNoPrinter) {
   MarkPaper();
   ChoosePageSetup([](PrinterSetup&) -> bool { throw PrinterException("gone"); });
   EXPECT_FALSE(app.PrinterExist);
-  EXPECT_EQ(app.Orientation, 1);
+  EXPECT_EQ(app.Orientation, PageSetup::kPortrait);
   EXPECT_EQ(PageOf(app), kPortraitWithoutPrinter);
   EXPECT_TRUE(PaperMarked());
   EXPECT_EQ(boxes_.Count(), 0);
@@ -273,7 +274,7 @@ TEST_F(PageSetupTest, OnlyAPrinterFailureGivesThePageOfNoPrinter) {
 TEST_F(PageSetupTest, ThePreferencesOrientationGivesThePageAgain) {
   Start(std::nullopt);
   ChooseOrientationInPreferences(2);
-  EXPECT_EQ(App().Orientation, 2);
+  EXPECT_EQ(App().Orientation, PageSetup::kLandscape);
   EXPECT_EQ(PageOf(App()), kLandscapeWithoutPrinter);
   EXPECT_EQ(OrientationLine(), "2");
   ChooseOrientationInPreferences(1);

@@ -19,6 +19,7 @@
 #include "app/App.h"
 #include "app/AutoLangModule.h"
 #include "app/MainMenuBar.h"
+#include "app/PageSetup.h"
 #include "app/RiredBasic.h"
 #include "app/Startup.h"
 #include "calculator/MW.h"
@@ -105,7 +106,7 @@ protected:
   static void SetStartValues() {
     App().Longueur = 135.0;
     App().Unit = 0;
-    App().Orientation = 1;
+    App().Orientation = PageSetup::kPortrait;
     RiredBasic::Langage = 0;
     AutoLangModule::Automatic = true;
     SparkleModule::CheckAtStart = false;
@@ -160,7 +161,7 @@ TEST_F(PreferencesFileTest, TheNextStartReadsBackWhatWasWritten) {
   StartProgram();
   App().Longueur = 150.25;
   App().Unit = 1;
-  App().Orientation = 2;
+  App().Orientation = PageSetup::kLandscape;
   RiredBasic::Langage = 1;
   AutoLangModule::Automatic = false;
   SparkleModule::CheckAtStart = true;
@@ -177,7 +178,7 @@ TEST_F(PreferencesFileTest, TheNextStartReadsBackWhatWasWritten) {
   EXPECT_EQ(boxes_.Count(), 0);
   EXPECT_EQ(App().Longueur, 150.25);
   EXPECT_EQ(App().Unit, 1);
-  EXPECT_EQ(App().Orientation, 2);
+  EXPECT_EQ(App().Orientation, PageSetup::kLandscape);
   EXPECT_EQ(RiredBasic::Langage, 1);
   EXPECT_FALSE(AutoLangModule::Automatic);
   EXPECT_TRUE(SparkleModule::CheckAtStart);
@@ -541,7 +542,7 @@ protected:
   // Fifteen recent items, long enough for the file to outgrow the room left.
   static QStringList LongPaths() {
     QStringList paths;
-    for (int i = 0; i < OpenRecentModule_200::kMaxRecents; ++i) paths << "/" + QString(300, 'p') + QString::number(i);
+    for (int i = 0; i < kRecentSlots; ++i) paths << "/" + QString(300, 'p') + QString::number(i);
     return paths;
   }
 
@@ -569,7 +570,7 @@ TEST_P(FailingDiskTest, ASaveThatFailsPartwayKeepsThePreviousFileAndSaysSo) {
 // A damaged file is rewritten after the read error; when that rewrite fails
 // too, the damaged file stays as it was.
 TEST_P(FailingDiskTest, AFailedRewriteAfterAReadErrorKeepsTheDamagedFile) {
-  WriteLines(App().PrefFile, WithPaths(LongPaths()).mid(0, 15 + OpenRecentModule_200::kMaxRecents));
+  WriteLines(App().PrefFile, WithPaths(LongPaths()).mid(0, 15 + kRecentSlots));
   const QByteArray damaged = Bytes(App().PrefFile);
   SetStartValues();
   boxes_.Clear();
@@ -580,7 +581,7 @@ TEST_P(FailingDiskTest, AFailedRewriteAfterAReadErrorKeepsTheDamagedFile) {
   EXPECT_EQ(boxes_.Calls()[1].Text, "Fehler Lesen/Schreiben. Datei: MacPrefsOrvalis.txt\nUnbekannter Fehler I / O (" +
                                         QString::number(GetParam() == Disk::Full ? -ENOSPC : -EFBIG) + ").");
   EXPECT_EQ(Bytes(App().PrefFile), damaged);
-  EXPECT_EQ(OpenRecentModule_200::NbrRecents, OpenRecentModule_200::kMaxRecents);
+  EXPECT_EQ(OpenRecentModule_200::NbrRecents, kRecentSlots);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, FailingDiskTest, ::testing::Values(Disk::FileSizeLimit, Disk::Full),

@@ -10,6 +10,12 @@
 
 namespace {
 using CombiArrangement::Box;
+using CombiArrangement::kArrowsLeft;
+using CombiArrangement::kArrowsRight;
+using CombiArrangement::kCaptionAbove;
+using CombiArrangement::kCaptionBelow;
+using CombiArrangement::kCaptionLeft;
+using CombiArrangement::kCaptionRight;
 using CombiArrangement::Parts;
 
 struct ArrangementCase {
@@ -22,18 +28,19 @@ struct ArrangementCase {
 // Margin 3 and arrows of 11 x 23; sizes chosen so that no centring meets a half.
 TEST(CombiArrangement, WorkedArrangements) {
   const ArrangementCase cases[] = {
-      {3, 0, {27, 37, 8, 16}, {4, 4, 40, 33}, {44, 9, 11, 23}, 71, 58},
-      {0, 1, {4, 4, 70, 17}, {26, 21, 40, 33}, {12, 26, 11, 23}, 84, 59},
-      {0, 1, {21, 4, 20, 16}, {21, 20, 40, 33}, {7, 25, 11, 23}, 71, 58},  // caption narrower than the row
-      {0, 0, {31, 4, 20, 16}, {4, 21, 60, 21}, {64, 20, 11, 23}, 91, 48},
-      {1, 0, {4, 12, 60, 17}, {64, 4, 60, 33}, {124, 9, 11, 23}, 144, 41},
-      {2, 0, {84, 12, 60, 17}, {21, 4, 60, 33}, {7, 9, 11, 23}, 149, 41},
+      {kCaptionBelow, kArrowsRight, {27, 37, 8, 16}, {4, 4, 40, 33}, {44, 9, 11, 23}, 71, 58},
+      {kCaptionAbove, kArrowsLeft, {4, 4, 70, 17}, {26, 21, 40, 33}, {12, 26, 11, 23}, 84, 59},
+      {kCaptionAbove, kArrowsLeft, {21, 4, 20, 16}, {21, 20, 40, 33}, {7, 25, 11, 23}, 71, 58},  // caption narrower
+                                                                                                 // than the row
+      {kCaptionAbove, kArrowsRight, {31, 4, 20, 16}, {4, 21, 60, 21}, {64, 20, 11, 23}, 91, 48},
+      {kCaptionLeft, kArrowsRight, {4, 12, 60, 17}, {64, 4, 60, 33}, {124, 9, 11, 23}, 144, 41},
+      {kCaptionRight, kArrowsRight, {84, 12, 60, 17}, {21, 4, 60, 33}, {7, 9, 11, 23}, 149, 41},
       // A caption as wide as the row: both start at M + 1, arrows left included.
-      {0, 1, {4, 4, 54, 17}, {18, 21, 40, 33}, {4, 26, 11, 23}, 68, 59},
-      {3, 0, {4, 37, 54, 16}, {4, 4, 40, 33}, {44, 9, 11, 23}, 68, 58},
+      {kCaptionAbove, kArrowsLeft, {4, 4, 54, 17}, {18, 21, 40, 33}, {4, 26, 11, 23}, 68, 59},
+      {kCaptionBelow, kArrowsRight, {4, 37, 54, 16}, {4, 4, 40, 33}, {44, 9, 11, 23}, 68, 58},
       // Equal heights in one row: every part at M + 1.
-      {1, 0, {4, 4, 30, 23}, {34, 4, 40, 23}, {74, 4, 11, 23}, 94, 31},
-      {2, 0, {75, 4, 30, 23}, {21, 4, 51, 23}, {7, 4, 11, 23}, 110, 31},
+      {kCaptionLeft, kArrowsRight, {4, 4, 30, 23}, {34, 4, 40, 23}, {74, 4, 11, 23}, 94, 31},
+      {kCaptionRight, kArrowsRight, {75, 4, 30, 23}, {21, 4, 51, 23}, {7, 4, 11, 23}, 110, 31},
   };
   for (const auto& c : cases) {
     Parts parts;
@@ -54,13 +61,13 @@ TEST(CombiArrangement, WorkedArrangements) {
 
 TEST(CombiArrangement, PlacementsOutsideTheirRangeMoveNothing) {
   Parts parts{{1, 2, 30, 17}, {5, 6, 40, 33}, {9, 10, 11, 23}, 77, 88};
-  CombiArrangement::Dispose(4, 0, 3, parts);
+  CombiArrangement::Dispose(4, kArrowsRight, 3, parts);
   EXPECT_EQ(parts.Caption.Left, 1);
   EXPECT_EQ(parts.Field.Top, 6);
   EXPECT_EQ(parts.Width, 77);
   EXPECT_EQ(parts.Height, 88);
   // A DispoArrow outside 0 and 1 places the parts vertically only.
-  CombiArrangement::Dispose(0, 2, 3, parts);
+  CombiArrangement::Dispose(kCaptionAbove, 2, 3, parts);
   EXPECT_EQ(parts.Caption.Left, 1);
   EXPECT_EQ(parts.Arrows.Left, 9);
   EXPECT_EQ(parts.Caption.Top, 4);
@@ -90,8 +97,8 @@ TEST_F(CombiEditNumStdTest, PartsStayHiddenUntilTheFirstResize) {
 // margins the arrangement leaves, and none overlaps another.
 TEST_F(CombiEditNumStdTest, EachArrangementEnclosesItsParts) {
   Combi().SetText("Minutes");
-  for (int dispoLeg = 0; dispoLeg < 4; ++dispoLeg)
-    for (int dispoArrow = 0; dispoArrow < 2; ++dispoArrow) {
+  for (int dispoLeg = kCaptionAbove; dispoLeg <= kCaptionBelow; ++dispoLeg)
+    for (int dispoArrow = kArrowsRight; dispoArrow <= kArrowsLeft; ++dispoArrow) {
       Combi().DispoLeg = dispoLeg;
       Combi().DispoArrow = dispoArrow;
       Combi().Resize(3, 30, Color(0x7F7F7F));
@@ -185,7 +192,7 @@ TEST_F(CombiEditNumStdTest, OneArgumentStylesTheFieldTwoTheFieldAndTheCaption) {
 }
 
 TEST_F(CombiEditNumStdTest, ACaptionSetAfterResizeKeepsThePartsWhereTheyWere) {
-  Combi().DispoLeg = 1;
+  Combi().DispoLeg = kCaptionLeft;
   Combi().SetText("Set");
   Combi().Resize(3, 50);
   const int fieldLeft = Combi().EditNumC().Left();

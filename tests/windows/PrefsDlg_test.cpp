@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/AutoLangModule.h"
 #include "app/MainMenuBar.h"
+#include "app/PageSetup.h"
 #include "app/RiredBasic.h"
 #include "calculator/MW.h"
 #include "support/TestSupport.h"
@@ -121,7 +122,7 @@ TEST_F(PrefsDlgTest, OkKeepsTheChosenLanguageAndWritesTheFile) {
   EXPECT_TRUE(SparkleModule::CheckAtStart);
   EXPECT_EQ(App().Longueur, 142.7);
   EXPECT_EQ(App().Unit, 0);
-  EXPECT_EQ(App().Orientation, 1);
+  EXPECT_EQ(App().Orientation, PageSetup::kPortrait);
   EXPECT_EQ(App().PrintableWidthInPixels, 559);
   EXPECT_EQ(App().PrintableHeightInPixels, 783);
   const QStringList lines = FileLines(App().PrefFile);
