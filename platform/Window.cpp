@@ -29,6 +29,10 @@ public:
     layout->setSizeConstraint(QLayout::SetFixedSize);
   }
 
+  // A hidden window gives its native window and its drawing buffer back to the
+  // system; showing it again makes new ones.
+  void ReleaseScreenResources() { destroy(); }
+
 protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
@@ -274,6 +278,7 @@ void Window::SetVisible(bool visible) {
   std::erase(ShownWindows(), this);
   if (!visible) {
     frame_->hide();
+    frame_->ReleaseScreenResources();
     if (modalLoop_) modalLoop_->quit();
     return;
   }

@@ -81,5 +81,6 @@ void SplashScreen::TimerSplash_Action() { CacheSplashScreen(); }
 void SplashScreen::CacheSplashScreen() {
   TimerSplash().SetEnabled(false);
   SetVisible(false);
+  SetBackdrop(nullptr);  // never shown again: its picture is memory for nothing
   MW().SetVisible(true);
 }

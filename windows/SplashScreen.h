@@ -17,7 +17,8 @@ public:
 
   bool Event_MouseDown(int x, int y) override;
   void TimerSplash_Action();
-  // Stops the timer, hides the splash and shows the main window.
+  // Stops the timer, hides the splash for good (letting go of its picture) and
+  // shows the main window.
   void CacheSplashScreen();
 
 protected:

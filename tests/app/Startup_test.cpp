@@ -126,6 +126,7 @@ TEST_F(StartupTest, TheSplashTimerRevealsTheMainWindowAfterThreeSeconds) {
   EXPECT_FALSE(SplashScreen().Visible());
   EXPECT_TRUE(MW().Visible());
   EXPECT_FALSE(counting.isActive());
+  EXPECT_EQ(SplashScreen().Backdrop(), nullptr);  // never shown again, its picture is let go
 }
 
 TEST_F(StartupTest, QuitAndTheCloseBoxEndTheProgramAtOnce) {

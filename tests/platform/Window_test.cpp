@@ -2,6 +2,7 @@
 // requests, Activate and modal showing.
 #include <gtest/gtest.h>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
@@ -85,6 +86,26 @@ TEST_F(WindowTest, TheCloseBoxAsksTheWindowAndOnlyHidesIt) {
   probe.RequestClose();
   EXPECT_FALSE(probe.Visible());
   EXPECT_EQ(&Probe(), &probe);  // the same instance, never destroyed
+}
+
+// Hidden, a window holds no native window or drawing buffer; shown again it
+// comes back where it was, at its size, with its controls working.
+TEST_F(WindowTest, AHiddenWindowLetsGoOfItsNativeWindowAndComesBackWhereItWas) {
+  class Probe& probe = Probe();
+  probe.Show();
+  probe.SetLeft(140);
+  probe.SetTop(90);
+  ASSERT_NE(probe.FrameWidget()->windowHandle(), nullptr);
+  probe.Hide();
+  EXPECT_EQ(probe.FrameWidget()->windowHandle(), nullptr);
+  probe.Show();
+  ASSERT_NE(probe.FrameWidget()->windowHandle(), nullptr);
+  EXPECT_EQ(probe.Left(), 140);
+  EXPECT_EQ(probe.Top(), 90);
+  EXPECT_EQ(probe.Width(), 300);
+  EXPECT_EQ(probe.Height(), 200);
+  QTest::keyClick(probe.FrameWidget(), Qt::Key_Return);  // the default button hides it
+  EXPECT_FALSE(probe.Visible());
 }
 
 TEST_F(WindowTest, ActivateComesWithEachShowingButNotWhenAMessageBoxCloses) {
