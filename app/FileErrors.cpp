@@ -9,8 +9,6 @@
 
 namespace FileErrors {
 namespace {
-constexpr int kCautionBox = 48;
-
 const std::pair<int, const String*> kOwnMessages[] = {
     {FolderItem::kDestinationDoesNotExist, &RiredBasic::StrDestDoesNotExistError},
     {FolderItem::kFileNotFound, &RiredBasic::StrFileNotFound},
@@ -27,5 +25,5 @@ String Message(const String& displayName, int code) {
   return RiredBasic::StrIOError + displayName + EndOfLine + RiredBasic::UnKnownError + " (" + Str(code) + ").";
 }
 
-void ShowCaution(const String& text) { MsgBox(text, kCautionBox, RiredBasic::Warning + " !"); }
+void ShowCaution(const String& text) { MsgBox(text, MsgBoxIcon::Caution, RiredBasic::Warning + " !"); }
 }  // namespace FileErrors

@@ -2,6 +2,7 @@
 // The interface texts of the program, re-assigned together for the interface
 // language by SetLangage, and a few interface constants.
 #include "platform/LanguageText.h"
+#include "platform/MsgBox.h"
 #include "platform/String.h"
 
 namespace RiredBasic {
@@ -23,9 +24,11 @@ extern int MWTop, MWLeft;
 // this is set; it never is.
 extern bool PaperScaling;
 
-// Message-box result codes.
-constexpr int OKPressed = 1, CancelPressed = 2, AbortPressed = 3, RetryPressed = 4, IgnorePressed = 5, YesPressed = 6,
-              NoPressed = 7;
+// The message box's answers, by the program's names.
+constexpr MsgBoxResult OKPressed = MsgBoxResult::OK, CancelPressed = MsgBoxResult::Cancel,
+                       AbortPressed = MsgBoxResult::Abort, RetryPressed = MsgBoxResult::Retry,
+                       IgnorePressed = MsgBoxResult::Ignore, YesPressed = MsgBoxResult::Yes,
+                       NoPressed = MsgBoxResult::No;
 
 // Links and names that do not depend on the language.
 extern String WebFolder;         // the product's folder on the maker's site

@@ -6,12 +6,11 @@
 namespace ZIRGlobals {
 namespace {
 constexpr int kFields = 3;
-constexpr int kNoteIcon = 64;
 }  // namespace
 
 int32_t GetZIRVersion(const String& version) {
   if (CountFields(version, ".") != kFields) {
-    MsgBox("This version string: " + version + " is not correctly formated", kNoteIcon, String());
+    MsgBox("This version string: " + version + " is not correctly formated", MsgBoxIcon::Note, String());
     return 0;
   }
   const double a = Val(NthField(version, ".", 1));
@@ -26,6 +25,6 @@ void CheckVersion(const String& className, const String& ownVersion, const Strin
   if (own >= current) return;
   MsgBox("Warning !" + EndOfLine + className + " version: (" + ownVersion + ") is not current version: (" +
              currentVersion + ").",
-         kNoteIcon, String());
+         MsgBoxIcon::Note, String());
 }
 }  // namespace ZIRGlobals

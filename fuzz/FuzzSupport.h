@@ -41,7 +41,7 @@ inline void StartFramework() {
   RiredBasic::Langage = 0;
   Seams::SetMsgBoxHandler([](const MsgBoxCall&) {
     ++Used().Boxes;
-    return 1;
+    return MsgBoxResult::OK;
   });
   Seams::SetBeepHandler([] { ++Used().Beeps; });
 }

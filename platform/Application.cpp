@@ -143,7 +143,7 @@ void Application::ReportUnhandled(const std::exception& error) {
   } catch (...) {
     handled = false;
   }
-  if (!handled) MsgBox(String("Unhandled exception: ") + String::fromUtf8(error.what()), 16);
+  if (!handled) MsgBox(String("Unhandled exception: ") + String::fromUtf8(error.what()), MsgBoxIcon::Stop);
 }
 
 ProgramRun::ProgramRun(int& argc, char** argv, const String& name)

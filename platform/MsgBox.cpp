@@ -35,53 +35,51 @@ bool IsOpenableAddress(const QUrl& address) {
   return scheme == "mailto" && !address.path().isEmpty();
 }
 
-constexpr int kButtonMask = 7;
-constexpr int kIconStop = 16;
-constexpr int kIconQuestion = 32;
-constexpr int kIconCaution = 48;
-constexpr int kIconNote = 64;
-
-QMessageBox::Icon IconOf(int style) {
-  switch (style & 0x70) {
-    case kIconStop: return QMessageBox::Critical;
-    case kIconQuestion: return QMessageBox::Question;
-    case kIconCaution: return QMessageBox::Warning;
-    case kIconNote: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+QMessageBox::Icon IconOf(MsgBoxIcon icon) {
+  switch (icon) {
+    case MsgBoxIcon::Stop: return QMessageBox::Critical;
+    case MsgBoxIcon::Question: return QMessageBox::Question;
+    case MsgBoxIcon::Caution: return QMessageBox::Warning;
+    case MsgBoxIcon::Note: return QMessageBox::Information;
+    case MsgBoxIcon::None: break;
   }
+  return QMessageBox::NoIcon;
 }
 
 struct ButtonChoice {
   QMessageBox::StandardButton button;
-  int code;
+  MsgBoxResult result;
 };
 
-std::vector<ButtonChoice> ButtonsOf(int style) {
+std::vector<ButtonChoice> ButtonsOf(MsgBoxButtons buttons) {
   using B = QMessageBox;
-  switch (style & kButtonMask) {
-    case 1: return {{B::Ok, 1}, {B::Cancel, 2}};
-    case 2: return {{B::Abort, 3}, {B::Retry, 4}, {B::Ignore, 5}};
-    case 3: return {{B::Yes, 6}, {B::No, 7}, {B::Cancel, 2}};
-    case 4: return {{B::Yes, 6}, {B::No, 7}};
-    case 5: return {{B::Retry, 4}, {B::Cancel, 2}};
-    default: return {{B::Ok, 1}};
+  using R = MsgBoxResult;
+  switch (buttons) {
+    case MsgBoxButtons::OKCancel: return {{B::Ok, R::OK}, {B::Cancel, R::Cancel}};
+    case MsgBoxButtons::AbortRetryIgnore: return {{B::Abort, R::Abort}, {B::Retry, R::Retry}, {B::Ignore, R::Ignore}};
+    case MsgBoxButtons::YesNoCancel: return {{B::Yes, R::Yes}, {B::No, R::No}, {B::Cancel, R::Cancel}};
+    case MsgBoxButtons::YesNo: return {{B::Yes, R::Yes}, {B::No, R::No}};
+    case MsgBoxButtons::RetryCancel: return {{B::Retry, R::Retry}, {B::Cancel, R::Cancel}};
+    case MsgBoxButtons::OK: break;
   }
+  return {{B::Ok, R::OK}};
 }
 
-int ShowMessageBox(const MsgBoxCall& call) {
+MsgBoxResult ShowMessageBox(const MsgBoxCall& call) {
   QMessageBox box(QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setText(call.Text);
   box.setWindowTitle(call.Title);
-  box.setIcon(IconOf(call.Style));
-  const auto choices = ButtonsOf(call.Style);
+  box.setIcon(IconOf(call.Style.Icon));
+  const auto choices = ButtonsOf(call.Style.Buttons);
   for (const auto& choice : choices) box.addButton(choice.button);
   box.setDefaultButton(choices.front().button);
   box.exec();
   const auto clicked = box.standardButton(box.clickedButton());
   for (const auto& choice : choices)
-    if (choice.button == clicked) return choice.code;
-  return choices.size() > 1 ? 2 : 1;  // closed without a button: Cancel, or OK alone
+    if (choice.button == clicked) return choice.result;
+  // closed without a button: Cancel, or OK alone
+  return choices.size() > 1 ? MsgBoxResult::Cancel : MsgBoxResult::OK;
 }
 }  // namespace
 
@@ -94,7 +92,7 @@ void Trace(const String& step) {
   if (TraceHandler()) TraceHandler()(step);
 }
 
-int MsgBox(const String& text, int style, const String& title) {
+MsgBoxResult MsgBox(const String& text, MsgBoxStyle style, const String& title) {
   const MsgBoxCall call{text, style, title};
   if (MsgBoxOverride()) return MsgBoxOverride()(call);
   return ShowMessageBox(call);

@@ -1,11 +1,36 @@
 #pragma once
-// Modal message boxes. Style = buttons + icon: 0 OK, 1 OK/Cancel, 2 Abort/Retry/Ignore,
-// 3 Yes/No/Cancel, 4 Yes/No, 5 Retry/Cancel; + 16 stop, 32 question, 48 caution,
-// 64 note. The result is the pressed button: 1 OK, 2 Cancel, 3 Abort, 4 Retry,
-// 5 Ignore, 6 Yes, 7 No. The text is always shown as plain text.
+// Modal message boxes, their text always shown as plain text. The values of the
+// enumerations are the program's codes: a box's style is the sum of its buttons
+// and its icon.
 #include "platform/String.h"
 
-int MsgBox(const String& text, int style = 0, const String& title = String());
+// The buttons of a box, the first one the default.
+enum class MsgBoxButtons : int {
+  OK = 0,
+  OKCancel = 1,
+  AbortRetryIgnore = 2,
+  YesNoCancel = 3,
+  YesNo = 4,
+  RetryCancel = 5
+};
+
+enum class MsgBoxIcon : int { None = 0, Stop = 16, Question = 32, Caution = 48, Note = 64 };
+
+// The button the user pressed.
+enum class MsgBoxResult : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MsgBoxStyle {
+  constexpr MsgBoxStyle(MsgBoxButtons buttons = MsgBoxButtons::OK, MsgBoxIcon icon = MsgBoxIcon::None)
+      : Buttons(buttons), Icon(icon) {}
+  constexpr MsgBoxStyle(MsgBoxIcon icon) : Icon(icon) {}  // the OK button and an icon
+  bool operator==(const MsgBoxStyle&) const = default;
+
+  MsgBoxButtons Buttons = MsgBoxButtons::OK;
+  MsgBoxIcon Icon = MsgBoxIcon::None;
+};
+
+// Shows the box and returns when the user has pressed one of its buttons.
+MsgBoxResult MsgBox(const String& text, MsgBoxStyle style = {}, const String& title = String());
 
 // The system alert sound.
 void Beep();

@@ -2,17 +2,18 @@
 // Replaceable system services: tests swap them for recorders.
 #include <exception>
 #include <functional>
+#include "platform/MsgBox.h"
 #include "platform/String.h"
 
 struct MsgBoxCall {
   String Text;
-  int Style = 0;
+  MsgBoxStyle Style = {};
   String Title;
 };
 
 namespace Seams {
-// Shows a message box and returns the code of the pressed button.
-using MsgBoxHandler = std::function<int(const MsgBoxCall&)>;
+// Shows a message box and returns the pressed button.
+using MsgBoxHandler = std::function<MsgBoxResult(const MsgBoxCall&)>;
 void SetMsgBoxHandler(MsgBoxHandler handler);        // empty: real message boxes
 void SetBeepHandler(std::function<void()> handler);  // empty: the system bell
 // Opens an address that ShowURL accepts and returns whether it could; empty: the

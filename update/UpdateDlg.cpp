@@ -14,7 +14,6 @@ constexpr int kTimerOff = 0;
 constexpr int kTimerRepeating = 2;
 // Ticks of waiting, one a second, before the user is asked whether to go on.
 constexpr int kTicksBeforeQuestion = 15;
-constexpr int kYesNoCaution = 4 + 48;
 // The progress bar spans the window's width less this margin on each side;
 // the Abort button sits this far below it.
 constexpr int kSideMargin = 20;
@@ -123,7 +122,8 @@ void UpdateDlg::AskWhetherToGoOn() {
   TimerUpdate().SetEnabled(false);
   const String question =
       SparkleModule::StrTheSearch + EndOfLine + WebAdress + EndOfLine + SparkleModule::StrNotASuccess;
-  if (MsgBox(question, kYesNoCaution, RiredBasic::Warning + " !") != RiredBasic::YesPressed) {
+  if (MsgBox(question, {MsgBoxButtons::YesNo, MsgBoxIcon::Caution}, RiredBasic::Warning + " !") !=
+      RiredBasic::YesPressed) {
     DoAbort();
     return;
   }

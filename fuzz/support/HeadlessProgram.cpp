@@ -42,7 +42,7 @@ void StartProgram(int* argc, char*** argv) {
   PrinterSetup::SetPrinterForTesting(std::nullopt);
   Seams::SetMsgBoxHandler([](const MsgBoxCall& call) {
     gMessages.push_back(call);
-    return 1;
+    return MsgBoxResult::OK;
   });
   static std::unique_ptr<class App> program;  // kept for the whole run
   Startup(program);

@@ -11,7 +11,6 @@
 #include "support/TestSupport.h"
 
 namespace {
-constexpr int kCaution = 48;
 
 class FileErrorsTest : public ::testing::Test {
 protected:
@@ -60,7 +59,7 @@ TEST_F(FileErrorsTest, TextAndTitleFollowTheLanguage) {
     ASSERT_EQ(boxes_.Count(), 1);
     EXPECT_EQ(boxes_.Last().Text, c.NotFound);
     EXPECT_EQ(boxes_.Last().Title, c.Title);
-    EXPECT_EQ(boxes_.Last().Style, kCaution);
+    EXPECT_EQ(boxes_.Last().Style, MsgBoxStyle(MsgBoxIcon::Caution));
 
     App().TrouveFileErreur(ItemLeaving(FolderItem::kNoError), -39);
     ASSERT_EQ(boxes_.Count(), 2);

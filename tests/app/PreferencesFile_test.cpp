@@ -34,7 +34,6 @@
 #include "windows/SplashScreen.h"
 
 namespace {
-constexpr int kCaution = 48;
 
 // The system's preferred language as a Linux user sets it.
 void SetSystemLocale(const char* lang) {
@@ -234,7 +233,7 @@ TEST_P(DamagedFileTest, NeverStopsTheProgram) {
     ASSERT_EQ(boxes_.Count(), 1);
     EXPECT_EQ(boxes_.Last().Text, "MacPrefsOrvalis.txt. Fehler beim Lesen.");
     EXPECT_EQ(boxes_.Last().Title, "Warnung !");
-    EXPECT_EQ(boxes_.Last().Style, kCaution);
+    EXPECT_EQ(boxes_.Last().Style, MsgBoxStyle(MsgBoxIcon::Caution));
   } else {
     EXPECT_EQ(boxes_.Count(), 0);
   }

@@ -186,8 +186,8 @@ TEST(RiredBasic, LinksAndNamesOfTheBuild) {
   EXPECT_EQ(RiredBasic::STCopyrightText, ORVALIS_COPYRIGHT);
   EXPECT_EQ(SparkleModule::StrUrlBase, kSite + "/Contents/Orvalis/");
   EXPECT_EQ(AboutDlg().STmailName().Text(), ORVALIS_CONTACT_NAME);
-  EXPECT_EQ(RiredBasic::OKPressed, 1);
-  EXPECT_EQ(RiredBasic::NoPressed, 7);
+  EXPECT_EQ(RiredBasic::OKPressed, MsgBoxResult::OK);
+  EXPECT_EQ(RiredBasic::NoPressed, MsgBoxResult::No);
   StopProgram();
 }
 // Every text of every language table is there in every language, and reads as

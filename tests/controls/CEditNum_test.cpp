@@ -156,7 +156,7 @@ TEST_F(CEditNumTest, RangeMessagesInTheThreeLanguages) {
     Type(c.typed);
     ASSERT_EQ(boxes.Count(), 1) << c.typed;
     EXPECT_EQ(boxes.Last().Text, String::fromUtf8(c.message));
-    EXPECT_EQ(boxes.Last().Style, 0);
+    EXPECT_EQ(boxes.Last().Style, MsgBoxStyle());
     EXPECT_EQ(boxes.Last().Title, "");
     EXPECT_EQ(EF().Text(), c.typed);
     EXPECT_EQ(EF().TextColor(), kRed);

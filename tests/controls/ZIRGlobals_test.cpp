@@ -32,7 +32,7 @@ TEST(ZIRGlobals, ThreeFieldsMakeOneNumber) {
     ASSERT_EQ(boxes.Count(), c.malformed ? 1 : 0) << c.version;
     if (!c.malformed) continue;
     EXPECT_EQ(boxes.Last().Text, String(kMalformed).arg(c.version));
-    EXPECT_EQ(boxes.Last().Style, 64);
+    EXPECT_EQ(boxes.Last().Style, MsgBoxStyle(MsgBoxIcon::Note));
     EXPECT_EQ(boxes.Last().Title, "");
   }
 }
@@ -46,7 +46,7 @@ TEST(ZIRGlobals, OnlyAnOlderClassIsWarnedOf) {
   ASSERT_EQ(boxes.Count(), 2);
   EXPECT_EQ(boxes.Calls()[0].Text, String(kMalformed).arg("2.0"));
   EXPECT_EQ(boxes.Calls()[1].Text, "Warning !\nCEditNum version: (2.0) is not current version: (2.0.5).");
-  EXPECT_EQ(boxes.Calls()[1].Style, 64);
+  EXPECT_EQ(boxes.Calls()[1].Style, MsgBoxStyle(MsgBoxIcon::Note));
   EXPECT_EQ(boxes.Calls()[1].Title, "");
 }
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(DoMenuRecentsTest, ChoosingAnEntryThatIsGoneOrASlotPastTheLast) {
     if (c.message) {
       ASSERT_EQ(boxes_.Count(), 1);
       EXPECT_EQ(boxes_.Last().Text.toUtf8(), QByteArray(c.message));
-      EXPECT_EQ(boxes_.Last().Style, 0);
+      EXPECT_EQ(boxes_.Last().Style, MsgBoxStyle());
     } else {
       EXPECT_EQ(boxes_.Count(), 0);
     }

@@ -16,7 +16,7 @@
 #include "platform/Window.h"
 #include "support/UserActions.h"
 
-MsgBoxRecorder::MsgBoxRecorder(int answer) {
+MsgBoxRecorder::MsgBoxRecorder(MsgBoxResult answer) {
   Seams::SetMsgBoxHandler([this, answer](const MsgBoxCall& call) {
     calls_.push_back(call);
     if (OnShow) OnShow(call);

@@ -13,7 +13,7 @@ class Window;
 // Records every message box instead of showing it, answering with `answer`.
 class MsgBoxRecorder {
 public:
-  explicit MsgBoxRecorder(int answer = 1);
+  explicit MsgBoxRecorder(MsgBoxResult answer = MsgBoxResult::OK);
   ~MsgBoxRecorder();
   const std::vector<MsgBoxCall>& Calls() const { return calls_; }
   int Count() const { return static_cast<int>(calls_.size()); }

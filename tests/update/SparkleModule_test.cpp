@@ -207,7 +207,7 @@ TEST_P(GetUpdateVersion, ReadsThreeFields) {
   ASSERT_EQ(boxes.Count(), GetParam().noted ? 1 : 0);
   if (GetParam().noted) {
     EXPECT_EQ(boxes.Last().Text, "This version string: " + String(GetParam().text) + " is not correctly formated");
-    EXPECT_EQ(boxes.Last().Style, 64);
+    EXPECT_EQ(boxes.Last().Style, MsgBoxStyle(MsgBoxIcon::Note));
   }
 }
 

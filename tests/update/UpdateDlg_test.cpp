@@ -40,7 +40,7 @@ protected:
   static void Tick() { UpdateDlg().TimerUpdate().Event_Action(); }
 
   std::vector<MsgBoxCall> boxes_;
-  int answer_ = RiredBasic::YesPressed;
+  MsgBoxResult answer_ = RiredBasic::YesPressed;
   std::function<void(const MsgBoxCall&)> onBox_;
 };
 
@@ -64,7 +64,7 @@ TEST_F(UpdateDlgTest, TheMessageBlinksEachTickAndTheSixteenthAsksWhetherToGoOn) 
     Tick();
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].Text, "Research at:\n" + String(kAddress) + "\nis unsuccessful. Do you want to continue ?");
-    EXPECT_EQ(boxes_[0].Style, 52);
+    EXPECT_EQ(boxes_[0].Style, MsgBoxStyle(MsgBoxButtons::YesNo, MsgBoxIcon::Caution));
     EXPECT_EQ(boxes_[0].Title, "Warning !");
 
     // Yes: sixteen more ticks, the label toggling on from where it was.
@@ -165,7 +165,7 @@ TEST_F(UpdateDlgTest, ActivationLoadsTheAddressAndReportsAFailureWithoutStopping
   });
   ASSERT_EQ(boxes_.size(), 3u);
   EXPECT_EQ(boxes_[0].Text, "There is no address to load.");
-  EXPECT_EQ(boxes_[0].Style, 0);
+  EXPECT_EQ(boxes_[0].Style, MsgBoxStyle());
   EXPECT_FALSE(dlg.NoError);
   EXPECT_EQ(boxes_[1].Text, "Research at:\n\nis unsuccessful. Do you want to continue ?");
 }

@@ -1,0 +1,98 @@
+// Real message boxes: the buttons and the icon that a style shows, and the
+// answer that each button, or closing the box, gives back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/MsgBox.h"
+
+namespace {
+using B = QMessageBox;
+
+struct BoxCase {
+  const char* name;
+  MsgBoxStyle style;
+  B::StandardButtons buttons;  // shown
+  B::StandardButton defaultButton;
+  B::Icon icon;
+  B::StandardButton press;  // NoButton: the box is closed with Escape
+  MsgBoxResult answer;
+};
+
+class MsgBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MsgBoxTest, TheStyleShowsItsButtonsAndIconAndThePressedButtonComesBack) {
+  const BoxCase& c = GetParam();
+  bool seen = false;
+  QTimer presser;
+  QObject::connect(&presser, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || seen) return;
+    seen = true;
+    EXPECT_EQ(box->text(), "Text");
+    EXPECT_EQ(box->windowTitle(), "Title");
+    EXPECT_EQ(box->standardButtons(), c.buttons);
+    EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
+    EXPECT_EQ(box->icon(), c.icon);
+    if (c.press == B::NoButton) QTest::keyClick(box, Qt::Key_Escape);
+    else box->button(c.press)->click();
+  });
+  presser.start(0);  // at every pass of the box's own loop
+  EXPECT_EQ(MsgBox("Text", c.style, "Title"), c.answer);
+  EXPECT_TRUE(seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, MsgBoxTest,
+    ::testing::Values(
+        BoxCase{"OKAlone", {}, B::Ok, B::Ok, B::NoIcon, B::Ok, MsgBoxResult::OK},
+        BoxCase{"OKAloneClosed", MsgBoxIcon::Note, B::Ok, B::Ok, B::Information, B::NoButton, MsgBoxResult::OK},
+        BoxCase{"OKCancel",
+                {MsgBoxButtons::OKCancel, MsgBoxIcon::Stop},
+                B::Ok | B::Cancel,
+                B::Ok,
+                B::Critical,
+                B::Cancel,
+                MsgBoxResult::Cancel},
+        BoxCase{"AbortRetryIgnore",
+                {MsgBoxButtons::AbortRetryIgnore, MsgBoxIcon::Question},
+                B::Abort | B::Retry | B::Ignore,
+                B::Abort,
+                B::Question,
+                B::Ignore,
+                MsgBoxResult::Ignore},
+        BoxCase{"YesNoCancel",
+                {MsgBoxButtons::YesNoCancel, MsgBoxIcon::Caution},
+                B::Yes | B::No | B::Cancel,
+                B::Yes,
+                B::Warning,
+                B::No,
+                MsgBoxResult::No},
+        BoxCase{"YesNoClosedIsNo",
+                {MsgBoxButtons::YesNo, MsgBoxIcon::Caution},
+                B::Yes | B::No,
+                B::Yes,
+                B::Warning,
+                B::NoButton,
+                MsgBoxResult::No},
+        BoxCase{"YesNoCancelClosedIsCancel",
+                MsgBoxButtons::YesNoCancel,
+                B::Yes | B::No | B::Cancel,
+                B::Yes,
+                B::NoIcon,
+                B::NoButton,
+                MsgBoxResult::Cancel},
+        BoxCase{"YesNo", MsgBoxButtons::YesNo, B::Yes | B::No, B::Yes, B::NoIcon, B::Yes, MsgBoxResult::Yes},
+        BoxCase{"RetryCancel",
+                MsgBoxButtons::RetryCancel,
+                B::Retry | B::Cancel,
+                B::Retry,
+                B::NoIcon,
+                B::Retry,
+                MsgBoxResult::Retry}),
+    [](const auto& info) { return std::string(info.param.name); });
+}  // namespace
