@@ -9,10 +9,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSetupDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
+
+#include "platform/Application.h"
+#include "platform/MsgBox.h"
+#include "platform/TrustedLibrary.h"
 
 namespace {
 // What stands in for the system's printers in tests: one printer or none.
@@ -31,14 +31,27 @@ std::function<bool(PrinterSetup&)>& DialogAnswer() {
   return answer;
 }
 
-// A printer of the test's values, writing PDF (nothing is ever printed).
-std::unique_ptr<QPrinter> MakeTestPrinter(const PrinterSetup::TestPrinter& values) {
-  auto printer = std::make_unique<QPrinter>(QPrinterInfo(), QPrinter::HighResolution);
-  printer->setResolution(values.Resolution);
-  const QPageSize paper(QSizeF(values.PaperWidth, values.PaperHeight), QPageSize::Point);
-  const QMarginsF margins(values.MarginLeft, values.MarginTop, values.MarginRight, values.MarginBottom);
-  printer->setPageLayout(QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Point));
-  return printer;
+// The print library could not be loaded: the installation is damaged.
+class PrintLibraryMissing : public PrinterException {
+public:
+  explicit PrintLibraryMissing(const std::string& reason) : PrinterException(reason), reason_(reason) {}
+  const std::string& Reason() const { return reason_; }
+
+private:
+  std::string reason_;
+};
+
+// The print library once loaded, for the rest of the run; a library that is
+// missing or refused is looked for again at the next need.
+const PrintPage::Interface& PrintLibrary() {
+  static const PrintPage::Interface* loaded = nullptr;
+  if (loaded) return *loaded;
+  const auto library = TrustedLibrary::LoadInterface<PrintPage::Interface>(
+      Application::ExecutableFolderPath().toStdString(), PrintPage::kLibraryName, PrintPage::kEntrySymbol,
+      PrintPage::kInterfaceVersion);
+  if (!library.functions) throw PrintLibraryMissing(library.reason);
+  loaded = library.functions;
+  return *loaded;
 }
 
 // The port of the print scheduler.
@@ -76,39 +89,16 @@ bool SchedulerOnLoopback() {
 }
 
 // The system's default printer, else its first; null when none is installed.
-// Without a print system there is none, and the system's print support is not
-// loaded to learn it.
-std::unique_ptr<QPrinter> MakeSystemPrinter() {
-  if (!PrinterSetup::PrintSystemPresent()) return nullptr;
-  QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) {
-    const QList<QPrinterInfo> installed = QPrinterInfo::availablePrinters();
-    if (installed.isEmpty()) return nullptr;
-    info = installed.front();
-  }
-  return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-}
-
-std::unique_ptr<QPrinter> MakePrinter() {
+// Without a print system there is none, and the print library is not loaded
+// to learn it.
+PrintPage::Page* MakePrinter() {
   const PrintersOverride& test = TestPrinters();
-  if (!test.active) return MakeSystemPrinter();
-  return test.printer ? MakeTestPrinter(*test.printer) : nullptr;
+  if (test.active) return test.printer ? PrintLibrary().ValuesPrinter(*test.printer) : nullptr;
+  return PrinterSetup::PrintSystemPresent() ? PrintLibrary().SystemPrinter() : nullptr;
 }
 
-// A page printed to a PDF file, at the resolution of the page of no printer.
+// The page printed to a PDF file has the resolution of the page of no printer.
 constexpr int kFilePageResolution = 72;
-
-std::unique_ptr<QPrinter> MakeFilePage() {
-  auto page = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-  page->setOutputFormat(QPrinter::PdfFormat);
-  page->setResolution(kFilePageResolution);
-  page->setPageSize(QPageSize(QPageSize::Letter));
-  return page;
-}
-
-QRect PaperRect(QPrinter& printer) { return printer.pageLayout().fullRectPixels(printer.resolution()); }
-
-QRect PrintableRect(QPrinter& printer) { return printer.pageLayout().paintRectPixels(printer.resolution()); }
 }  // namespace
 
 bool PrinterSetup::PrintSystemPresent() {
@@ -120,44 +110,55 @@ bool PrinterSetup::PrintSystemPresent() {
   return SchedulerOnLoopback();
 }
 
+void PrinterSetup::PageRelease::operator()(PrintPage::Page* page) const { PrintLibrary().Release(page); }
+
 PrinterSetup::PrinterSetup() = default;
 PrinterSetup::~PrinterSetup() = default;
 
 bool PrinterSetup::HasPrinter() const {
-  if (!printer_) printer_ = MakePrinter();
+  if (!printer_) printer_.reset(MakePrinter());
   return printer_ != nullptr;
 }
 
-QPrinter& PrinterSetup::Printer() const {
+PrintPage::Page& PrinterSetup::CurrentPage() const {
   if (!HasPrinter()) {
-    if (!filePage_) filePage_ = MakeFilePage();
+    if (!filePage_) filePage_.reset(PrintLibrary().FilePage(kFilePageResolution));
     return *filePage_;
   }
-  if (!printer_->isValid()) throw PrinterException("the printer " + printer_->printerName().toStdString() + " is gone");
+  if (!PrintLibrary().IsValid(printer_.get()))
+    throw PrinterException("the printer " + PrintLibrary().PrinterName(printer_.get()).toStdString() + " is gone");
   return *printer_;
 }
 
 bool PrinterSetup::PageSetupDialog() {
-  QPrinter& printer = Printer();
+  PrintPage::Page* page = nullptr;
+  try {
+    page = &CurrentPage();
+  } catch (const PrintLibraryMissing& missing) {
+    MsgBox(String("The page setup cannot open: ") + QString::fromStdString(missing.Reason()));
+    return false;
+  }
   if (DialogAnswer()) return DialogAnswer()(*this);
-  QPageSetupDialog dialog(&printer);
-  return dialog.exec() == QDialog::Accepted;
+  return PrintLibrary().SetupDialog(page);
 }
 
-bool PrinterSetup::Landscape() const { return Printer().pageLayout().orientation() == QPageLayout::Landscape; }
+bool PrinterSetup::Landscape() const { return PrintLibrary().Landscape(&CurrentPage()); }
 
-void PrinterSetup::SetLandscape(bool landscape) {
-  Printer().setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-}
+void PrinterSetup::SetLandscape(bool landscape) { PrintLibrary().SetLandscape(&CurrentPage(), landscape); }
 
-int PrinterSetup::PageLeft() const { return PaperRect(Printer()).left() - PrintableRect(Printer()).left(); }
-int PrinterSetup::PageTop() const { return PaperRect(Printer()).top() - PrintableRect(Printer()).top(); }
-int PrinterSetup::PageWidth() const { return PaperRect(Printer()).width(); }
-int PrinterSetup::PageHeight() const { return PaperRect(Printer()).height(); }
-int PrinterSetup::Width() const { return PrintableRect(Printer()).width(); }
-int PrinterSetup::Height() const { return PrintableRect(Printer()).height(); }
-int PrinterSetup::HorizontalResolution() const { return Printer().resolution(); }
-int PrinterSetup::VerticalResolution() const { return Printer().resolution(); }
+namespace {
+QRect PaperRect(const PrintPage::Page& page) { return PrintLibrary().PaperRect(&page); }
+QRect PrintableRect(const PrintPage::Page& page) { return PrintLibrary().PrintableRect(&page); }
+}  // namespace
+
+int PrinterSetup::PageLeft() const { return PaperRect(CurrentPage()).left() - PrintableRect(CurrentPage()).left(); }
+int PrinterSetup::PageTop() const { return PaperRect(CurrentPage()).top() - PrintableRect(CurrentPage()).top(); }
+int PrinterSetup::PageWidth() const { return PaperRect(CurrentPage()).width(); }
+int PrinterSetup::PageHeight() const { return PaperRect(CurrentPage()).height(); }
+int PrinterSetup::Width() const { return PrintableRect(CurrentPage()).width(); }
+int PrinterSetup::Height() const { return PrintableRect(CurrentPage()).height(); }
+int PrinterSetup::HorizontalResolution() const { return PrintLibrary().Resolution(&CurrentPage()); }
+int PrinterSetup::VerticalResolution() const { return PrintLibrary().Resolution(&CurrentPage()); }
 
 void PrinterSetup::SetPrinterForTesting(std::optional<TestPrinter> printer) { TestPrinters() = {true, printer}; }
 

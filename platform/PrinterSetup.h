@@ -5,13 +5,14 @@
 // While no printer is installed it works on a page for printing to a file, at
 // 72 dots per inch: the dialog and the values are those of that page, and
 // HasPrinter tells the two apart. A printer that the system no longer has
-// raises PrinterException.
+// raises PrinterException. The print classes come from the program's print
+// library, loaded when a page is first needed: when it cannot be loaded, the
+// values raise PrinterException and the dialog says why it cannot open.
 #include <functional>
 #include <memory>
 #include <optional>
 #include "platform/Exceptions.h"
-
-class QPrinter;
+#include "platform/PrintPage.h"
 
 class PrinterException : public RuntimeException {
 public:
@@ -51,13 +52,8 @@ public:
   // machine (its local socket, or its port on the loopback address).
   static bool PrintSystemPresent();
 
-  // A printer that tests install in place of the system's: its resolution, and
-  // its paper and margins in points (1/72 inch), portrait.
-  struct TestPrinter {
-    int Resolution = 300;
-    double PaperWidth = 612, PaperHeight = 792;
-    double MarginLeft = 18, MarginTop = 36, MarginRight = 18, MarginBottom = 36;
-  };
+  // A printer that tests install in place of the system's.
+  using TestPrinter = PrintPage::PrinterValues;
   // Replaces the system's printers by that one, or by none (nullopt), for the
   // records made afterwards; UseSystemPrintersForTesting goes back.
   static void SetPrinterForTesting(std::optional<TestPrinter> printer);
@@ -68,10 +64,15 @@ public:
   static void SetPageSetupDialogForTesting(std::function<bool(PrinterSetup&)> answer);
 
 private:
+  struct PageRelease {
+    void operator()(PrintPage::Page* page) const;
+  };
+  using PagePointer = std::unique_ptr<PrintPage::Page, PageRelease>;
+
   // The default printer, looked up while there is none; the page for a file
   // while there is still none. Raises when the printer is gone.
-  QPrinter& Printer() const;
+  PrintPage::Page& CurrentPage() const;
 
-  mutable std::unique_ptr<QPrinter> printer_;
-  mutable std::unique_ptr<QPrinter> filePage_;
+  mutable PagePointer printer_;
+  mutable PagePointer filePage_;
 };

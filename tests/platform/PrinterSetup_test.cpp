@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include "platform/PrinterSetup.h"
+#include "support/TestSupport.h"
 
 namespace {
 class PrinterSetupTest : public ::testing::Test {
 protected:
+  void SetUp() override { UseBuiltBundle(); }
   void TearDown() override {
     PrinterSetup::UseSystemPrintersForTesting();
     PrinterSetup::SetPageSetupDialogForTesting({});
