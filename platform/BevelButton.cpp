@@ -5,32 +5,48 @@
 
 #include "platform/Picture.h"
 
-BevelButton::BevelButton() : RectControl(new QToolButton), button_(static_cast<QToolButton*>(Widget())) {
-  button_->setFocusPolicy(Qt::NoFocus);
-  button_->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  QObject::connect(button_, &QToolButton::clicked, [this] { Dispatch([this] { Event_Action(); }); });
+BevelButton::BevelButton() = default;
+
+QWidget* BevelButton::MakeWidget() {
+  auto* button = new QToolButton;
+  button->setFocusPolicy(Qt::NoFocus);
+  ShowCaption(button);
+  ShowIcon(button);
+  QObject::connect(button, &QToolButton::clicked, [this] { Dispatch([this] { Event_Action(); }); });
+  return button;
 }
 
-String BevelButton::Caption() const { return button_->text(); }
+QToolButton* BevelButton::Button() const { return static_cast<QToolButton*>(MadeWidget()); }
 
 void BevelButton::SetCaption(const String& caption) {
-  button_->setText(caption);
-  button_->setToolButtonStyle(caption.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+  caption_ = caption;
+  if (QToolButton* button = Button()) ShowCaption(button);
+}
+
+void BevelButton::ShowCaption(QToolButton* button) const {
+  button->setText(caption_);
+  button->setToolButtonStyle(caption_.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
 }
 
 void BevelButton::SetIcon(std::shared_ptr<Picture> icon) {
   icon_ = std::move(icon);
+  if (QToolButton* button = Button()) ShowIcon(button);
+}
+
+void BevelButton::ShowIcon(QToolButton* button) const {
   if (!icon_) {
-    button_->setIcon(QIcon());
+    button->setIcon(QIcon());
     return;
   }
   const QPixmap pixmap = QPixmap::fromImage(icon_->Image());
-  button_->setIcon(QIcon(pixmap));
-  button_->setIconSize(pixmap.size());
+  button->setIcon(QIcon(pixmap));
+  button->setIconSize(pixmap.size());
 }
 
 void BevelButton::Push() {
-  if (button_->isEnabled()) button_->click();
+  if (!Enabled()) return;
+  if (QToolButton* button = Button()) button->click();
+  else Dispatch([this] { Event_Action(); });
 }
 
 void BevelButton::Apply(const String& property, const QVariant& value) {

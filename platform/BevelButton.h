@@ -9,7 +9,7 @@ class QToolButton;
 class BevelButton : public RectControl {
 public:
   BevelButton();
-  String Caption() const;
+  String Caption() const { return caption_; }
   void SetCaption(const String& caption);
   std::shared_ptr<Picture> Icon() const { return icon_; }
   void SetIcon(std::shared_ptr<Picture> icon);
@@ -20,7 +20,14 @@ public:
   virtual void Event_Action() { Action.Raise(); }
   Event<> Action;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QToolButton* button_;
+  QToolButton* Button() const;
+  void ShowCaption(QToolButton* button) const;
+  void ShowIcon(QToolButton* button) const;
+
+  String caption_;
   std::shared_ptr<Picture> icon_;
 };

@@ -2,14 +2,34 @@
 
 #include <QCheckBox>
 
-CheckBox::CheckBox() : RectControl(new QCheckBox), box_(static_cast<QCheckBox*>(Widget())) {
-  QObject::connect(box_, &QCheckBox::toggled, [this] { Dispatch([this] { Event_Action(); }); });
+CheckBox::CheckBox() = default;
+
+QWidget* CheckBox::MakeWidget() {
+  auto* box = new QCheckBox(caption_);
+  box->setChecked(value_);
+  QObject::connect(box, &QCheckBox::toggled, [this] { Dispatch([this] { Event_Action(); }); });
+  return box;
 }
 
-String CheckBox::Caption() const { return box_->text(); }
-void CheckBox::SetCaption(const String& caption) { box_->setText(caption); }
-bool CheckBox::Value() const { return box_->isChecked(); }
-void CheckBox::SetValue(bool value) { box_->setChecked(value); }
+QCheckBox* CheckBox::Box() const { return static_cast<QCheckBox*>(MadeWidget()); }
+
+void CheckBox::SetCaption(const String& caption) {
+  caption_ = caption;
+  if (QCheckBox* box = Box()) box->setText(caption);
+}
+
+// The user checks the box on the widget: it holds the value once made.
+bool CheckBox::Value() const { return Box() ? Box()->isChecked() : value_; }
+
+void CheckBox::SetValue(bool value) {
+  if (QCheckBox* box = Box()) {
+    box->setChecked(value);
+    return;
+  }
+  if (value == value_) return;
+  value_ = value;
+  Dispatch([this] { Event_Action(); });
+}
 
 void CheckBox::Apply(const String& property, const QVariant& value) {
   if (property == "Caption") SetCaption(value.toString());

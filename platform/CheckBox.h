@@ -7,7 +7,7 @@ class QCheckBox;
 class CheckBox : public RectControl {
 public:
   CheckBox();
-  String Caption() const;
+  String Caption() const { return caption_; }
   void SetCaption(const String& caption);
   bool Value() const;
   void SetValue(bool value);
@@ -17,6 +17,12 @@ public:
   virtual void Event_Action() { Action.Raise(); }
   Event<> Action;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QCheckBox* box_;
+  QCheckBox* Box() const;
+
+  String caption_;
+  bool value_ = false;
 };

@@ -21,12 +21,14 @@ private:
 };
 }  // namespace
 
-ContainerControl::ContainerControl() : RectControl(new ContainerWidget(this)) {}
+ContainerControl::ContainerControl() = default;
+
+QWidget* ContainerControl::MakeWidget() { return new ContainerWidget(this); }
 
 // The inner controls (ControlHost) go before the container's widget (RectControl).
 ContainerControl::~ContainerControl() = default;
 
-void ContainerControl::Refresh() { Widget()->update(); }
+void ContainerControl::Refresh() { Repaint(); }
 
 Graphics ContainerControl::MeasuringGraphics(const RectControl& control) const {
   Graphics g;

@@ -12,6 +12,7 @@ public:
   ~ContainerControl() override;
 
   QWidget* HostWidget() const override { return Widget(); }
+  QWidget* MadeHostWidget() const override { return MadeWidget(); }
   Window* HostWindow() override { return OwnerWindow(); }
 
   virtual void Event_Activate() { Activate.Raise(); }
@@ -26,4 +27,7 @@ public:
   Graphics MeasuringGraphics(const RectControl& control) const;
 
   void Apply(const String& property, const QVariant& value) override;
+
+protected:
+  QWidget* MakeWidget() override;
 };

@@ -24,20 +24,24 @@ Control& ControlHost::AddControl(const ControlRecord& record) { return AddContro
 Control& ControlHost::AddControl(std::unique_ptr<Control> control, const ControlRecord& record) {
   Control& added = *control;
   controls_.push_back(std::move(control));
-  if (auto* rect = dynamic_cast<RectControl*>(&added)) {
-    rect->Widget()->setParent(HostWidget());
+  auto* rect = dynamic_cast<RectControl*>(&added);
+  if (rect) {
     rect->SetBounds(record.Left, record.Top, record.Width, record.Height);
     rect->SetTabIndex(record.TabIndex);
   }
   added.AttachTo(this, record.Name);
+  if (QWidget* parent = MadeHostWidget(); rect && parent) rect->MakeWidgetIn(parent);
   for (const auto& [property, value] : record.Values) added.Apply(property, value);
-  if (auto* rect = dynamic_cast<RectControl*>(&added))
-    if (rect->Visible()) rect->Widget()->show();
   return added;
 }
 
 void ControlHost::AddControls(std::span<const ControlRecord> records) {
   for (const auto& record : records) AddControl(record);
+}
+
+void ControlHost::MakeControlWidgets(QWidget* parent) {
+  for (const auto& control : controls_)
+    if (auto* rect = dynamic_cast<RectControl*>(control.get())) rect->MakeWidgetIn(parent);
 }
 
 void ControlHost::OpenControls() {

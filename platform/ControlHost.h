@@ -18,8 +18,11 @@ class ControlHost {
 public:
   virtual ~ControlHost();
 
-  // The widget the controls are drawn in, and the window at the top.
+  // The widget the controls are drawn in (made, with the whole window's, if it
+  // does not exist yet), and the window at the top.
   virtual QWidget* HostWidget() const = 0;
+  // The widget the controls are drawn in if it has been made, else null.
+  virtual QWidget* MadeHostWidget() const = 0;
   virtual Window* HostWindow() = 0;
 
   // The control of that name; raises NilObjectException when there is none or it
@@ -36,9 +39,13 @@ public:
   // Creates one control from its record and adds it under its name.
   Control& AddControl(const ControlRecord& record);
   // Adds a control made by the caller (its extra setters already applied), then
-  // applies its record.
+  // applies its record. Its widget is made at once only if the holder's exists.
   Control& AddControl(std::unique_ptr<Control> control, const ControlRecord& record);
   void AddControls(std::span<const ControlRecord> records);
+
+  // Makes the controls' widgets in `parent`, in the controls' order, each with
+  // the values it was given so far.
+  void MakeControlWidgets(QWidget* parent);
 
 protected:
   // Destroys the controls (before the widgets that hold them go).

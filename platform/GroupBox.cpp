@@ -2,12 +2,18 @@
 
 #include <QGroupBox>
 
-GroupBox::GroupBox() : RectControl(new QGroupBox), box_(static_cast<QGroupBox*>(Widget())) {
-  box_->setAttribute(Qt::WA_TransparentForMouseEvents);
+GroupBox::GroupBox() = default;
+
+QWidget* GroupBox::MakeWidget() {
+  auto* box = new QGroupBox(caption_);
+  box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return box;
 }
 
-String GroupBox::Caption() const { return box_->title(); }
-void GroupBox::SetCaption(const String& caption) { box_->setTitle(caption); }
+void GroupBox::SetCaption(const String& caption) {
+  caption_ = caption;
+  if (auto* box = static_cast<QGroupBox*>(MadeWidget())) box->setTitle(caption);
+}
 
 void GroupBox::Apply(const String& property, const QVariant& value) {
   if (property == "Caption") SetCaption(value.toString());

@@ -8,11 +8,14 @@ class QGroupBox;
 class GroupBox : public RectControl {
 public:
   GroupBox();
-  String Caption() const;
+  String Caption() const { return caption_; }
   void SetCaption(const String& caption);
 
   void Apply(const String& property, const QVariant& value) override;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QGroupBox* box_;
+  String caption_;
 };

@@ -33,14 +33,15 @@ String DecodedHtml(const QByteArray& body) {
 }
 }  // namespace
 
-HTMLViewer::HTMLViewer()
-    : RectControl(new PageBrowser),
-      browser_(static_cast<QTextBrowser*>(Widget())),
-      fetcher_(std::make_unique<UrlFetcher>()) {}
+HTMLViewer::HTMLViewer() : fetcher_(std::make_unique<UrlFetcher>()) {}
+
+QWidget* HTMLViewer::MakeWidget() { return new PageBrowser; }
+
+QTextBrowser* HTMLViewer::Browser() const { return static_cast<QTextBrowser*>(Widget()); }
 
 HTMLViewer::~HTMLViewer() = default;
 
-String HTMLViewer::PlainText() const { return browser_->toPlainText(); }
+String HTMLViewer::PlainText() const { return MadeWidget() ? Browser()->toPlainText() : String(); }
 
 void HTMLViewer::LoadURL(const String& url) {
   fetcher_->Fetch(
@@ -53,9 +54,9 @@ void HTMLViewer::LoadURL(const String& url) {
 
 void HTMLViewer::Show(const String& url, const FetchAnswer& page) {
   if (IsHtml(page.MimeType)) {
-    browser_->setHtml(DecodedHtml(page.Body));
+    Browser()->setHtml(DecodedHtml(page.Body));
   } else if (IsText(page.MimeType)) {
-    browser_->setPlainText(String::fromUtf8(page.Body));
+    Browser()->setPlainText(String::fromUtf8(page.Body));
   } else {
     Dispatch([&] {
       Event_Error(static_cast<int>(FetchError::NotAPage),
@@ -64,7 +65,7 @@ void HTMLViewer::Show(const String& url, const FetchAnswer& page) {
     return;
   }
   Dispatch([&] { Event_DocumentProgressChanged(url, kWholePercent); });
-  const String title = browser_->documentTitle();
+  const String title = Browser()->documentTitle();
   if (title != title_) {
     title_ = title;
     Dispatch([&] { Event_TitleChanged(title); });

@@ -36,10 +36,14 @@ public:
   Event<String> TitleChanged;
   Event<String, int> DocumentProgressChanged;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
   void Show(const String& url, const FetchAnswer& page);
+  // The page lives in the widget: made (with its window) at the first page.
+  QTextBrowser* Browser() const;
 
-  QTextBrowser* browser_;
   std::unique_ptr<UrlFetcher> fetcher_;
   String title_;
 };

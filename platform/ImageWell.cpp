@@ -5,11 +5,20 @@
 
 #include "platform/Picture.h"
 
-ImageWell::ImageWell() : RectControl(new QLabel), label_(static_cast<QLabel*>(Widget())) {
-  label_->setAlignment(Qt::AlignCenter);
+ImageWell::ImageWell() = default;
+
+QWidget* ImageWell::MakeWidget() {
+  auto* label = new QLabel;
+  label->setAlignment(Qt::AlignCenter);
+  ShowImage(label);
+  return label;
 }
 
 void ImageWell::SetImage(std::shared_ptr<Picture> image) {
   image_ = std::move(image);
-  label_->setPixmap(image_ ? QPixmap::fromImage(image_->Image()) : QPixmap());
+  if (auto* label = static_cast<QLabel*>(MadeWidget())) ShowImage(label);
+}
+
+void ImageWell::ShowImage(QLabel* label) const {
+  label->setPixmap(image_ ? QPixmap::fromImage(image_->Image()) : QPixmap());
 }

@@ -12,7 +12,11 @@ public:
   std::shared_ptr<Picture> Image() const { return image_; }
   void SetImage(std::shared_ptr<Picture> image);
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QLabel* label_;
+  void ShowImage(QLabel* label) const;
+
   std::shared_ptr<Picture> image_;
 };

@@ -55,30 +55,50 @@ private:
 };
 }  // namespace
 
-Label::Label() : RectControl(new LabelWidget(this)), label_(static_cast<QLabel*>(Widget())) {
-  SetTextAlign(TextAlignment::Default);
+Label::Label() = default;
+
+QWidget* Label::MakeWidget() {
+  auto* label = new LabelWidget(this);
+  label->setText(text_);
+  label->setWordWrap(multiline_);
+  label->setAutoFillBackground(!transparent_);
+  ShowAlignment(label);
+  return label;
 }
+
+QLabel* Label::TheLabel() const { return static_cast<QLabel*>(MadeWidget()); }
 
 bool Label::Event_MouseDown(int x, int y) {
   MouseDown.Raise(x, y);
   return false;
 }
 
-String Label::Text() const { return label_->text(); }
-void Label::SetText(const String& text) { label_->setText(text); }
+void Label::SetText(const String& text) {
+  text_ = text;
+  if (QLabel* label = TheLabel()) label->setText(text);
+}
 
 void Label::SetTextAlign(TextAlignment align) {
   textAlign_ = align;
-  label_->setAlignment(HorizontalAlignment(align) | (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
+  if (QLabel* label = TheLabel()) ShowAlignment(label);
+}
+
+void Label::ShowAlignment(QLabel* label) const {
+  label->setAlignment(HorizontalAlignment(textAlign_) | (multiline_ ? Qt::AlignTop : Qt::AlignVCenter));
 }
 
 void Label::SetMultiline(bool multiline) {
   multiline_ = multiline;
-  label_->setWordWrap(multiline);
-  SetTextAlign(textAlign_);
+  if (QLabel* label = TheLabel()) {
+    label->setWordWrap(multiline);
+    ShowAlignment(label);
+  }
 }
 
-void Label::SetTransparent(bool transparent) { label_->setAutoFillBackground(!transparent); }
+void Label::SetTransparent(bool transparent) {
+  transparent_ = transparent;
+  if (QLabel* label = TheLabel()) label->setAutoFillBackground(!transparent);
+}
 
 void Label::Apply(const String& property, const QVariant& value) {
   if (property == "Text") SetText(value.toString());

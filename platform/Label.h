@@ -8,7 +8,7 @@ class QLabel;
 class Label : public RectControl {
 public:
   Label();
-  String Text() const;
+  String Text() const { return text_; }
   void SetText(const String& text);
   TextAlignment TextAlign() const { return textAlign_; }
   void SetTextAlign(TextAlignment align);
@@ -25,8 +25,15 @@ public:
   Event<> MouseEnter;
   Event<> MouseExit;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QLabel* label_;
+  QLabel* TheLabel() const;
+  void ShowAlignment(QLabel* label) const;
+
+  String text_;
   TextAlignment textAlign_ = TextAlignment::Default;
   bool multiline_ = false;
+  bool transparent_ = true;
 };

@@ -20,14 +20,16 @@ private:
   Line* owner_;
 };
 
-Line::Line() : RectControl(new LineWidget(this)) {}
+Line::Line() = default;
+
+QWidget* Line::MakeWidget() { return new LineWidget(this); }
 
 // The widget covers the line's bounding box, one pen width wide at least.
 void Line::SetPoints(int x1, int y1, int x2, int y2) {
   x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
   const int pad = std::max(1, width_);
   SetBounds(std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad, std::abs(y2 - y1) + 2 * pad);
-  Widget()->update();
+  Repaint();
 }
 
 void Line::SetBorderWidth(int width) {
@@ -37,7 +39,7 @@ void Line::SetBorderWidth(int width) {
 
 void Line::SetLineColor(const Color& color) {
   color_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void Line::Apply(const String& property, const QVariant& value) {

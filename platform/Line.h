@@ -11,6 +11,9 @@ public:
 
   void Apply(const String& property, const QVariant& value) override;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
   friend class LineWidget;
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

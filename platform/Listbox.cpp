@@ -119,8 +119,9 @@ private:
   Listbox* owner_;
 };
 
-Listbox::Listbox()
-    : RectControl(new ListboxWidget(this)), widget_(static_cast<ListboxWidget*>(Widget())), headings_(1) {}
+Listbox::Listbox() : headings_(1) {}
+
+QWidget* Listbox::MakeWidget() { return new ListboxWidget(this); }
 
 Listbox::~Listbox() = default;
 
@@ -128,12 +129,12 @@ void Listbox::SetColumnCount(int count) {
   columnCount_ = std::max(1, count);
   headings_.resize(columnCount_);
   for (auto& row : rows_) row.resize(columnCount_);
-  widget_->update();
+  Repaint();
 }
 
 void Listbox::SetColumnWidths(const String& widths) {
   columnWidths_ = widths;
-  widget_->update();
+  Repaint();
 }
 
 std::vector<int> Listbox::Widths() const {
@@ -180,7 +181,7 @@ int Listbox::ColumnAt(int x) const {
 
 void Listbox::SetHasHeading(bool has) {
   hasHeading_ = has;
-  widget_->update();
+  Repaint();
 }
 
 String Listbox::InitialValue() const {
@@ -192,7 +193,7 @@ void Listbox::SetInitialValue(const String& headings) {
   const QStringList given = headings.split('\t');
   for (int column = 0; column < columnCount_; ++column)
     headings_[column] = column < given.size() ? given[column] : String();
-  widget_->update();
+  Repaint();
 }
 
 String Listbox::Heading(int column) const {
@@ -202,7 +203,7 @@ String Listbox::Heading(int column) const {
 
 void Listbox::SetDefaultRowHeight(int height) {
   rowHeight_ = std::max(1, height);
-  widget_->update();
+  Repaint();
 }
 
 int Listbox::RowTop(int row) const { return (hasHeading_ ? HeadingHeight : 0) + row * rowHeight_; }
@@ -210,12 +211,12 @@ int Listbox::RowTop(int row) const { return (hasHeading_ ? HeadingHeight : 0) + 
 void Listbox::AddRow(const String& firstCell) {
   rows_.emplace_back(columnCount_);
   rows_.back()[0].text = firstCell;
-  widget_->update();
+  Repaint();
 }
 
 void Listbox::DeleteAllRows() {
   rows_.clear();
-  widget_->update();
+  Repaint();
 }
 
 Listbox::CellData& Listbox::At(int row, int column) {
@@ -232,36 +233,36 @@ String Listbox::Cell(int row, int column) const { return At(row, column).text; }
 
 void Listbox::SetCell(int row, int column, const String& text) {
   At(row, column).text = text;
-  widget_->update();
+  Repaint();
 }
 
 String Listbox::CellTag(int row, int column) const { return At(row, column).tag; }
 
 void Listbox::SetCellTag(int row, int column, const String& tag) {
   At(row, column).tag = tag;
-  widget_->update();
+  Repaint();
 }
 
 TextAlignment Listbox::CellAlignment(int row, int column) const { return At(row, column).alignment; }
 
 void Listbox::SetCellAlignment(int row, int column, TextAlignment alignment) {
   At(row, column).alignment = alignment;
-  widget_->update();
+  Repaint();
 }
 
 void Listbox::SetBorder(bool border) {
   border_ = border;
-  widget_->update();
+  Repaint();
 }
 
 void Listbox::SetGridLinesHorizontal(int style) {
   gridHorizontal_ = style;
-  widget_->update();
+  Repaint();
 }
 
 void Listbox::SetGridLinesVertical(int style) {
   gridVertical_ = style;
-  widget_->update();
+  Repaint();
 }
 
 void Listbox::SortByColumn(int column) {
@@ -277,14 +278,14 @@ void Listbox::Press(int x, int y) {
     bool handled = false;
     Dispatch([&] { handled = Event_SortColumn(column); });
     if (!handled) SortByColumn(column);
-    widget_->update();
+    Repaint();
     return;
   }
   const int row = (y - RowTop(0)) / rowHeight_;
   if (row < 0 || row >= ListCount()) return;
   bool handled = false;
   Dispatch([&] { handled = Event_CellClick(row, column, x - ColumnLeft(column), y - RowTop(row)); });
-  if (!handled) widget_->update();
+  if (!handled) Repaint();
 }
 
 void Listbox::Apply(const String& property, const QVariant& value) {

@@ -74,6 +74,9 @@ public:
   virtual bool Event_CellTextPaint(Graphics& /*g*/, int /*row*/, int /*column*/, int /*x*/, int /*y*/) { return false; }
   virtual bool Event_SortColumn(int /*column*/) { return false; }
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
   friend class ListboxWidget;
   struct CellData {
@@ -88,7 +91,6 @@ private:
   // Mouse press at (x, y) in the control.
   void Press(int x, int y);
 
-  ListboxWidget* widget_;
   int columnCount_ = 1;
   String columnWidths_;
   bool hasHeading_ = false;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/Application.h"
+#include "platform/Window.h"
 
 namespace {
 const String kSeparatorText = "-";
@@ -119,7 +120,8 @@ void MenuItem::AddChildActionTo(QMenuBar* bar) const {
 
 MenuBar::MenuBar() : MenuItem("MenuBar", String()) {}
 
-MenuBar::~MenuBar() = default;
+// A window not shown yet would otherwise show a bar that is gone.
+MenuBar::~MenuBar() { WindowRegistry::ForgetMenuBar(this); }
 
 void MenuBar::Append(std::unique_ptr<MenuItem> menu) {
   menu->EnsureSubmenu();

@@ -28,21 +28,23 @@ private:
   Oval* owner_;
 };
 
-Oval::Oval() : RectControl(new OvalWidget(this)) {}
+Oval::Oval() = default;
+
+QWidget* Oval::MakeWidget() { return new OvalWidget(this); }
 
 void Oval::SetFillColor(const Color& color) {
   fillColor_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void Oval::SetBorderWidth(int width) {
   borderWidth_ = width;
-  Widget()->update();
+  Repaint();
 }
 
 void Oval::SetBorderColor(const Color& color) {
   borderColor_ = color;
-  Widget()->update();
+  Repaint();
 }
 
 void Oval::Apply(const String& property, const QVariant& value) {

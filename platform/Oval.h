@@ -12,6 +12,9 @@ public:
 
   void Apply(const String& property, const QVariant& value) override;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
   friend class OvalWidget;
   Color fillColor_ = Color(0xFFFFFF);

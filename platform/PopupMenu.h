@@ -1,6 +1,7 @@
 #pragma once
 // A pop-up list of rows. Change is raised for the user's choice only; rows that
 // the program adds or selects never raise it.
+#include <QStringList>
 #include "platform/RectControl.h"
 
 class QComboBox;
@@ -23,6 +24,13 @@ public:
   virtual void Event_Change() { Change.Raise(); }
   Event<> Change;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QComboBox* box_;
+  QComboBox* Box() const;
+
+  // The rows, as the widget holds them; the selected row until the widget is made.
+  QStringList rows_;
+  int listIndex_ = -1;
 };

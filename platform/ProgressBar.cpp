@@ -2,15 +2,38 @@
 
 #include <QProgressBar>
 
-ProgressBar::ProgressBar() : RectControl(new QProgressBar), bar_(static_cast<QProgressBar*>(Widget())) {
-  bar_->setTextVisible(false);
+namespace {
+constexpr int kNoValue = -1;
+}  // namespace
+
+ProgressBar::ProgressBar() = default;
+
+QWidget* ProgressBar::MakeWidget() {
+  auto* bar = new QProgressBar;
+  bar->setTextVisible(false);
+  bar->setRange(0, maximum_);
+  bar->setValue(value_);
+  return bar;
 }
 
-int ProgressBar::Value() const { return bar_->value(); }
-void ProgressBar::SetValue(int value) { bar_->setValue(value); }
-int ProgressBar::Maximum() const { return bar_->maximum(); }
-void ProgressBar::SetMaximum(int maximum) { bar_->setRange(0, std::max(0, maximum)); }
-void ProgressBar::Refresh() { bar_->repaint(); }
+QProgressBar* ProgressBar::Bar() const { return static_cast<QProgressBar*>(MadeWidget()); }
+
+void ProgressBar::SetValue(int value) {
+  const bool indeterminate = maximum_ == 0;
+  if (!indeterminate && (value < 0 || value > maximum_)) return;
+  value_ = value;
+  if (QProgressBar* bar = Bar()) bar->setValue(value);
+}
+
+void ProgressBar::SetMaximum(int maximum) {
+  maximum_ = std::max(0, maximum);
+  if (value_ < kNoValue || value_ > maximum_) value_ = kNoValue;
+  if (QProgressBar* bar = Bar()) bar->setRange(0, maximum_);
+}
+
+void ProgressBar::Refresh() {
+  if (QProgressBar* bar = Bar()) bar->repaint();
+}
 
 void ProgressBar::Apply(const String& property, const QVariant& value) {
   if (property == "Value") SetValue(value.toInt());

@@ -7,15 +7,25 @@ class QProgressBar;
 class ProgressBar : public RectControl {
 public:
   ProgressBar();
-  int Value() const;
+  int Value() const { return value_; }
   void SetValue(int value);
-  int Maximum() const;
+  int Maximum() const { return maximum_; }
   void SetMaximum(int maximum);
   // Repaints the bar at once, its background erased.
   void Refresh();
 
   void Apply(const String& property, const QVariant& value) override;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QProgressBar* bar_;
+  QProgressBar* Bar() const;
+
+  // As the widget keeps them: a value outside the range is refused, and one
+  // left outside by a new range is reset to "no value" (-1).
+  int value_ = -1;
+  int maximum_ = kFirstMaximum;
+
+  static constexpr int kFirstMaximum = 100;
 };

@@ -2,21 +2,32 @@
 
 #include <QPushButton>
 
-PushButton::PushButton() : RectControl(new QPushButton), button_(static_cast<QPushButton*>(Widget())) {
-  button_->setAutoDefault(false);
-  QObject::connect(button_, &QPushButton::clicked, [this] { Dispatch([this] { Event_Action(); }); });
+PushButton::PushButton() = default;
+
+QWidget* PushButton::MakeWidget() {
+  auto* button = new QPushButton(caption_);
+  button->setAutoDefault(false);
+  button->setDefault(default_);
+  QObject::connect(button, &QPushButton::clicked, [this] { Dispatch([this] { Event_Action(); }); });
+  return button;
 }
 
-String PushButton::Caption() const { return button_->text(); }
-void PushButton::SetCaption(const String& caption) { button_->setText(caption); }
+QPushButton* PushButton::Button() const { return static_cast<QPushButton*>(MadeWidget()); }
+
+void PushButton::SetCaption(const String& caption) {
+  caption_ = caption;
+  if (QPushButton* button = Button()) button->setText(caption);
+}
 
 void PushButton::SetDefault(bool isDefault) {
   default_ = isDefault;
-  button_->setDefault(isDefault);
+  if (QPushButton* button = Button()) button->setDefault(isDefault);
 }
 
 void PushButton::Push() {
-  if (button_->isEnabled()) button_->click();
+  if (!Enabled()) return;
+  if (QPushButton* button = Button()) button->click();
+  else Dispatch([this] { Event_Action(); });
 }
 
 void PushButton::Apply(const String& property, const QVariant& value) {

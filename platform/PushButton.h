@@ -7,7 +7,7 @@ class QPushButton;
 class PushButton : public RectControl {
 public:
   PushButton();
-  String Caption() const;
+  String Caption() const { return caption_; }
   void SetCaption(const String& caption);
   bool Default() const { return default_; }
   void SetDefault(bool isDefault);
@@ -21,7 +21,12 @@ public:
   virtual void Event_Action() { Action.Raise(); }
   Event<> Action;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QPushButton* button_;
+  QPushButton* Button() const;
+
+  String caption_;
   bool default_ = false, cancel_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // A radio button; the buttons of one holder exclude each other.
+#include <vector>
 #include "platform/RectControl.h"
 
 class QRadioButton;
@@ -7,7 +8,7 @@ class QRadioButton;
 class RadioButton : public RectControl {
 public:
   RadioButton();
-  String Caption() const;
+  String Caption() const { return caption_; }
   void SetCaption(const String& caption);
   bool Value() const;
   void SetValue(bool value);
@@ -17,6 +18,14 @@ public:
   virtual void Event_Action() { Action.Raise(); }
   Event<> Action;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QRadioButton* button_;
+  QRadioButton* Button() const;
+  // The other radio buttons of the same holder.
+  std::vector<RadioButton*> Others() const;
+
+  String caption_;
+  bool value_ = false;
 };

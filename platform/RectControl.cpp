@@ -2,90 +2,146 @@
 
 #include <QWidget>
 
+#include "platform/ContainerControl.h"
+#include "platform/ControlHost.h"
 #include "platform/Graphics.h"
-
-RectControl::RectControl(QWidget* widget) : widget_(widget) {}
 
 RectControl::~RectControl() { delete widget_.data(); }
 
-QWidget* RectControl::Widget() const { return static_cast<QWidget*>(widget_.data()); }
+// A control in a holder gets its widget with the holder's (the whole window's
+// at once); a control on its own makes it alone.
+QWidget* RectControl::Widget() const {
+  if (!MadeWidget()) {
+    if (Host()) Host()->HostWidget();
+    else const_cast<RectControl*>(this)->MakeWidgetIn(nullptr);
+  }
+  return MadeWidget();
+}
 
-int RectControl::Left() const { return Widget()->x(); }
-int RectControl::Top() const { return Widget()->y(); }
-int RectControl::Width() const { return Widget()->width(); }
-int RectControl::Height() const { return Widget()->height(); }
-void RectControl::SetLeft(int left) { Widget()->move(left, Top()); }
-void RectControl::SetTop(int top) { Widget()->move(Left(), top); }
-void RectControl::SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-void RectControl::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+QWidget* RectControl::MadeWidget() const { return static_cast<QWidget*>(widget_.data()); }
+
+void RectControl::MakeWidgetIn(QWidget* parent) {
+  if (MadeWidget()) return;
+  QWidget* widget = MakeWidget();
+  widget_ = widget;
+  if (parent) widget->setParent(parent);
+  widget->setGeometry(left_, top_, width_, height_);
+  widget->setEnabled(enabled_);
+  if (!helpTag_.isEmpty()) widget->setToolTip(helpTag_);
+  ApplyCursor();
+  ApplyFont();
+  ApplyTextColor();
+  if (auto* container = dynamic_cast<ContainerControl*>(this)) container->MakeControlWidgets(widget);
+  widget->setVisible(visible_);
+}
+
+void RectControl::Repaint() const {
+  if (QWidget* widget = MadeWidget()) widget->update();
+}
+
+void RectControl::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+void RectControl::SetTop(int top) { SetBounds(left_, top, width_, height_); }
+void RectControl::SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+void RectControl::SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+
 void RectControl::SetBounds(int left, int top, int width, int height) {
-  Widget()->setGeometry(left, top, std::max(0, width), std::max(0, height));
+  left_ = left;
+  top_ = top;
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  if (QWidget* widget = MadeWidget()) widget->setGeometry(left_, top_, width_, height_);
 }
 
 void RectControl::SetVisible(bool visible) {
   visible_ = visible;
-  Widget()->setVisible(visible);
+  if (QWidget* widget = MadeWidget()) widget->setVisible(visible);
 }
 
-bool RectControl::Enabled() const { return Widget()->isEnabled(); }
-void RectControl::SetEnabled(bool enabled) { Widget()->setEnabled(enabled); }
-String RectControl::HelpTag() const { return Widget()->toolTip(); }
-void RectControl::SetHelpTag(const String& tag) { Widget()->setToolTip(tag); }
+bool RectControl::Enabled() const {
+  if (const QWidget* widget = MadeWidget()) return widget->isEnabled();
+  const auto* container = dynamic_cast<const RectControl*>(Host());
+  return enabled_ && (!container || container->Enabled());
+}
+
+void RectControl::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (QWidget* widget = MadeWidget()) widget->setEnabled(enabled);
+}
+
+void RectControl::SetHelpTag(const String& tag) {
+  helpTag_ = tag;
+  if (QWidget* widget = MadeWidget()) widget->setToolTip(tag);
+}
+
+// The focus needs the widget: its window is made if it is not yet.
 void RectControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
 
 void RectControl::SetMouseCursor(MouseCursor cursor) {
-  Widget()->setCursor(cursor == MouseCursor::FingerPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  cursor_ = cursor;
+  ApplyCursor();
 }
 
-void RectControl::ApplyFont() {
-  QFont font = Widget()->font();
-  ApplyFontNameAndSize(font, textFont_, textSize_);
-  Widget()->setFont(font);
+void RectControl::ApplyCursor() const {
+  QWidget* widget = MadeWidget();
+  if (!widget || !cursor_) return;
+  widget->setCursor(*cursor_ == MouseCursor::FingerPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void RectControl::ApplyFont() const {
+  QWidget* widget = MadeWidget();
+  if (!widget) return;
+  QFont font = widget->font();
+  if (fontSet_) ApplyFontNameAndSize(font, textFont_, textSize_);
+  if (bold_) font.setBold(*bold_);
+  if (italic_) font.setItalic(*italic_);
+  if (underline_) font.setUnderline(*underline_);
+  widget->setFont(font);
 }
 
 void RectControl::SetTextFont(const String& font) {
   textFont_ = font;
+  fontSet_ = true;
   ApplyFont();
 }
 
 void RectControl::SetTextSize(int size) {
   textSize_ = size;
+  fontSet_ = true;
   ApplyFont();
 }
 
-bool RectControl::Bold() const { return Widget()->font().bold(); }
-bool RectControl::Italic() const { return Widget()->font().italic(); }
-bool RectControl::Underline() const { return Widget()->font().underline(); }
-
 void RectControl::SetBold(bool bold) {
-  QFont font = Widget()->font();
-  font.setBold(bold);
-  Widget()->setFont(font);
+  bold_ = bold;
+  ApplyFont();
 }
 
 void RectControl::SetItalic(bool italic) {
-  QFont font = Widget()->font();
-  font.setItalic(italic);
-  Widget()->setFont(font);
+  italic_ = italic;
+  ApplyFont();
 }
 
 void RectControl::SetUnderline(bool underline) {
-  QFont font = Widget()->font();
-  font.setUnderline(underline);
-  Widget()->setFont(font);
+  underline_ = underline;
+  ApplyFont();
 }
 
 void RectControl::SetTextColor(const Color& color) {
   textColor_ = color;
-  QPalette palette = Widget()->palette();
-  const QColor qcolor(color.Red, color.Green, color.Blue);
+  ApplyTextColor();
+}
+
+void RectControl::ApplyTextColor() const {
+  QWidget* widget = MadeWidget();
+  if (!widget || !textColor_) return;
+  QPalette palette = widget->palette();
+  const QColor qcolor(textColor_->Red, textColor_->Green, textColor_->Blue);
   palette.setColor(QPalette::WindowText, qcolor);
   palette.setColor(QPalette::Text, qcolor);
   palette.setColor(QPalette::ButtonText, qcolor);
   // A new palette restyles and repaints the widget: only for a new colour.
-  const QPalette& current = Widget()->palette();
+  const QPalette& current = widget->palette();
   if (palette == current && palette.resolveMask() == current.resolveMask()) return;
-  Widget()->setPalette(palette);
+  widget->setPalette(palette);
 }
 
 void RectControl::Apply(const String& property, const QVariant& value) {

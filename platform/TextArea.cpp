@@ -2,31 +2,74 @@
 
 #include <QPlainTextEdit>
 
-TextArea::TextArea() : RectControl(new QPlainTextEdit), area_(static_cast<QPlainTextEdit*>(Widget())) {
-  QObject::connect(area_, &QPlainTextEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
+TextArea::TextArea() = default;
+
+QWidget* TextArea::MakeWidget() {
+  auto* area = new QPlainTextEdit;
+  area->setPlainText(text_);
+  area->setReadOnly(readOnly_);
+  ShowBackColor(area);
+  area->setHorizontalScrollBarPolicy(horizontalScrollBar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  area->setTabChangesFocus(tabChangesFocus_);
+  QObject::connect(area, &QPlainTextEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
+  return area;
 }
 
-String TextArea::Text() const { return area_->toPlainText(); }
-void TextArea::SetText(const String& text) { area_->setPlainText(text); }
-void TextArea::AppendText(const String& text) { area_->appendPlainText(text); }
-bool TextArea::ReadOnly() const { return area_->isReadOnly(); }
-void TextArea::SetReadOnly(bool readOnly) { area_->setReadOnly(readOnly); }
+QPlainTextEdit* TextArea::Area() const { return static_cast<QPlainTextEdit*>(MadeWidget()); }
+
+// The user types in the widget: it holds the text once made.
+String TextArea::Text() const { return Area() ? Area()->toPlainText() : text_; }
+
+void TextArea::SetText(const String& text) {
+  if (QPlainTextEdit* area = Area()) {
+    area->setPlainText(text);
+    return;
+  }
+  text_ = text;
+  Dispatch([this] { Event_TextChange(); });
+}
+
+// A new paragraph, after the text there is.
+void TextArea::AppendText(const String& text) {
+  if (QPlainTextEdit* area = Area()) {
+    area->appendPlainText(text);
+    return;
+  }
+  text_ = text_.isEmpty() ? text : text_ + '\n' + text;
+  Dispatch([this] { Event_TextChange(); });
+}
+
+void TextArea::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  if (QPlainTextEdit* area = Area()) area->setReadOnly(readOnly);
+}
 
 void TextArea::SetBackColor(const Color& color) {
-  QPalette palette = area_->palette();
-  palette.setColor(QPalette::Base, QColor(color.Red, color.Green, color.Blue));
-  area_->setPalette(palette);
+  backColor_ = color;
+  if (QPlainTextEdit* area = Area()) ShowBackColor(area);
+}
+
+void TextArea::ShowBackColor(QPlainTextEdit* area) const {
+  if (!backColor_) return;
+  QPalette palette = area->palette();
+  palette.setColor(QPalette::Base, QColor(backColor_->Red, backColor_->Green, backColor_->Blue));
+  area->setPalette(palette);
 }
 
 void TextArea::Apply(const String& property, const QVariant& value) {
+  QPlainTextEdit* area = Area();
   if (property == "Text") SetText(value.toString());
   else if (property == "ReadOnly") SetReadOnly(value.toBool());
   else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
-  else if (property == "ScrollbarHorizontal")
-    area_->setHorizontalScrollBarPolicy(value.toBool() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  else if (property == "AcceptTabs") area_->setTabChangesFocus(!value.toBool());
-  else if (property == "Multiline" || property == "ScrollbarVertical" || property == "Border" || property == "Styled" ||
-           property == "UseFocusRing" || property == "HideSelection" || property == "AutomaticallyCheckSpelling")
+  else if (property == "ScrollbarHorizontal") {
+    horizontalScrollBar_ = value.toBool();
+    if (area) area->setHorizontalScrollBarPolicy(horizontalScrollBar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  } else if (property == "AcceptTabs") {
+    tabChangesFocus_ = !value.toBool();
+    if (area) area->setTabChangesFocus(tabChangesFocus_);
+  } else if (property == "Multiline" || property == "ScrollbarVertical" || property == "Border" ||
+             property == "Styled" || property == "UseFocusRing" || property == "HideSelection" ||
+             property == "AutomaticallyCheckSpelling")
     return;
   else RectControl::Apply(property, value);
 }

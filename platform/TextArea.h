@@ -1,5 +1,6 @@
 #pragma once
 // A multi-line text field; TextChange follows every change of the text.
+#include <optional>
 #include "platform/RectControl.h"
 
 class QPlainTextEdit;
@@ -10,7 +11,7 @@ public:
   String Text() const;
   void SetText(const String& text);
   void AppendText(const String& text);
-  bool ReadOnly() const;
+  bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
   void SetBackColor(const Color& color);
 
@@ -19,6 +20,17 @@ public:
   virtual void Event_TextChange() { TextChange.Raise(); }
   Event<> TextChange;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QPlainTextEdit* area_;
+  QPlainTextEdit* Area() const;
+  void ShowBackColor(QPlainTextEdit* area) const;
+
+  // Until the widget is made.
+  String text_;
+  bool readOnly_ = false;
+  std::optional<Color> backColor_;
+  bool horizontalScrollBar_ = true;
+  bool tabChangesFocus_ = false;
 };

@@ -4,55 +4,102 @@
 
 #include "platform/ControlRecord.h"
 
-TextField::TextField() : RectControl(new QLineEdit), field_(static_cast<QLineEdit*>(Widget())) {
-  QObject::connect(field_, &QLineEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
+TextField::TextField() = default;
+
+QWidget* TextField::MakeWidget() {
+  auto* field = new QLineEdit;
+  field->setMaxLength(maxLength_);
+  field->setText(text_);
+  ShowAlignment(field);
+  field->setReadOnly(readOnly_);
+  field->setFrame(border_);
+  field->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
+  ShowBackColor(field);
+  QObject::connect(field, &QLineEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
+  return field;
 }
 
-String TextField::Text() const { return field_->text(); }
+QLineEdit* TextField::MadeField() const { return static_cast<QLineEdit*>(MadeWidget()); }
+QLineEdit* TextField::Field() const { return static_cast<QLineEdit*>(Widget()); }
 
+// The user types in the widget: it holds the text once made.
+String TextField::Text() const { return MadeField() ? MadeField()->text() : text_; }
+
+// Before the widget is made, the text is kept as the widget keeps it (cut to
+// the longest text allowed), and TextChange follows as the widget would raise it.
 void TextField::SetText(const String& text) {
-  if (text == field_->text()) {
-    Dispatch([this] { Event_TextChange(); });
+  QLineEdit* field = MadeField();
+  const bool same = text == Text();
+  if (field && !same) {
+    field->setText(text);
     return;
   }
-  field_->setText(text);
+  if (!same) {
+    const String kept = text.left(maxLength_);
+    if (kept == text_) return;
+    text_ = kept;
+  }
+  Dispatch([this] { Event_TextChange(); });
 }
 
 void TextField::SetAlignment(TextAlignment alignment) {
-  field_->setAlignment(HorizontalAlignment(alignment) | Qt::AlignVCenter);
+  alignment_ = alignment;
+  if (QLineEdit* field = MadeField()) ShowAlignment(field);
+}
+
+void TextField::ShowAlignment(QLineEdit* field) const {
+  field->setAlignment(HorizontalAlignment(alignment_) | Qt::AlignVCenter);
 }
 
 int TextField::SelStart() const {
-  return field_->hasSelectedText() ? field_->selectionStart() : field_->cursorPosition();
+  const QLineEdit* field = Field();
+  return field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
 }
 
-void TextField::SetSelStart(int position) { field_->setCursorPosition(position); }
-int TextField::SelLength() const { return static_cast<int>(field_->selectedText().size()); }
+void TextField::SetSelStart(int position) { Field()->setCursorPosition(position); }
+int TextField::SelLength() const { return static_cast<int>(Field()->selectedText().size()); }
 
 void TextField::SetSelLength(int length) {
-  const int start = field_->cursorPosition();
-  field_->setSelection(start, length);
+  QLineEdit* field = Field();
+  field->setSelection(field->cursorPosition(), length);
 }
 
-String TextField::SelText() const { return field_->selectedText(); }
-void TextField::SelectAll() { field_->selectAll(); }
-bool TextField::ReadOnly() const { return field_->isReadOnly(); }
-void TextField::SetReadOnly(bool readOnly) { field_->setReadOnly(readOnly); }
+String TextField::SelText() const { return Field()->selectedText(); }
+void TextField::SelectAll() { Field()->selectAll(); }
+
+void TextField::SetReadOnly(bool readOnly) {
+  readOnly_ = readOnly;
+  if (QLineEdit* field = MadeField()) field->setReadOnly(readOnly);
+}
 
 void TextField::SetBackColor(const Color& color) {
-  QPalette palette = field_->palette();
-  palette.setColor(QPalette::Base, QColor(color.Red, color.Green, color.Blue));
-  field_->setPalette(palette);
+  backColor_ = color;
+  if (QLineEdit* field = MadeField()) ShowBackColor(field);
+}
+
+void TextField::ShowBackColor(QLineEdit* field) const {
+  if (!backColor_) return;
+  QPalette palette = field->palette();
+  palette.setColor(QPalette::Base, QColor(backColor_->Red, backColor_->Green, backColor_->Blue));
+  field->setPalette(palette);
 }
 
 void TextField::Apply(const String& property, const QVariant& value) {
+  QLineEdit* field = MadeField();
   if (property == "Text") SetText(value.toString());
   else if (property == "Alignment") SetAlignment(RecordEnum<TextAlignment>(value, "Alignment"));
   else if (property == "ReadOnly") SetReadOnly(value.toBool());
-  else if (property == "LimitText") field_->setMaxLength(value.toInt() > 0 ? value.toInt() : 32767);
-  else if (property == "Border") field_->setFrame(value.toBool());
-  else if (property == "Password") field_->setEchoMode(value.toBool() ? QLineEdit::Password : QLineEdit::Normal);
-  else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
+  else if (property == "LimitText") {
+    maxLength_ = value.toInt() > 0 ? value.toInt() : kLongestText;
+    if (field) field->setMaxLength(maxLength_);
+    else text_.truncate(maxLength_);
+  } else if (property == "Border") {
+    border_ = value.toBool();
+    if (field) field->setFrame(border_);
+  } else if (property == "Password") {
+    password_ = value.toBool();
+    if (field) field->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
+  } else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
   else if (property == "UseFocusRing" || property == "AcceptTabs" || property == "Mask" || property == "DataField" ||
            property == "DataSource" || property == "AutomaticallyCheckSpelling")
     return;

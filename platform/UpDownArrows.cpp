@@ -15,20 +15,31 @@ QToolButton* MakeArrow(Qt::ArrowType direction, QWidget* parent) {
 }
 }  // namespace
 
-UpDownArrows::UpDownArrows() : RectControl(new QWidget) {
-  auto* layout = new QVBoxLayout(Widget());
+UpDownArrows::UpDownArrows() = default;
+
+QWidget* UpDownArrows::MakeWidget() {
+  auto* pair = new QWidget;
+  auto* layout = new QVBoxLayout(pair);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  up_ = MakeArrow(Qt::UpArrow, Widget());
-  down_ = MakeArrow(Qt::DownArrow, Widget());
+  up_ = MakeArrow(Qt::UpArrow, pair);
+  down_ = MakeArrow(Qt::DownArrow, pair);
   layout->addWidget(up_);
   layout->addWidget(down_);
   QObject::connect(up_, &QToolButton::clicked, [this] { Dispatch([this] { Event_Up(); }); });
   QObject::connect(down_, &QToolButton::clicked, [this] { Dispatch([this] { Event_Down(); }); });
+  return pair;
 }
 
-void UpDownArrows::ClickUp() { up_->click(); }
-void UpDownArrows::ClickDown() { down_->click(); }
+void UpDownArrows::ClickUp() { Click(up_, &UpDownArrows::Event_Up); }
+void UpDownArrows::ClickDown() { Click(down_, &UpDownArrows::Event_Down); }
+
+// Before the arrows are made, a click is the event alone.
+void UpDownArrows::Click(QToolButton* arrow, void (UpDownArrows::*event)()) {
+  if (!Enabled()) return;
+  if (MadeWidget()) arrow->click();
+  else Dispatch([this, event] { (this->*event)(); });
+}
 
 void UpDownArrows::Apply(const String& property, const QVariant& value) {
   if (property == "AcceptFocus") return;  // the arrows never take the focus

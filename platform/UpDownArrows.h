@@ -18,7 +18,12 @@ public:
   Event<> Up;
   Event<> Down;
 
+protected:
+  QWidget* MakeWidget() override;
+
 private:
-  QToolButton* up_;
-  QToolButton* down_;
+  void Click(QToolButton* arrow, void (UpDownArrows::*event)());
+
+  QToolButton* up_ = nullptr;
+  QToolButton* down_ = nullptr;
 };

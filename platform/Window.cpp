@@ -101,7 +101,7 @@ void WatchApplicationState() {
     if (state != Qt::ApplicationActive) return;
     QWidget* active = QApplication::activeWindow();
     for (auto& [type, window] : Registry())
-      if (window->FrameWidget() == active && window->Visible()) window->Show();
+      if (window->Visible() && window->FrameWidget() == active) window->Show();
   });
 }
 
@@ -157,11 +157,11 @@ void WindowRegistry::DestroyAll() {
   while (!Registry().empty()) Remove(Registry().begin()->first);
 }
 
-Window::Window(Token) : frame_(std::make_unique<WindowFrame>(this)) {
-  content_ = new WindowContent(this, frame_.get());
-  frame_->layout()->addWidget(content_);
-  WatchApplicationState();
+void WindowRegistry::ForgetMenuBar(const MenuBar* bar) {
+  for (auto& [type, window] : Registry()) window->ForgetMenuBar(bar);
 }
+
+Window::Window(Token) { WatchApplicationState(); }
 
 Window::~Window() {
   std::erase(ShownWindows(), this);
@@ -172,7 +172,9 @@ Window::~Window() {
 void Window::Build() {
   Layout();
   CreateControls();
-  ApplyTabOrder();
+  // Widgets made while the window was being laid out get the order of the
+  // controls made since.
+  if (HasWidgets()) ApplyTabOrder();
   OpenControls();
   Dispatch([&] { Event_Open(); });
   if (showWhenBuilt_) Show();
@@ -185,29 +187,74 @@ void Window::ApplyTabOrder() {
 }
 
 void Window::ApplyRecord(const WindowRecord& record) {
-  frame_->setWindowFlags(FlagsOf(record));
-  SetTitle(record.Title);
-  content_->designSize_ = QSize(record.Width, record.Height);
-  content_->setFixedSize(record.Width, record.Height);
-  if (record.Resizeable) {
-    content_->setMinimumSize(record.MinWidth, record.MinHeight);
-    content_->setMaximumSize(record.MaxWidth, record.MaxHeight);
-    frame_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    frame_->layout()->activate();
-    frame_->adjustSize();
-  }
+  record_ = record;
+  title_ = record.Title;
+  width_ = record.Width;
+  height_ = record.Height;
+  const bool resizeable = record.Resizeable;
+  minWidth_ = resizeable ? record.MinWidth : width_;
+  minHeight_ = resizeable ? record.MinHeight : height_;
+  maxWidth_ = resizeable ? record.MaxWidth : width_;
+  maxHeight_ = resizeable ? record.MaxHeight : height_;
   hasBackColor_ = record.HasBackColor;
   backColor_ = record.BackColor;
   placement_ = record.Placement;
   isDialog_ = IsDialog(record.Frame);
-  if (isDialog_) frame_->setWindowModality(Qt::ApplicationModal);
+  modal_ = isDialog_;
   // A visible window shows once its controls and its Open event are done.
   showWhenBuilt_ = record.Visible;
   if (!record.Visible) Hide();
 }
 
-QWidget* Window::HostWidget() const { return content_; }
-QWidget* Window::FrameWidget() const { return frame_.get(); }
+void Window::MakeWidgets() {
+  if (frame_) return;
+  frame_ = std::make_unique<WindowFrame>(this);
+  content_ = new WindowContent(this, frame_.get());
+  frame_->layout()->addWidget(content_);
+  ShowMenuBar();
+  frame_->setWindowFlags(FlagsOf(record_));
+  frame_->setWindowTitle(title_);
+  content_->designSize_ = QSize(record_.Width, record_.Height);
+  ApplySize();
+  if (modal_) frame_->setWindowModality(Qt::ApplicationModal);
+  ApplyPlace();
+  MakeControlWidgets(content_);
+  ApplyTabOrder();
+}
+
+// The content area at its size, between its limits (a fixed size unless the
+// record lets the user resize the window).
+void Window::ApplySize() {
+  content_->setFixedSize(width_, height_);
+  content_->setMinimumSize(minWidth_, minHeight_);
+  content_->setMaximumSize(maxWidth_, maxHeight_);
+  if (record_.Resizeable) {
+    frame_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    frame_->layout()->activate();
+  }
+  frame_->adjustSize();
+}
+
+// The frame where the content area goes to the place set, below the menu bar.
+void Window::ApplyPlace() {
+  if (!left_ && !top_) return;
+  const QPoint offset = ContentOffset();
+  const QRect frame = frame_->geometry();
+  frame_->setGeometry(left_ ? *left_ - offset.x() : frame.x(), top_ ? *top_ - offset.y() : frame.y(), frame.width(),
+                      frame.height());
+}
+
+QWidget* Window::HostWidget() const {
+  const_cast<Window*>(this)->MakeWidgets();
+  return content_;
+}
+
+QWidget* Window::MadeHostWidget() const { return content_; }
+
+QWidget* Window::FrameWidget() const {
+  const_cast<Window*>(this)->MakeWidgets();
+  return frame_.get();
+}
 
 // Where the content area sits in the frame, below the menu bar. A hidden frame
 // is laid out only when shown, so its layout is brought up to date first.
@@ -216,34 +263,46 @@ QPoint Window::ContentOffset() const {
   return content_->pos();
 }
 
-int Window::Left() const { return frame_->geometry().x() + ContentOffset().x(); }
-int Window::Top() const { return frame_->geometry().y() + ContentOffset().y(); }
-int Window::Width() const { return content_->width(); }
-int Window::Height() const { return content_->height(); }
+// The user moves and resizes the window on its widgets: they hold the place and
+// size once made.
+int Window::Left() const { return frame_ ? frame_->geometry().x() + ContentOffset().x() : left_.value_or(0); }
+int Window::Top() const { return frame_ ? frame_->geometry().y() + ContentOffset().y() : top_.value_or(0); }
+int Window::Width() const { return frame_ ? content_->width() : width_; }
+int Window::Height() const { return frame_ ? content_->height() : height_; }
 
 void Window::SetLeft(int left) {
   placed_ = true;
-  frame_->setGeometry(left - ContentOffset().x(), frame_->geometry().y(), frame_->width(), frame_->height());
+  left_ = left;
+  if (frame_)
+    frame_->setGeometry(left - ContentOffset().x(), frame_->geometry().y(), frame_->width(), frame_->height());
 }
 
 void Window::SetTop(int top) {
   placed_ = true;
-  frame_->setGeometry(frame_->geometry().x(), top - ContentOffset().y(), frame_->width(), frame_->height());
+  top_ = top;
+  if (frame_) frame_->setGeometry(frame_->geometry().x(), top - ContentOffset().y(), frame_->width(), frame_->height());
 }
 
 void Window::SetWidth(int width) {
+  width_ = minWidth_ = maxWidth_ = width;
+  if (!frame_) return;
   content_->setFixedWidth(width);
   frame_->adjustSize();
 }
 
 void Window::SetHeight(int height) {
+  height_ = minHeight_ = maxHeight_ = height;
+  if (!frame_) return;
   content_->setFixedHeight(height);
   frame_->adjustSize();
 }
 
-String Window::Title() const { return frame_->windowTitle(); }
-void Window::SetTitle(const String& title) { frame_->setWindowTitle(title); }
-bool Window::Visible() const { return frame_->isVisible(); }
+void Window::SetTitle(const String& title) {
+  title_ = title;
+  if (frame_) frame_->setWindowTitle(title);
+}
+
+bool Window::Visible() const { return frame_ && frame_->isVisible(); }
 
 // The window the user is in: the one shown last that is still on show, so that
 // a dialog finds it with or without a window manager to say which is active.
@@ -277,11 +336,14 @@ void Window::CentreIn(const QRect& area) {
 void Window::SetVisible(bool visible) {
   std::erase(ShownWindows(), this);
   if (!visible) {
-    frame_->hide();
-    frame_->ReleaseScreenResources();
+    if (frame_) {
+      frame_->hide();
+      frame_->ReleaseScreenResources();
+    }
     if (modalLoop_) modalLoop_->quit();
     return;
   }
+  MakeWidgets();
   ShownWindows().push_back(this);
   const std::optional<QRect> area = placed_ ? std::nullopt : FirstShowArea();
   placed_ = true;
@@ -301,6 +363,8 @@ void Window::RaiseActivate() {
 void Window::ShowModal() {
   auto* app = Application::Current();
   if (app && app->HasQuit()) return;
+  modal_ = true;
+  MakeWidgets();
   frame_->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   QEventLoop* outer = modalLoop_;
@@ -312,28 +376,37 @@ void Window::ShowModal() {
 
 void Window::SetBackdrop(std::shared_ptr<Picture> backdrop) {
   backdrop_ = std::move(backdrop);
-  content_->update();
+  if (content_) content_->update();
 }
 
 void Window::SetBackColor(const Color& color) {
   backColor_ = color;
-  content_->update();
+  if (content_) content_->update();
 }
 
 void Window::SetHasBackColor(bool has) {
   hasBackColor_ = has;
-  content_->update();
+  if (content_) content_->update();
+}
+
+void Window::SetMenuBar(MenuBar* bar) {
+  menuBar_ = bar;
+  if (frame_) ShowMenuBar();
+}
+
+void Window::ForgetMenuBar(const MenuBar* bar) {
+  if (menuBar_ == bar) menuBar_ = nullptr;
 }
 
 // A bar shown before lets go of this window when its Qt bar is deleted.
-void Window::SetMenuBar(MenuBar* bar) {
+void Window::ShowMenuBar() {
   delete qtMenuBar_;
   qtMenuBar_ = nullptr;
-  if (!bar) return;
+  if (!menuBar_) return;
   qtMenuBar_ = new QMenuBar(frame_.get());
   qtMenuBar_->setNativeMenuBar(false);
   static_cast<QVBoxLayout*>(frame_->layout())->insertWidget(0, qtMenuBar_);
-  bar->AttachTo(qtMenuBar_);
+  menuBar_->AttachTo(qtMenuBar_);
 }
 
 void Window::RequestClose() {

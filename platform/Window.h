@@ -2,6 +2,12 @@
 // A window: built from its record, holding its controls, with one implicit
 // instance per class (see ImplicitInstance). Windows are only shown and hidden,
 // never destroyed by a close box.
+//
+// A window is built whole (record, controls, Open events) but makes its Qt
+// widgets, and its controls', only when it is first shown or something needs a
+// widget (HostWidget, FrameWidget, a control's Widget): until then it keeps its
+// values (title, place, size, backdrop, colour, menu bar), as its controls keep
+// theirs, and a window the user never opens costs none.
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -59,7 +65,7 @@ public:
   void SetWidth(int width);
   void SetHeight(int height);
 
-  String Title() const;
+  String Title() const { return title_; }
   void SetTitle(const String& title);
   bool Visible() const;
   void SetVisible(bool visible);
@@ -78,14 +84,19 @@ public:
   // Shows that bar's menus above the content area (the bar belongs to the
   // application; null shows none).
   void SetMenuBar(MenuBar* bar);
+  // Lets go of that bar, which is being destroyed.
+  void ForgetMenuBar(const MenuBar* bar);
 
   // The user's close request (close box): CancelClose decides, else the window
   // hides.
   void RequestClose();
 
   QWidget* HostWidget() const override;
+  QWidget* MadeHostWidget() const override;
   Window* HostWindow() override { return this; }
   QWidget* FrameWidget() const;
+  // Whether the window's widgets have been made.
+  bool HasWidgets() const { return frame_ != nullptr; }
 
 protected:
   virtual void Layout() {}
@@ -95,6 +106,12 @@ protected:
 private:
   friend class WindowFrame;
   friend class WindowContent;
+  // Makes the frame, the content area, the menu bar and the controls' widgets,
+  // with the values kept so far, and the Tab order; nothing once made.
+  void MakeWidgets();
+  void ApplySize();
+  void ApplyPlace();
+  void ShowMenuBar();
   void RaiseActivate();
   QPoint ContentOffset() const;
   // Tab moves through the controls in the order of their tab indexes.
@@ -107,6 +124,16 @@ private:
   std::unique_ptr<WindowFrame> frame_;
   WindowContent* content_ = nullptr;
   QMenuBar* qtMenuBar_ = nullptr;
+  // The window's values, kept from its record and setters until its widgets
+  // exist (and the design ones for good).
+  WindowRecord record_;
+  String title_;
+  int width_ = record_.Width, height_ = record_.Height;
+  int minWidth_ = record_.MinWidth, minHeight_ = record_.MinHeight;
+  int maxWidth_ = record_.MaxWidth, maxHeight_ = record_.MaxHeight;
+  std::optional<int> left_, top_;
+  bool modal_ = false;
+  MenuBar* menuBar_ = nullptr;
   std::shared_ptr<Picture> backdrop_;
   Color backColor_ = Color(0xFFFFFF);
   bool hasBackColor_ = false;
@@ -124,6 +151,8 @@ void Add(std::type_index type, std::unique_ptr<Window> window);
 void Remove(std::type_index type);
 // Destroys every implicit instance (tests start each case afresh).
 void DestroyAll();
+// The windows that would show that bar later forget it (it is being destroyed).
+void ForgetMenuBar(const MenuBar* bar);
 }  // namespace WindowRegistry
 
 // The single instance of window class W, created hidden on first reference:

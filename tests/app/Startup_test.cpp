@@ -1,6 +1,7 @@
 // Start-up as main runs it: the order of the steps, the implicit windows, the
 // splash screen handing over to the main window, quitting, and exceptions.
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -9,10 +10,13 @@
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "calculator/MW.h"
+#include "calculator/TimeUnit.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 #include "support/TestSupport.h"
+#include "windows/AboutDlg.h"
+#include "windows/PrefsDlg.h"
 #include "windows/SplashScreen.h"
 
 namespace {
@@ -73,6 +77,26 @@ TEST_F(StartupTest, ShowsTheSplashAndKeepsTheMainWindowHidden) {
   ASSERT_TRUE(SplashScreen().Backdrop());
   EXPECT_EQ(SplashScreen().Backdrop()->Width(), 500);
   EXPECT_EQ(SplashScreen().Backdrop()->Height(), 162);
+}
+
+// The windows start-up builds hidden make their widgets only when first shown,
+// so the splash paints without them; their controls already hold their values.
+TEST_F(StartupTest, TheSplashPaintsBeforeAnyWidgetOfTheHiddenWindowsIsMade) {
+  StartProgram();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(SplashScreen().HasWidgets());
+  for (const Window* hidden : std::initializer_list<const Window*>{&MW(), &PrefsDlg(), &AboutDlg()})
+    EXPECT_FALSE(hidden->HasWidgets()) << typeid(*hidden).name();
+  EXPECT_EQ(MW().PopupUnits().ListCount(), TimeUnit::kCount);
+  EXPECT_EQ(MW().PopupUnits().ListIndex(), 0);
+  const String firstUnit = MW().PopupUnits().Text();
+
+  SplashScreen().CacheSplashScreen();
+  ASSERT_TRUE(MW().HasWidgets());
+  const auto* units = static_cast<QComboBox*>(MW().PopupUnits().Widget());
+  EXPECT_EQ(units->count(), TimeUnit::kCount);
+  EXPECT_EQ(units->currentText(), firstUnit);
+  EXPECT_FALSE(PrefsDlg().HasWidgets());
 }
 
 TEST_F(StartupTest, WithoutItsPicturesTheSplashIsPlainDarkAndTheMainWindowStillComes) {

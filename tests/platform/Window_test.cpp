@@ -1,17 +1,32 @@
 // Windows of the framework layer: construction order, implicit instances, close
 // requests, Activate and modal showing.
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QTest>
 #include <QWindow>
 
 #include "platform/Application.h"
+#include "platform/CheckBox.h"
+#include "platform/ContainerControl.h"
 #include "platform/Exceptions.h"
+#include "platform/GroupBox.h"
+#include "platform/Label.h"
+#include "platform/Listbox.h"
 #include "platform/MsgBox.h"
+#include "platform/PopupMenu.h"
+#include "platform/ProgressBar.h"
 #include "platform/PushButton.h"
+#include "platform/RadioButton.h"
 #include "platform/TextField.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
+#include "support/UserActions.h"
 
 namespace {
 std::vector<String> gEvents;
@@ -242,5 +257,192 @@ TEST_F(WindowTest, AResizableWindowOpensAtItsRecordSize) {
   probe.Show();
   EXPECT_EQ(probe.Width(), 300);
   EXPECT_EQ(probe.Height(), 200);
+}
+
+// A window of every common control kind, the last one a container holding a
+// field, each raising its events into the log.
+class Form;
+class Form& Form() {
+  return ImplicitInstance<class Form>();
+}
+
+class Boxed : public ContainerControl {
+public:
+  Boxed() {
+    AddControl({"Inner", Make<TextField>, 4, 4, 60, 22, 0, {{"Text", "inner"}}});
+    Inner().TextChange.Bind([] { gEvents.push_back("inner text"); });
+  }
+  TextField& Inner() const { return Find<TextField>("Inner"); }
+};
+
+class Form : public Window {
+public:
+  using Window::Window;
+  Label& Caption() const { return Find<Label>("Caption"); }
+  TextField& Entry() const { return Find<TextField>("Entry"); }
+  CheckBox& Check() const { return Find<CheckBox>("Check"); }
+  RadioButton& RadioA() const { return Find<RadioButton>("RadioA"); }
+  RadioButton& RadioB() const { return Find<RadioButton>("RadioB"); }
+  PopupMenu& Choice() const { return Find<PopupMenu>("Choice"); }
+  Listbox& Rows() const { return Find<Listbox>("Rows"); }
+  ProgressBar& Progress() const { return Find<ProgressBar>("Progress"); }
+  PushButton& Go() const { return Find<PushButton>("Go"); }
+  Boxed& Box() const { return Find<Boxed>("Box"); }
+
+  // Makes the widgets before the controls, as every window once did.
+  static inline bool makeWidgetsFirst = false;
+
+protected:
+  void Layout() override {
+    ApplyRecord({.Width = 320, .Height = 260, .Title = "Form", .Visible = false});
+    if (makeWidgetsFirst) HostWidget();
+  }
+  void CreateControls() override {
+    AddControl({"Frame", Make<GroupBox>, 4, 4, 312, 250, 0, {{"Caption", "Frame"}}});
+    AddControl({"Caption", Make<Label>, 10, 20, 120, 20, 0, {{"Text", "caption"}}});
+    AddControl(
+        {"Entry", Make<TextField>, 140, 20, 100, 22, 3, {{"Text", "entry"}, {"Alignment", TextAlignment::Right}}});
+    AddControl({"Check", Make<CheckBox>, 10, 50, 120, 20, 1, {{"Caption", "check"}}});
+    AddControl({"RadioA", Make<RadioButton>, 10, 75, 80, 20, 5, {{"Caption", "A"}, {"Value", true}}});
+    AddControl({"RadioB", Make<RadioButton>, 100, 75, 80, 20, 6, {{"Caption", "B"}}});
+    AddControl({"Choice", Make<PopupMenu>, 10, 100, 120, 22, 4, {{"InitialValue", "one\ntwo"}}});
+    AddControl({"Rows", Make<Listbox>, 140, 100, 170, 80, 0, {{"ColumnCount", 2}, {"HasHeading", true}}});
+    AddControl({"Progress", Make<ProgressBar>, 10, 190, 120, 16, 0, {{"Maximum", 10}}});
+    AddControl({"Go", Make<PushButton>, 10, 215, 80, 24, 2, {{"Caption", "go"}}});
+    AddControl({"Box", Make<Boxed>, 140, 190, 80, 40, 7, {}});
+    Entry().TextChange.Bind([] { gEvents.push_back("entry text"); });
+    Check().Action.Bind([] { gEvents.push_back("check action"); });
+    Choice().Change.Bind([] { gEvents.push_back("choice change"); });
+    RadioA().Action.Bind([] { gEvents.push_back("radio A action"); });
+  }
+};
+
+// What the program does to a window before showing it.
+void FillIn(class Form& form) {
+  form.SetTitle("Filled");
+  form.SetHeight(250);
+  form.SetLeft(40);
+  form.SetTop(60);
+  form.Caption().SetText("a longer caption");
+  form.Caption().SetBold(true);
+  form.Caption().SetTextColor(Color(0xFF0000));
+  form.Entry().SetText("typed");
+  form.Entry().SetHelpTag("the entry");
+  form.Check().SetValue(true);
+  form.RadioB().SetValue(true);
+  form.Choice().AddRow("three");
+  form.Choice().SetListIndex(2);
+  form.Rows().AddRow("r1");
+  form.Rows().SetCell(0, 1, "c1");
+  form.Progress().SetValue(7);
+  form.Go().SetEnabled(false);
+  form.Go().SetWidth(100);
+  form.Box().Inner().SetText("changed");
+  form.Box().SetVisible(false);
+  form.Box().SetVisible(true);
+  form.Caption().SetVisible(false);
+  form.Caption().SetVisible(true);
+  form.Check().SetVisible(false);
+}
+
+// What a shown form looks like and how Tab walks through it.
+struct Shown {
+  QImage picture;
+  std::vector<String> tabOrder;
+  QRect place;
+  std::vector<String> events;
+};
+
+Shown ShowForm(class Form& form) {
+  form.Show();
+  Shown shown;
+  shown.picture = form.HostWidget()->grab().toImage();
+  shown.tabOrder = TabWalk(form, form.Entry());
+  shown.place = QRect(form.Left(), form.Top(), form.Width(), form.Height());
+  shown.events = gEvents;
+  return shown;
+}
+
+TEST_F(WindowTest, AWindowBuiltHiddenMakesNoWidgetButAnswersWithItsValues) {
+  const auto widgetsBefore = QApplication::allWidgets().size();
+  class Form& form = Form();
+  FillIn(form);
+  EXPECT_FALSE(form.HasWidgets());
+  EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
+
+  EXPECT_EQ(form.Title(), "Filled");
+  EXPECT_EQ(QRect(form.Left(), form.Top(), form.Width(), form.Height()), QRect(40, 60, 320, 250));
+  EXPECT_EQ(form.Caption().Text(), "a longer caption");
+  EXPECT_TRUE(form.Caption().Bold());
+  EXPECT_EQ(form.Entry().Text(), "typed");
+  EXPECT_EQ(form.Entry().HelpTag(), "the entry");
+  EXPECT_TRUE(form.Check().Value());
+  EXPECT_FALSE(form.Check().Visible());
+  EXPECT_FALSE(form.RadioA().Value());  // the buttons of one holder exclude each other
+  EXPECT_TRUE(form.RadioB().Value());
+  EXPECT_EQ(form.Choice().ListCount(), 3);
+  EXPECT_EQ(form.Choice().Text(), "three");
+  EXPECT_EQ(form.Rows().Cell(0, 1), "c1");
+  EXPECT_EQ(form.Progress().Value(), 7);
+  EXPECT_FALSE(form.Go().Enabled());
+  EXPECT_EQ(form.Go().Width(), 100);
+  EXPECT_EQ(form.Box().Inner().Text(), "changed");
+
+  form.Show();
+  EXPECT_TRUE(form.HasWidgets());
+  EXPECT_GT(QApplication::allWidgets().size(), widgetsBefore);
+  EXPECT_EQ(form.FrameWidget()->windowTitle(), "Filled");
+  EXPECT_EQ(static_cast<QLineEdit*>(form.Entry().Widget())->text(), "typed");
+  EXPECT_EQ(form.Entry().Widget()->toolTip(), "the entry");
+  EXPECT_TRUE(static_cast<QCheckBox*>(form.Check().Widget())->isChecked());
+  EXPECT_FALSE(form.Check().Widget()->isVisible());
+  EXPECT_FALSE(static_cast<QRadioButton*>(form.RadioA().Widget())->isChecked());
+  EXPECT_TRUE(static_cast<QRadioButton*>(form.RadioB().Widget())->isChecked());
+  const auto* choice = static_cast<QComboBox*>(form.Choice().Widget());
+  EXPECT_EQ(choice->count(), 3);
+  EXPECT_EQ(choice->currentText(), "three");
+  EXPECT_EQ(static_cast<QProgressBar*>(form.Progress().Widget())->value(), 7);
+  EXPECT_FALSE(form.Go().Widget()->isEnabled());
+  EXPECT_EQ(form.Go().Widget()->geometry(), QRect(10, 215, 100, 24));
+  EXPECT_TRUE(form.Caption().Widget()->font().bold());
+  EXPECT_EQ(static_cast<QLineEdit*>(form.Box().Inner().Widget())->text(), "changed");
+  EXPECT_TRUE(form.Box().Inner().Widget()->isVisible());
+}
+
+// The same program steps give the same window, the same tab order and the
+// same events whether the widgets are made first or at the first show; the
+// show itself raises no control event.
+TEST_F(WindowTest, WidgetsMadeAtTheFirstShowMatchWidgetsMadeAtOnce) {
+  Form::makeWidgetsFirst = true;
+  Form();
+  Form::makeWidgetsFirst = false;
+  FillIn(Form());
+  const Shown made = ShowForm(Form());
+  WindowRegistry::DestroyAll();
+  gEvents.clear();
+
+  FillIn(Form());
+  const std::vector<String> beforeShow = gEvents;
+  const Shown late = ShowForm(Form());
+  EXPECT_EQ(late.events, beforeShow);
+  EXPECT_EQ(late.events, made.events);
+  EXPECT_EQ(late.tabOrder, made.tabOrder);
+  EXPECT_EQ(late.tabOrder, (std::vector<String>{"Entry", "Choice", "RadioA", "RadioB", "Box"}));
+  EXPECT_EQ(late.place, made.place);
+  EXPECT_TRUE(late.picture == made.picture);
+}
+
+TEST_F(WindowTest, ButtonsPushedBeforeTheirWidgetsExistActAsOnTheWidgets) {
+  class Form& form = Form();
+  int pushes = 0;
+  form.Go().Action.Bind([&] { ++pushes; });
+  form.Go().Push();
+  form.Go().SetEnabled(false);
+  form.Go().Push();
+  form.Choice().Choose(1);
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(form.Choice().ListIndex(), 1);
+  EXPECT_EQ(gEvents.back(), "choice change");
+  EXPECT_FALSE(form.HasWidgets());
 }
 }  // namespace
