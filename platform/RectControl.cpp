@@ -39,6 +39,13 @@ void RectControl::Repaint() const {
   if (QWidget* widget = MadeWidget()) widget->update();
 }
 
+void RectControl::ShowBaseColor(QWidget* widget, const std::optional<Color>& color) {
+  if (!color) return;
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Base, QColor(color->Red, color->Green, color->Blue));
+  widget->setPalette(palette);
+}
+
 void RectControl::SetLeft(int left) { SetBounds(left, top_, width_, height_); }
 void RectControl::SetTop(int top) { SetBounds(left_, top, width_, height_); }
 void RectControl::SetWidth(int width) { SetBounds(left_, top_, width, height_); }

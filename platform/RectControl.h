@@ -75,6 +75,8 @@ protected:
   virtual QWidget* MakeWidget() = 0;
   // Repaints the widget, if made, with the control's new values.
   void Repaint() const;
+  // Paints a text field's background in `color`, if one is set.
+  static void ShowBaseColor(QWidget* widget, const std::optional<Color>& color);
 
 private:
   void ApplyFont() const;

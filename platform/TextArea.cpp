@@ -8,7 +8,7 @@ QWidget* TextArea::MakeWidget() {
   auto* area = new QPlainTextEdit;
   area->setPlainText(text_);
   area->setReadOnly(readOnly_);
-  ShowBackColor(area);
+  ShowBaseColor(area, backColor_);
   area->setHorizontalScrollBarPolicy(horizontalScrollBar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
   area->setTabChangesFocus(tabChangesFocus_);
   QObject::connect(area, &QPlainTextEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
@@ -46,14 +46,7 @@ void TextArea::SetReadOnly(bool readOnly) {
 
 void TextArea::SetBackColor(const Color& color) {
   backColor_ = color;
-  if (QPlainTextEdit* area = Area()) ShowBackColor(area);
-}
-
-void TextArea::ShowBackColor(QPlainTextEdit* area) const {
-  if (!backColor_) return;
-  QPalette palette = area->palette();
-  palette.setColor(QPalette::Base, QColor(backColor_->Red, backColor_->Green, backColor_->Blue));
-  area->setPalette(palette);
+  if (QPlainTextEdit* area = Area()) ShowBaseColor(area, backColor_);
 }
 
 void TextArea::Apply(const String& property, const QVariant& value) {

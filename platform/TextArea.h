@@ -25,7 +25,6 @@ protected:
 
 private:
   QPlainTextEdit* Area() const;
-  void ShowBackColor(QPlainTextEdit* area) const;
 
   // Until the widget is made.
   String text_;

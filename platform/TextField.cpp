@@ -14,7 +14,7 @@ QWidget* TextField::MakeWidget() {
   field->setReadOnly(readOnly_);
   field->setFrame(border_);
   field->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
-  ShowBackColor(field);
+  ShowBaseColor(field, backColor_);
   QObject::connect(field, &QLineEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
   return field;
 }
@@ -74,14 +74,7 @@ void TextField::SetReadOnly(bool readOnly) {
 
 void TextField::SetBackColor(const Color& color) {
   backColor_ = color;
-  if (QLineEdit* field = MadeField()) ShowBackColor(field);
-}
-
-void TextField::ShowBackColor(QLineEdit* field) const {
-  if (!backColor_) return;
-  QPalette palette = field->palette();
-  palette.setColor(QPalette::Base, QColor(backColor_->Red, backColor_->Green, backColor_->Blue));
-  field->setPalette(palette);
+  if (QLineEdit* field = MadeField()) ShowBaseColor(field, backColor_);
 }
 
 void TextField::Apply(const String& property, const QVariant& value) {

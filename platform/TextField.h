@@ -38,7 +38,6 @@ private:
   QLineEdit* MadeField() const;
   QLineEdit* Field() const;
   void ShowAlignment(QLineEdit* field) const;
-  void ShowBackColor(QLineEdit* field) const;
 
   // Until the widget is made, as the widget will hold them.
   String text_;
