@@ -56,9 +56,7 @@ void SetLandscape(Page* page, bool landscape) {
   page->printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-QRect PaperRect(const Page* page) {
-  return page->printer->pageLayout().fullRectPixels(page->printer->resolution());
-}
+QRect PaperRect(const Page* page) { return page->printer->pageLayout().fullRectPixels(page->printer->resolution()); }
 
 QRect PrintableRect(const Page* page) {
   return page->printer->pageLayout().paintRectPixels(page->printer->resolution());
