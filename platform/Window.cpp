@@ -87,9 +87,13 @@ private:
 };
 
 namespace {
+// The implicit instances. A menu bar still alive when the process exits asks
+// every window to forget it from its destructor, so the registry must outlive
+// every menu bar: it is never destroyed (the program takes its windows down
+// before it ends; windows left at exit stay reachable from here).
 std::map<std::type_index, std::unique_ptr<Window>>& Registry() {
-  static std::map<std::type_index, std::unique_ptr<Window>> windows;
-  return windows;
+  static auto* const windows = new std::map<std::type_index, std::unique_ptr<Window>>;
+  return *windows;
 }
 
 // Activate is raised again when the user comes back from another application.
