@@ -236,7 +236,14 @@ void Window::ApplySize() {
     frame_->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     frame_->layout()->activate();
   }
-  frame_->adjustSize();
+  FitFrame();
+}
+
+// The frame at the size of its menu bar and content area (Qt's own adjustSize
+// would stop a resizable window at two thirds of the screen).
+void Window::FitFrame() {
+  frame_->layout()->activate();
+  frame_->resize(frame_->sizeHint());
 }
 
 // The frame where the content area goes to the place set, below the menu bar.
@@ -291,14 +298,14 @@ void Window::SetWidth(int width) {
   width_ = minWidth_ = maxWidth_ = width;
   if (!frame_) return;
   content_->setFixedWidth(width);
-  frame_->adjustSize();
+  FitFrame();
 }
 
 void Window::SetHeight(int height) {
   height_ = minHeight_ = maxHeight_ = height;
   if (!frame_) return;
   content_->setFixedHeight(height);
-  frame_->adjustSize();
+  FitFrame();
 }
 
 void Window::SetTitle(const String& title) {
@@ -332,7 +339,7 @@ std::optional<QRect> Window::FirstShowArea() const {
 }
 
 void Window::CentreIn(const QRect& area) {
-  frame_->adjustSize();
+  FitFrame();
   const QSize size = frame_->frameGeometry().size();  // with the title bar and borders once shown
   frame_->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }

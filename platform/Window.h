@@ -110,6 +110,7 @@ private:
   // with the values kept so far, and the Tab order; nothing once made.
   void MakeWidgets();
   void ApplySize();
+  void FitFrame();
   void ApplyPlace();
   void ShowMenuBar();
   void RaiseActivate();

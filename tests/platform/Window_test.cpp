@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -52,13 +54,14 @@ public:
 protected:
   void Layout() override {
     gEvents.push_back("layout");
-    ApplyRecord({.Width = 300, .Height = 200, .Visible = visible, .Resizeable = resizeable});
+    ApplyRecord({.Width = width, .Height = 200, .Visible = visible, .Resizeable = resizeable});
   }
   void CreateControls() override {
     AddControl({"PBOk", Make<ProbeButton>, 10, 10, 80, 20, 0, {{"Caption", "OK"}, {"Default", true}}});
     PBOk().Action.Bind([this] { Hide(); });
   }
   static inline bool resizeable = false;
+  static inline int width = 300;
   static inline bool visible = false;
   friend class WindowTest;
   friend class WindowTest_AResizableWindowOpensAtItsRecordSize_Test;
@@ -250,13 +253,22 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"GlobalFloating", WindowKind::GlobalFloating, Qt::Tool, true, Qt::NonModal}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Also when the record is wider than two thirds of the screen, where Qt's own
+// fitting of a window to its contents would stop.
 TEST_F(WindowTest, AResizableWindowOpensAtItsRecordSize) {
-  Probe::resizeable = true;
-  class Probe& probe = Probe();
-  Probe::resizeable = false;
-  probe.Show();
-  EXPECT_EQ(probe.Width(), 300);
-  EXPECT_EQ(probe.Height(), 200);
+  const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+  for (const int width : {300, screenWidth * 9 / 10}) {
+    SCOPED_TRACE(width);
+    Probe::resizeable = true;
+    Probe::width = width;
+    class Probe& probe = Probe();
+    Probe::resizeable = false;
+    Probe::width = 300;
+    probe.Show();
+    EXPECT_EQ(probe.Width(), width);
+    EXPECT_EQ(probe.Height(), 200);
+    WindowRegistry::DestroyAll();
+  }
 }
 
 // A window of every common control kind, the last one a container holding a
