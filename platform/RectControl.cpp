@@ -21,7 +21,11 @@ QWidget* RectControl::Widget() const {
 QWidget* RectControl::MadeWidget() const { return static_cast<QWidget*>(widget_.data()); }
 
 void RectControl::MakeWidgetIn(QWidget* parent) {
-  if (MadeWidget()) return;
+  if (QWidget* made = MadeWidget()) {
+    // A widget made alone, before its control was added to a holder, moves in.
+    if (parent && made->parentWidget() != parent) ShowIn(made, parent);
+    return;
+  }
   QWidget* widget = MakeWidget();
   widget_ = widget;
   if (parent) widget->setParent(parent);
@@ -32,6 +36,13 @@ void RectControl::MakeWidgetIn(QWidget* parent) {
   ApplyFont();
   ApplyTextColor();
   if (auto* container = dynamic_cast<ContainerControl*>(this)) container->MakeControlWidgets(widget);
+  // A widget made alone stays hidden: shown, it would be a window of its own.
+  if (parent) widget->setVisible(visible_);
+}
+
+void RectControl::ShowIn(QWidget* widget, QWidget* parent) const {
+  widget->setParent(parent);
+  widget->setGeometry(left_, top_, width_, height_);
   widget->setVisible(visible_);
 }
 

@@ -64,7 +64,7 @@ public:
   // The widget if it has been made, else null.
   QWidget* MadeWidget() const;
   // Makes the widget in `parent` with the values kept so far (a container's
-  // inner controls with it); nothing when it exists.
+  // inner controls with it); a widget made alone before moves into `parent`.
   void MakeWidgetIn(QWidget* parent);
 
 protected:
@@ -82,6 +82,8 @@ private:
   void ApplyFont() const;
   void ApplyTextColor() const;
   void ApplyCursor() const;
+  // Puts a widget made alone into `parent`, at the control's place.
+  void ShowIn(QWidget* widget, QWidget* parent) const;
 
   QPointer<QObject> widget_;  // null until made, and once Qt has deleted it
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;

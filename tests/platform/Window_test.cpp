@@ -457,4 +457,63 @@ TEST_F(WindowTest, ButtonsPushedBeforeTheirWidgetsExistActAsOnTheWidgets) {
   EXPECT_EQ(gEvents.back(), "choice change");
   EXPECT_FALSE(form.HasWidgets());
 }
+
+// A window whose controls had their widgets made before they were added: a
+// field whose text was selected, and a container whose inner field was.
+class Early;
+class Early& Early() {
+  return ImplicitInstance<class Early>();
+}
+
+class SelectedBox : public ContainerControl {
+public:
+  SelectedBox() {
+    AddControl({"Inner", Make<TextField>, 4, 4, 60, 22, 0, {{"Text", "inner"}}});
+    Find<TextField>("Inner").SelectAll();
+  }
+};
+
+class Early : public Window {
+public:
+  using Window::Window;
+  TextField& Entry() const { return Find<TextField>("Entry"); }
+  SelectedBox& Box() const { return Find<SelectedBox>("Box"); }
+
+  static inline bool makeWidgetsFirst = false;
+
+protected:
+  void Layout() override {
+    ApplyRecord({.Width = 200, .Height = 100, .Title = "Early", .Visible = false});
+    if (makeWidgetsFirst) HostWidget();
+  }
+  void CreateControls() override {
+    auto entry = Make<TextField>();
+    auto& field = static_cast<TextField&>(*entry);
+    field.SetText("entry");
+    field.SelectAll();
+    AddControl(std::move(entry), {"Entry", Make<TextField>, 10, 10, 80, 22, 0, {}});
+    AddControl({"Box", Make<SelectedBox>, 100, 10, 80, 40, 1, {}});
+  }
+};
+
+TEST_F(WindowTest, AWidgetMadeBeforeItsControlIsAddedGoesIntoTheWindow) {
+  for (const bool widgetsFirst : {false, true}) {
+    SCOPED_TRACE(widgetsFirst ? "window widgets made first" : "window widgets made at the show");
+    Early::makeWidgetsFirst = widgetsFirst;
+    class Early& early = Early();
+    Early::makeWidgetsFirst = false;
+    early.Show();
+    for (const RectControl* control : std::vector<const RectControl*>{&early.Entry(), &early.Box()}) {
+      SCOPED_TRACE(control->Name().toStdString());
+      QWidget* widget = control->Widget();
+      EXPECT_EQ(widget->parentWidget(), early.HostWidget());
+      EXPECT_TRUE(widget->isVisible());
+      EXPECT_EQ(widget->geometry().topLeft(), QPoint(control->Left(), control->Top()));
+    }
+    EXPECT_EQ(TabWalk(early, early.Entry()), (std::vector<String>{"Entry", "Box"}));
+    for (QWidget* top : QApplication::topLevelWidgets())
+      EXPECT_TRUE(!top->isVisible() || top == early.FrameWidget()) << top->metaObject()->className();
+    WindowRegistry::DestroyAll();
+  }
+}
 }  // namespace
