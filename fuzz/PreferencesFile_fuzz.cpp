@@ -22,11 +22,11 @@
 
 #include "app/App.h"
 #include "app/AutoLangModule.h"
-#include "app/PageSetup.h"
 #include "app/RiredBasic.h"
 #include "platform/NumberText.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/HeadlessProgram.h"
+#include "tests/support/FirstStartValues.h"
 #include "update/SparkleModule.h"
 
 namespace {
@@ -56,17 +56,6 @@ struct Values {
   bool operator==(const Values&) const = default;
 };
 
-// The values in force at start-up before the file is read.
-void SetStartValues() {
-  App().Longueur = 135.0;
-  App().Unit = 0;
-  App().Orientation = PageSetup::kPortrait;
-  RiredBasic::Langage = 0;
-  AutoLangModule::Automatic = true;
-  SparkleModule::CheckAtStart = false;
-  OpenRecentModule_200::InitRecents();
-}
-
 QByteArray FileBytes() {
   QFile file(App().PrefFile);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -85,7 +74,7 @@ QStringList FolderEntries() {
 }
 
 Values ReadInFreshRun() {
-  SetStartValues();
+  SetFirstStartValues();
   Fuzz::ForgetMessages();
   App().ReadPreferences();
   return Values::InForce();

@@ -29,6 +29,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Screen.h"
 #include "recent/OpenRecentModule_200.h"
+#include "support/FirstStartValues.h"
 #include "support/TestSupport.h"
 #include "update/SparkleModule.h"
 #include "windows/SplashScreen.h"
@@ -101,21 +102,10 @@ protected:
     qputenv("LANG", savedLang_);
   }
 
-  // The values in force before a file is read: those of a first start.
-  static void SetStartValues() {
-    App().Longueur = 135.0;
-    App().Unit = 0;
-    App().Orientation = PageSetup::kPortrait;
-    RiredBasic::Langage = 0;
-    AutoLangModule::Automatic = true;
-    SparkleModule::CheckAtStart = false;
-    OpenRecentModule_200::InitRecents();
-  }
-
   // Reads `lines` as the preferences file, from the values of a first start.
   void Read(const QStringList& lines) {
     WriteLines(App().PrefFile, lines);
-    SetStartValues();
+    SetFirstStartValues();
     boxes_.Clear();
     App().ReadPreferences();
   }
@@ -172,7 +162,7 @@ TEST_F(PreferencesFileTest, TheNextStartReadsBackWhatWasWritten) {
   EXPECT_EQ(PrefLines().mid(11, 8),
             (QStringList{"120", "80", "NbrRecents", "3", "/home/u/Docs/First", "/home/u/Second", "/Third", "4"}));
 
-  SetStartValues();
+  SetFirstStartValues();
   App().ReadPreferences();
   EXPECT_EQ(boxes_.Count(), 0);
   EXPECT_EQ(App().Longueur, 150.25);
@@ -406,7 +396,7 @@ TEST_F(PreferencesFileTest, AFileThatCannotBeUsedIsReportedWithItsName) {
   StartProgram();
   ASSERT_TRUE(QFile::remove(App().PrefFile));
   ASSERT_TRUE(QDir().mkdir(App().PrefFile));
-  SetStartValues();
+  SetFirstStartValues();
   boxes_.Clear();
   App().ReadPreferences();
   ASSERT_EQ(boxes_.Count(), 1);
@@ -571,7 +561,7 @@ TEST_P(FailingDiskTest, ASaveThatFailsPartwayKeepsThePreviousFileAndSaysSo) {
 TEST_P(FailingDiskTest, AFailedRewriteAfterAReadErrorKeepsTheDamagedFile) {
   WriteLines(App().PrefFile, WithPaths(LongPaths()).mid(0, 15 + kRecentSlots));
   const QByteArray damaged = Bytes(App().PrefFile);
-  SetStartValues();
+  SetFirstStartValues();
   boxes_.Clear();
 
   WhileFull([] { App().ReadPreferences(); });
@@ -599,7 +589,7 @@ TEST_F(PreferencesFileTest, ARecentPathKeepsItsBytes) {
   QByteArray file = (WithPaths({"PATH"}).join('\n') + '\n').toUtf8();
   file.replace("PATH", path);
   WriteBytes(App().PrefFile, file);
-  SetStartValues();
+  SetFirstStartValues();
   boxes_.Clear();
   App().ReadPreferences();
   EXPECT_EQ(boxes_.Count(), 0);
