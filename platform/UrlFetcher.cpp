@@ -10,11 +10,10 @@
 #include <QUrl>
 
 #include "platform/Application.h"
-#include "platform/PageDownload.h"
 #include "platform/TrustedLibrary.h"
+#include "platform/network/NetworkFetch.h"
 
 namespace {
-constexpr int kMaxRedirects = 5;
 constexpr int kWholePercent = 100;
 constexpr qint64 kBytesPerKilobyte = 1024;
 constexpr int kMillisecondsPerSecond = 1000;
@@ -43,8 +42,9 @@ bool IsLocalFile(const QUrl& address) {
          (address.host().isEmpty() || address.host().compare("localhost", Qt::CaseInsensitive) == 0);
 }
 
-bool IsSecureWebPage(const QUrl& address) {
-  return address.isValid() && address.scheme().compare("https", Qt::CaseInsensitive) == 0 && !address.host().isEmpty();
+// The network library judges the rest of a web address, and says what is wrong with it.
+bool IsWebAddress(const QUrl& address) {
+  return address.isValid() && address.scheme().compare("https", Qt::CaseInsensitive) == 0;
 }
 
 // Only regular files are read: a folder, a device or a pipe is refused, so that
@@ -70,12 +70,12 @@ String MimeTypeOf(const QString& contentType) { return contentType.section(';', 
 
 // The network library once loaded, for the rest of the run; a library that is
 // missing or refused is looked for again at the next web fetch.
-TrustedLibrary::Loaded<PageDownload::Interface> NetworkLibrary() {
-  static const PageDownload::Interface* loaded = nullptr;
+TrustedLibrary::Loaded<OrvalisNetworkInterface> NetworkLibrary() {
+  static const OrvalisNetworkInterface* loaded = nullptr;
   if (loaded) return {loaded, {}};
-  auto library = TrustedLibrary::LoadInterface<PageDownload::Interface>(
-      Application::ExecutableFolderPath().toStdString(), PageDownload::kLibraryName, PageDownload::kEntrySymbol,
-      PageDownload::kInterfaceVersion);
+  auto library = TrustedLibrary::LoadInterface<OrvalisNetworkInterface>(
+      Application::ExecutableFolderPath().toStdString(), ORVALIS_NETWORK_LIBRARY, ORVALIS_NETWORK_ENTRY,
+      ORVALIS_NETWORK_INTERFACE_VERSION);
   loaded = library.functions;
   return library;
 }
@@ -94,7 +94,7 @@ public:
     const std::weak_ptr<Request> request = current_;
     const QUrl address(url, QUrl::StrictMode);
     if (IsLocalFile(address)) Later(request, [this, address] { return ReadFile(address, limits_); });
-    else if (IsSecureWebPage(address)) Download(request, address);
+    else if (IsWebAddress(address)) Download(request, address);
     else Later(request, [url] { return Refused(url); });
   }
 
@@ -104,10 +104,12 @@ public:
 
 private:
   struct Request {
+    Impl* fetcher = nullptr;
+    String url;
     ProgressHandler progress;
     DoneHandler done;
-    const PageDownload::Interface* network = nullptr;
-    PageDownload::Download* download = nullptr;
+    const OrvalisNetworkInterface* network = nullptr;
+    OrvalisFetch* download = nullptr;
   };
 
   // Every callback of a request holds it weakly and acts only while it is the
@@ -122,6 +124,8 @@ private:
     });
   }
 
+  // The library answers only while its download runs, and a download runs only
+  // while its request is the one under way: the request outlives it.
   void Download(const std::weak_ptr<Request>& request, const QUrl& address) {
     const String url = address.toDisplayString();
     const auto network = NetworkLibrary();
@@ -130,36 +134,46 @@ private:
       Later(request, [url, reason] { return NetworkFailure(url, reason); });
       return;
     }
-    PageDownload::Handlers handlers;
-    handlers.Progress = [this, request, url](qint64 received, qint64 total) {
-      const auto held = request.lock();
-      if (!IsCurrent(held)) return;
-      if (received > limits_.MaxBytes || total > limits_.MaxBytes) {
-        Deliver(request, TooLarge(url, limits_));
-        return;
-      }
-      if (total > 0 && held->progress) held->progress(int(received * kWholePercent / total));
-    };
-    handlers.Finished = [this, request, url](const PageDownload::Outcome& outcome) {
-      if (IsCurrent(request.lock())) Deliver(request, AnswerOf(outcome, url));
-    };
+    current_->fetcher = this;
+    current_->url = url;
     current_->network = network.functions;
-    current_->download = network.functions->Start(address, kMaxRedirects, std::move(handlers));
-    QTimer::singleShot(limits_.TimeLimitMs, QCoreApplication::instance(), [this, request, url] {
-      if (!IsCurrent(request.lock())) return;
-      Deliver(request, Failed(FetchError::TimedOut,
-                              "The page " + Quoted(url) + " did not arrive within " +
-                                  String::number(double(limits_.TimeLimitMs) / kMillisecondsPerSecond) + " seconds."));
-    });
+    const OrvalisFetchHost host = {current_.get(), &Progressed, &Finished};
+    current_->download =
+        network.functions->start(address.toEncoded().constData(), limits_.TimeLimitMs, limits_.MaxBytes, &host);
+    if (!current_->download)
+      Later(request, [url] { return NetworkFailure(url, "the network library refused the fetch's limits"); });
   }
 
-  FetchAnswer AnswerOf(const PageDownload::Outcome& outcome, const String& url) const {
-    if (outcome.Failed) return NetworkFailure(url, outcome.Reason);
-    FetchAnswer answer;
-    answer.Body = outcome.Body;
-    if (answer.Body.size() > limits_.MaxBytes) return TooLarge(url, limits_);
-    answer.MimeType = MimeTypeOf(outcome.ContentType);
-    return answer;
+  static void Progressed(void* context, long long received, long long total) {
+    const auto& request = *static_cast<Request*>(context);
+    if (total > 0 && request.progress) request.progress(int(received * kWholePercent / total));
+  }
+
+  static void Finished(void* context, int failure, const char* reason, const char* data, long long size,
+                       const char* contentType) {
+    auto& request = *static_cast<Request*>(context);
+    request.download = nullptr;
+    Impl& fetcher = *request.fetcher;
+    fetcher.Deliver(fetcher.current_,
+                    fetcher.AnswerOf(request.url, failure, String::fromUtf8(reason),
+                                     QByteArray(data, static_cast<qsizetype>(size)), QString::fromUtf8(contentType)));
+  }
+
+  FetchAnswer TimedOut(const String& url) const {
+    return Failed(FetchError::TimedOut, "The page " + Quoted(url) + " did not arrive within " +
+                                            String::number(double(limits_.TimeLimitMs) / kMillisecondsPerSecond) +
+                                            " seconds.");
+  }
+
+  FetchAnswer AnswerOf(const String& url, int failure, const String& reason, const QByteArray& body,
+                       const QString& contentType) const {
+    switch (failure) {
+      case kFetchOk: return {FetchError::None, {}, body, MimeTypeOf(contentType)};
+      case kFetchTimeout: return TimedOut(url);
+      case kFetchTooLarge: return TooLarge(url, limits_);
+      case kFetchAddressRefused: return Failed(FetchError::AddressRefused, "Cannot load: " + reason + ".");
+      default: return NetworkFailure(url, reason);
+    }
   }
 
   // Ends the request under way with `answer`. The handler runs last: it may
@@ -174,7 +188,7 @@ private:
   }
 
   static void Release(Request& request) {
-    if (request.download) request.network->Release(std::exchange(request.download, nullptr));
+    if (request.download) request.network->cancel(std::exchange(request.download, nullptr));
   }
 
   FetchLimits limits_;

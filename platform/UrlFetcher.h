@@ -2,9 +2,10 @@
 // Fetches one document from a web or file address, for the HTML view.
 //
 // Only "https:" and "file:" addresses are fetched; any other address is refused
-// with a reason. A web fetch goes through a verified TLS connection, follows
-// redirections only to other "https:" addresses, and gives up past a time limit
-// or a size limit; a file is read directly, under the same size limit. The
+// with a reason. A web fetch goes through the program's network library and its
+// one policy: a verified TLS connection, at most five redirections and each to
+// an "https:" address, the time limit and the size limit given here; a file is
+// read directly, under the same size limit. The
 // answer always arrives later, on the event loop, never inside Fetch itself.
 #include <QByteArray>
 #include <functional>

@@ -1,5 +1,7 @@
-// Fetching a page: the size and time limits, a web server that does not speak
-// TLS, and a fetch that is replaced or whose fetcher goes away before it ends.
+// Fetching a page: a web page and its type through the network library, the
+// size and time limits, a web server that does not speak TLS, an address that
+// is not whole, and a fetch that is replaced or whose fetcher goes away before
+// it ends.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -9,8 +11,12 @@
 #include <QUrl>
 #include <optional>
 
+#include "platform/Application.h"
 #include "platform/PageFolder.h"
+#include "platform/TrustedLibrary.h"
 #include "platform/UrlFetcher.h"
+#include "platform/network/NetworkFetch.h"
+#include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -18,7 +24,10 @@ constexpr int kWaitMs = 5000;
 
 class UrlFetcherTest : public ::testing::Test {
 protected:
-  UrlFetcherTest() { UseBuiltBundle(); }
+  UrlFetcherTest() {
+    UseBuiltBundle();
+    TrustLoopbackCertificate();
+  }
 
   static FetchAnswer FetchAndWait(UrlFetcher& fetcher, const String& url) {
     std::optional<FetchAnswer> answer;
@@ -71,13 +80,43 @@ TEST_F(UrlFetcherTest, AWebServerWithoutTlsIsAFailure) {
   EXPECT_TRUE(answer.Message.startsWith("The page \"https://127.0.0.1:")) << answer.Message.toStdString();
 }
 
+// The page is behind a redirection; its type comes from the Content-Type sent.
+TEST_F(UrlFetcherTest, AWebPageArrivesWithItsType) {
+  LoopbackServer server([](const QByteArray& path) {
+    return path == "/old" ? RedirectTo("/new") : HttpAnswer("200 OK", "<p>new</p>", "Text/HTML; charset=utf-8");
+  });
+  UrlFetcher fetcher;
+  const FetchAnswer answer = FetchAndWait(fetcher, server.Url("/old"));
+  EXPECT_EQ(answer.Error, FetchError::None) << answer.Message.toStdString();
+  EXPECT_EQ(answer.Body, "<p>new</p>");
+  EXPECT_EQ(answer.MimeType, "text/html");
+  EXPECT_EQ(server.Requests(), (std::vector<QByteArray>{"/old", "/new"}));
+}
+
+TEST_F(UrlFetcherTest, AnHttpsAddressWithoutHostSaysSo) {
+  UrlFetcher fetcher;
+  const FetchAnswer answer = FetchAndWait(fetcher, "https://");
+  EXPECT_EQ(answer.Error, FetchError::AddressRefused);
+  EXPECT_EQ(answer.Message, "Cannot load: \"https://\" is not a complete https: address (it names no host).");
+}
+
+// The time limit is reached through the network library's seam, at once.
 TEST_F(UrlFetcherTest, ASilentServerEndsInATimeOut) {
-  const quint16 port = Serve({});
-  UrlFetcher fetcher({.TimeLimitMs = 100});
-  const FetchAnswer answer = FetchAndWait(fetcher, "https://127.0.0.1:" + String::number(port) + "/feed");
-  EXPECT_EQ(answer.Error, FetchError::TimedOut);
-  EXPECT_EQ(answer.Message,
-            "The page \"https://127.0.0.1:" + String::number(port) + "/feed\" did not arrive within 0.1 seconds.");
+  LoopbackServer silent([](const QByteArray&) { return QByteArray(); });
+  UrlFetcher fetcher;
+  std::optional<FetchAnswer> answer;
+  fetcher.Fetch(silent.Url("/feed"), {}, [&](const FetchAnswer& a) { answer = a; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !silent.Requests().empty(); }, kWaitMs));
+  Settle();
+  EXPECT_FALSE(answer);
+  const auto network = TrustedLibrary::LoadInterface<OrvalisNetworkInterface>(
+      Application::ExecutableFolderPath().toStdString(), ORVALIS_NETWORK_LIBRARY, ORVALIS_NETWORK_ENTRY,
+      ORVALIS_NETWORK_INTERFACE_VERSION);
+  ASSERT_NE(network.functions, nullptr) << network.reason;
+  network.functions->expireTimeLimitsForTesting();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, kWaitMs));
+  EXPECT_EQ(answer->Error, FetchError::TimedOut);
+  EXPECT_EQ(answer->Message, "The page \"" + silent.Url("/feed") + "\" did not arrive within 30 seconds.");
 }
 
 TEST_F(UrlFetcherTest, AReplacedOrAbandonedFetchNeverAnswers) {

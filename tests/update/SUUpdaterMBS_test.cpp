@@ -1,13 +1,17 @@
 // The updater framework as the program loads and drives it: the loader's
 // refusals on real files, and checks of feeds given as file: addresses in a
-// bundle of the test's own, seen through the updater's logged events and the
-// framework's window.
+// bundle of the test's own or served over https: on the loopback address, seen
+// through the updater's logged events and the framework's window.
 #include <dlfcn.h>
 #include <unistd.h>
+#include <QLabel>
 #include <QPushButton>
 
 #include "platform/FolderItem.h"
+#include "platform/TrustedLibrary.h"
 #include "platform/Window.h"
+#include "platform/network/NetworkFetch.h"
+#include "support/LoopbackServer.h"
 #include "support/TestSupport.h"
 #include "update/NSExceptionMBS.h"
 #include "update/TSUUpdater.h"
@@ -65,7 +69,7 @@ const Refusal kRefusals[] = {
     {"LibraryWithoutTheEntry",
      [](const UpdateBundle& b) {
        Remove(b.Library());
-       QFile::copy(b.Library("libSparkleNetwork.so"), b.Library());
+       QFile::copy(b.NetworkLibrary(), b.Library());
      }},
     {"OtherInterfaceVersion",
      [](const UpdateBundle& b) {
@@ -235,7 +239,7 @@ TEST_F(UpdaterTest, OpensOnlyAnHttpsDownloadPage) {
 }
 
 TEST_F(UpdaterTest, LoadsTheNetworkLibraryOnlyForAnHttpsFeed) {
-  const QByteArray network = bundle_.Library("libSparkleNetwork.so").toUtf8();
+  const QByteArray network = bundle_.NetworkLibrary().toUtf8();
   bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
   TSUUpdater updater;
   updater.checkForUpdates();
@@ -259,4 +263,93 @@ TEST_F(UpdaterTest, ALargeFeedIsRefused) {
   EXPECT_EQ(Outcome(UpdaterWindow()), "failed");
   EXPECT_TRUE(Rows().empty());
 }
+// The feed at "/hop/0" of a loopback server; "/hop/N" redirects to "/hop/N-1".
+QByteArray FeedBehindRedirects(const QByteArray& path) {
+  const int hop = path.mid(QByteArray("/hop/").size()).toInt();
+  if (hop > 0) return RedirectTo("/hop/" + QByteArray::number(hop - 1));
+  return HttpAnswer("200 OK", Feed(Item("1.1.0")), "application/rss+xml");
+}
+
+// What the window says of a failed check: the reason, then what happened.
+String FailureShown() {
+  const auto* detail = UpdaterWindow() ? UpdaterWindow()->findChild<QLabel*>("Detail") : nullptr;
+  return detail ? detail->text() : String();
+}
+
+class HttpsFeedTest : public UpdaterTest {
+protected:
+  HttpsFeedTest() { TrustLoopbackCertificate(); }
+};
+
+TEST_F(HttpsFeedTest, AFeedBehindFiveRedirectsIsReadAndASixthIsRefused) {
+  LoopbackServer server(&FeedBehindRedirects);
+  TSUUpdater updater;
+  bundle_.WriteInfo("1.0.0", server.Url("/hop/5"));
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "newer") << FailureShown().toStdString();
+  EXPECT_EQ(server.Requests().size(), 6u);
+
+  bundle_.WriteInfo("1.0.0", server.Url("/hop/6"));
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "failed");
+  EXPECT_EQ(FailureShown(), "The update server redirected too many times.\ntoo many redirects (more than 5)");
+}
+
+// One failed https: check: the server's answer (empty: silent), the address
+// asked for, and what the window says.
+struct HttpsFailure {
+  const char* name;
+  QByteArray answer;
+  const char* path;  // a whole address when it has a scheme
+  const char* shown;
+};
+
+const HttpsFailure kHttpsFailures[] = {
+    {"ASilentServer", "", "/appcast.xml", "The update server did not answer in time.\nno answer within 30 seconds"},
+    {"AFeedOverTheSizeLimit", HttpAnswer("200 OK", Feed(Item("1.1.0") + QByteArray(1024 * 1024, ' '))), "/appcast.xml",
+     "The update feed is too large.\nthe answer is larger than 1048576 bytes"},
+    {"ARedirectToHttp", RedirectTo("http://127.0.0.1:1/appcast.xml"), "/appcast.xml",
+     "The update server redirected to an address that is not https:.\n"
+     "redirected to \"http://127.0.0.1:1/appcast.xml\", which is not an https: address"},
+    {"AnHttpsAddressWithoutHost", "", "https://",
+     "The update address is not a complete https: address.\n"
+     "\"https://\" is not a complete https: address (it names no host)"},
+};
+
+class HttpsFeedFailure : public ::testing::TestWithParam<HttpsFailure> {
+protected:
+  void SetUp() override {
+    TrustLoopbackCertificate();
+    ASSERT_TRUE(Load(bundle_.FrameworkFolder()));
+  }
+  void TearDown() override { WindowRegistry::DestroyAll(); }
+  UpdateBundle bundle_;
+};
+
+// A silent server's check ends when the network library's time limit is
+// reached, here through its seam, at once.
+TEST_P(HttpsFeedFailure, IsAFailedCheckThatSaysWhatHappened) {
+  const HttpsFailure& c = GetParam();
+  LoopbackServer server([&](const QByteArray&) { return c.answer; });
+  bundle_.WriteInfo("1.0.0", QByteArray(c.path).contains(':') ? String(c.path) : server.Url(c.path));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  if (c.answer.isEmpty() && !QByteArray(c.path).contains(':')) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.Requests().empty(); }));
+    const auto network = TrustedLibrary::LoadInterface<OrvalisNetworkInterface>(
+        bundle_.ExecutableFolder().toStdString(), ORVALIS_NETWORK_LIBRARY, ORVALIS_NETWORK_ENTRY,
+        ORVALIS_NETWORK_INTERFACE_VERSION);
+    ASSERT_NE(network.functions, nullptr) << network.reason;
+    network.functions->expireTimeLimitsForTesting();
+  }
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "failed");
+  EXPECT_EQ(FailureShown(), c.shown);
+  EXPECT_TRUE(Rows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HttpsFeedFailure, ::testing::ValuesIn(kHttpsFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A bundle of the test's own in a temporary folder: Contents/Info.ini, the feed
-// files, and a copy of the build's updater framework in
-// Contents/MacOS/Sparkle.framework, written only by its owner as the program
-// requires.
+// files, and copies of the build's updater framework in
+// Contents/MacOS/Sparkle.framework and of its network library in
+// Contents/MacOS, written only by their owner as the program requires.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QApplication>
@@ -18,24 +18,21 @@
 
 class UpdateBundle {
 public:
-  static constexpr const char* kLibraries[] = {"libSparkle.so", "libSparkleNetwork.so"};
-
   explicit UpdateBundle(bool withFramework = true) {
     QDir(dir_.path()).mkpath("Contents/MacOS");
     if (!withFramework) return;
     QDir(dir_.path()).mkpath("Contents/MacOS/Sparkle.framework");
-    chmod(FrameworkFolder().toUtf8().constData(), 0755);
-    const String built = String::fromUtf8(qgetenv("ORVALIS_BUNDLE")) + "/Contents/MacOS/Sparkle.framework/";
-    for (const char* library : kLibraries) {
-      const String copy = FrameworkFolder() + "/" + library;
-      EXPECT_TRUE(QFile::copy(built + library, copy)) << "copying " << library;
-      chmod(copy.toUtf8().constData(), 0755);
-    }
+    for (const String& folder : {ExecutableFolder(), FrameworkFolder()}) chmod(folder.toUtf8().constData(), 0755);
+    const String built = String::fromUtf8(qgetenv("ORVALIS_BUNDLE")) + "/Contents/MacOS";
+    CopyOwnersOnly(built + "/Sparkle.framework/libSparkle.so", Library());
+    CopyOwnersOnly(built + "/libOrvalisNetwork.so", NetworkLibrary());
   }
 
   String Contents() const { return dir_.path() + "/Contents"; }
-  String FrameworkFolder() const { return Contents() + "/MacOS/Sparkle.framework"; }
-  String Library(const char* name = kLibraries[0]) const { return FrameworkFolder() + "/" + name; }
+  String ExecutableFolder() const { return Contents() + "/MacOS"; }
+  String FrameworkFolder() const { return ExecutableFolder() + "/Sparkle.framework"; }
+  String Library() const { return FrameworkFolder() + "/libSparkle.so"; }
+  String NetworkLibrary() const { return ExecutableFolder() + "/libOrvalisNetwork.so"; }
 
   void WriteInfo(const String& version, const String& feedURL) const {
     WriteFile(Contents() + "/Info.ini", ("Version=" + version + "\nFeedURL=" + feedURL + "\n").toUtf8());
@@ -45,6 +42,11 @@ public:
     const String path = dir_.path() + "/" + name;
     WriteFile(path, text);
     return QUrl::fromLocalFile(path).toString();
+  }
+
+  static void CopyOwnersOnly(const String& original, const String& copy) {
+    EXPECT_TRUE(QFile::copy(original, copy)) << "copying " << original.toStdString();
+    chmod(copy.toUtf8().constData(), 0755);
   }
 
   static void WriteFile(const String& path, const QByteArray& data) {

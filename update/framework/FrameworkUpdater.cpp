@@ -1,5 +1,6 @@
 #include "update/framework/FrameworkUpdater.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -12,14 +13,14 @@
 #include "update/framework/UpdateWindow.h"
 
 namespace {
-constexpr const char* kNetworkLibrary = "libSparkleNetwork.so";
-
 CheckFailure FailureOfFetch(int failure) {
   switch (failure) {
+    case kFetchAddressRefused: return CheckFailure::BadAddress;
     case kFetchHostNotFound: return CheckFailure::NotFound;
     case kFetchTimeout: return CheckFailure::Timeout;
     case kFetchTooLarge: return CheckFailure::TooLarge;
-    case kFetchRefused: return CheckFailure::Refused;
+    case kFetchRedirectRefused: return CheckFailure::Refused;
+    case kFetchTooManyRedirects: return CheckFailure::TooManyRedirects;
     default: return CheckFailure::Failed;
   }
 }
@@ -64,26 +65,25 @@ void FrameworkUpdater::FetchFile(const QString& path) {
   Loaded(data);
 }
 
+// The program's network library sits in the folder that holds the framework.
 void FrameworkUpdater::FetchNetwork(const QString& address) {
   if (!network_) {
     const auto loaded = TrustedLibrary::LoadInterface<OrvalisNetworkInterface>(
-        folder_.toStdString(), kNetworkLibrary, "OrvalisNetworkEntry", ORVALIS_UPDATER_INTERFACE_VERSION);
+        QDir::cleanPath(folder_ + "/..").toStdString(), ORVALIS_NETWORK_LIBRARY, ORVALIS_NETWORK_ENTRY,
+        ORVALIS_NETWORK_INTERFACE_VERSION);
     if (!loaded.functions) return Fail(CheckFailure::NoNetwork, QString::fromStdString(loaded.reason));
     network_ = loaded.functions;
   }
-  static const OrvalisFetchHost kFetchHost = {nullptr, &FrameworkUpdater::NetworkFinished};
-  OrvalisFetchHost host = kFetchHost;
-  host.context = this;
-  OrvalisUpdaterError error{};
-  fetch_ = network_->start(address.toUtf8().constData(), kTimeoutMs, kMaxFeedBytes, &host, &error);
-  if (!fetch_) Fail(FailureOfFetch(error.code), QString::fromUtf8(error.message));
+  const OrvalisFetchHost host = {this, nullptr, &FrameworkUpdater::NetworkFinished};
+  fetch_ = network_->start(address.toUtf8().constData(), kTimeoutMs, kMaxFeedBytes, &host);
+  if (!fetch_) Fail(CheckFailure::Failed);
 }
 
-void FrameworkUpdater::NetworkFinished(void* context, const char* data, long long size, int failure,
-                                       const char* error) {
+void FrameworkUpdater::NetworkFinished(void* context, int failure, const char* reason, const char* data, long long size,
+                                       const char*) {
   auto* self = static_cast<FrameworkUpdater*>(context);
   self->fetch_ = nullptr;
-  if (failure != kFetchOk) return self->Fail(FailureOfFetch(failure), QString::fromUtf8(error ? error : ""));
+  if (failure != kFetchOk) return self->Fail(FailureOfFetch(failure), QString::fromUtf8(reason));
   self->Loaded(QByteArray(data, static_cast<qsizetype>(size)));
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/network/NetworkFetch.h"
 #include "update/framework/UpdaterInterface.h"
 
 class UpdateWindow;
@@ -32,7 +33,8 @@ private:
   void Fetch(const QString& address);
   void FetchFile(const QString& path);
   void FetchNetwork(const QString& address);
-  static void NetworkFinished(void* context, const char* data, long long size, int failure, const char* error);
+  static void NetworkFinished(void* context, int failure, const char* reason, const char* data, long long size,
+                              const char* contentType);
 
   void Loaded(const QByteArray& data);
   void Fail(CheckFailure failure, const QString& detail = QString());
@@ -44,7 +46,7 @@ private:
   bool running_ = false;
   bool interactive_ = false;
   QString ownVersion_;
-  struct OrvalisFetch* fetch_ = nullptr;
+  OrvalisFetch* fetch_ = nullptr;
   const OrvalisNetworkInterface* network_ = nullptr;
   std::unique_ptr<UpdateWindow> window_;
 };

@@ -19,7 +19,8 @@ const UpdateTexts kEnglish = {
      "The update address was not found (host or file unknown).", "The update server did not answer in time.",
      "The update feed is too large.", "The update server redirected to an address that is not https:.",
      "The update feed is not readable.", "The updater's network component cannot be loaded.",
-     "The update feed could not be fetched."},
+     "The update feed could not be fetched.", "The update address is not a complete https: address.",
+     "The update server redirected too many times."},
 };
 
 const UpdateTexts kFrench = {
@@ -39,7 +40,9 @@ const UpdateTexts kFrench = {
      "Le serveur de mise à jour n'a pas répondu à temps.", "Le fichier des mises à jour est trop volumineux.",
      "Le serveur de mise à jour a redirigé vers une adresse qui n'est pas https:.",
      "Le fichier des mises à jour est illisible.", "Le composant réseau de la mise à jour ne peut pas être chargé.",
-     "Le fichier des mises à jour n'a pas pu être obtenu."},
+     "Le fichier des mises à jour n'a pas pu être obtenu.",
+     "L'adresse de mise à jour n'est pas une adresse https: complète.",
+     "Le serveur de mise à jour a redirigé trop de fois."},
 };
 
 const UpdateTexts kGerman = {
@@ -58,7 +61,8 @@ const UpdateTexts kGerman = {
      "Die Update-Adresse wurde nicht gefunden (Server oder Datei unbekannt).",
      "Der Update-Server hat nicht rechtzeitig geantwortet.", "Die Update-Liste ist zu groß.",
      "Der Update-Server hat auf eine Adresse umgeleitet, die nicht https: ist.", "Die Update-Liste ist nicht lesbar.",
-     "Die Netzwerkkomponente des Updaters kann nicht geladen werden.", "Die Update-Liste konnte nicht geladen werden."},
+     "Die Netzwerkkomponente des Updaters kann nicht geladen werden.", "Die Update-Liste konnte nicht geladen werden.",
+     "Die Update-Adresse ist keine vollständige https:-Adresse.", "Der Update-Server hat zu oft umgeleitet."},
 };
 }  // namespace
 

@@ -17,6 +17,9 @@ enum class CheckFailure {
   BadFeed,    // not a readable update feed
   NoNetwork,  // the framework's network library cannot be loaded
   Failed,     // any other failure of the fetch
+
+  BadAddress,        // an https: address that names no host
+  TooManyRedirects,  // more redirections than the network library follows
 };
 
 struct UpdateTexts {
@@ -29,7 +32,7 @@ struct UpdateTexts {
   const char* openPage;
   const char* close;
   const char* failedHeadline;
-  const char* failures[11];  // by CheckFailure
+  const char* failures[13];  // by CheckFailure
 
   QString Failure(CheckFailure failure) const { return QString::fromUtf8(failures[static_cast<int>(failure)]); }
 };

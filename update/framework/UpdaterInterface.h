@@ -1,8 +1,7 @@
 #pragma once
 // The updater framework's C interface, between the program and the framework
-// library "Sparkle.framework/libSparkle.so", and between the framework and its
-// network library. Only plain C types cross it, and no C++ exception: a failure
-// comes back as a code with a readable message.
+// library "Sparkle.framework/libSparkle.so". Only plain C types cross it, and no
+// C++ exception: a failure comes back as a code with a readable message.
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -62,36 +61,6 @@ typedef struct {
 
 // The one symbol the framework library exports.
 const OrvalisUpdaterInterface* OrvalisUpdaterEntry(void);
-
-// The network library: fetches one https: address on the event loop.
-typedef struct OrvalisFetch OrvalisFetch;
-// Why a fetch failed.
-enum {
-  kFetchOk = 0,
-  kFetchHostNotFound = 1,
-  kFetchTimeout = 2,
-  kFetchTooLarge = 3,
-  kFetchRefused = 4,  // an address or a redirection that is not https:
-  kFetchFailed = 5,   // any other failure, TLS included
-};
-
-typedef struct {
-  void* context;
-  // Called once, on the event loop: the whole body with kFetchOk, or the kind
-  // and the text of the failure. The fetch frees itself afterwards.
-  void (*finished)(void* context, const char* data, long long size, int failure, const char* error);
-} OrvalisFetchHost;
-
-typedef struct {
-  int interfaceVersion;
-  // Starts fetching; null when the address is refused (reason in `error`).
-  OrvalisFetch* (*start)(const char* url, int timeoutMs, long long maxBytes, const OrvalisFetchHost* host,
-                         OrvalisUpdaterError* error);
-  // Stops a fetch that has not finished yet and frees it; nothing is called back.
-  void (*cancel)(OrvalisFetch* fetch);
-} OrvalisNetworkInterface;
-
-const OrvalisNetworkInterface* OrvalisNetworkEntry(void);
 
 #ifdef __cplusplus
 }

@@ -13,7 +13,7 @@
 
 #include "platform/Application.h"
 #include "platform/HTMLViewer.h"
-#include "platform/PageDownload.h"
+#include "platform/network/NetworkFetch.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -25,14 +25,14 @@ public:
   void Event_Error(int code, const String& message) override { errors.emplace_back(code, message); }
 };
 
-TEST(PageDownloadTest, AnUntrustedLibraryIsAnErrorEventAndATrustedOneFetches) {
+TEST(UrlFetcherLibraryTest, AnUntrustedLibraryIsAnErrorEventAndATrustedOneFetches) {
   QTemporaryDir bundle;
   const String folder = bundle.path() + "/Contents/MacOS";
   ASSERT_TRUE(QDir().mkpath(folder));
   chmod(folder.toUtf8().constData(), 0755);
-  const String library = folder + "/" + PageDownload::kLibraryName;
-  ASSERT_TRUE(QFile::copy(String::fromUtf8(qgetenv("ORVALIS_BUNDLE")) + "/Contents/MacOS/" + PageDownload::kLibraryName,
-                          library));
+  const String library = folder + "/" + ORVALIS_NETWORK_LIBRARY;
+  ASSERT_TRUE(
+      QFile::copy(String::fromUtf8(qgetenv("ORVALIS_BUNDLE")) + "/Contents/MacOS/" + ORVALIS_NETWORK_LIBRARY, library));
   chmod(library.toUtf8().constData(), 0775);
   Application::SetBundleContentsForTesting(bundle.path() + "/Contents");
 

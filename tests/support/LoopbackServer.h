@@ -1,0 +1,46 @@
+#pragma once
+// A web server of the test's own on this machine's loopback address, speaking
+// TLS with a test-only certificate made for 127.0.0.1. The program verifies
+// every server's certificate; a test makes its process trust this one with
+// TrustLoopbackCertificate(), Qt's own process-wide trust list, which the
+// program never touches. A server made with an untrusted certificate stands for
+// a server the program must refuse.
+#include <QByteArray>
+#include <QTcpServer>
+#include <functional>
+#include <vector>
+
+#include "platform/String.h"
+
+class LoopbackServer : public QTcpServer {
+public:
+  // The whole HTTP answer to a request for `path` (from the first "/"); empty
+  // to stay silent after the TLS handshake.
+  using Answering = std::function<QByteArray(const QByteArray& path)>;
+  enum class Certificate { Trusted, Untrusted };
+
+  explicit LoopbackServer(Answering answering, Certificate certificate = Certificate::Trusted);
+
+  // "https://127.0.0.1:<port><path>"
+  String Url(const QByteArray& path) const;
+  // The paths asked for so far, in order.
+  const std::vector<QByteArray>& Requests() const { return requests_; }
+
+protected:
+  void incomingConnection(qintptr descriptor) override;
+
+private:
+  Answering answering_;
+  Certificate certificate_;
+  std::vector<QByteArray> requests_;
+};
+
+// Makes the process trust the loopback server's test certificate.
+void TrustLoopbackCertificate();
+
+// An HTTP/1.1 answer that closes the connection after it; with `length` false
+// the body ends with the connection, and no Content-Length announces it.
+QByteArray HttpAnswer(const QByteArray& status, const QByteArray& body, const QByteArray& contentType = "text/plain",
+                      bool length = true);
+// A "302 Found" to `location`.
+QByteArray RedirectTo(const QByteArray& location);
