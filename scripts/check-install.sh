@@ -10,9 +10,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 bundle="$prefix/lib/orvalis/Orvalis.app/Contents"
 entry="$prefix/share/applications/orvalis.desktop"
-for file in "$bundle/MacOS/Orvalis" "$bundle/Resources/A Dog.jpg" "$prefix/share/icons/hicolor/128x128/apps/orvalis.png" "$entry"; do
+for file in "$bundle/MacOS/Orvalis" "$bundle/MacOS/libOrvalisNetwork.so" "$bundle/MacOS/libOrvalisPrint.so" \
+  "$bundle/MacOS/Sparkle.framework/libSparkle.so" "$bundle/Resources/A Dog.jpg" \
+  "$prefix/share/icons/hicolor/128x128/apps/orvalis.png" "$entry"; do
   [ -f "$file" ] || { echo "check-install: missing $file" >&2; exit 1; }
 done
+# The program refuses a library that group or others could have changed.
+writable="$(find "$bundle/MacOS" -perm /022)"
+[ -z "$writable" ] || { echo "check-install: writable by group or others: $writable" >&2; exit 1; }
 [ -L "$prefix/bin/orvalis" ] || { echo "check-install: bin/orvalis is not a link" >&2; exit 1; }
 desktop-file-validate "$entry"
 
