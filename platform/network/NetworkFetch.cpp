@@ -136,8 +136,10 @@ private:
     if (++redirects_ > kNetworkMaxRedirects)
       return Finish(kFetchTooManyRedirects,
                     "too many redirects (more than " + QByteArray::number(kNetworkMaxRedirects) + ")");
-    if (const QByteArray fault = FaultOf(target); !fault.isEmpty())
-      return Finish(kFetchRedirectRefused, "redirected to " + Quoted(target) + ", which " + fault);
+    if (const QByteArray fault = FaultOf(target); !fault.isEmpty()) {
+      const QByteArray named = target.isValid() ? Quoted(target) : '"' + location + '"';
+      return Finish(kFetchRedirectRefused, "redirected to " + named + ", which " + fault);
+    }
     Stop();
     std::exchange(reply_, nullptr)->deleteLater();
     Get(target);
