@@ -3,6 +3,7 @@
 // values, and the menu commands.
 #include <memory>
 #include "platform/Application.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/String.h"
 
 class FolderItem;
@@ -112,4 +113,4 @@ private:
 
 // The application object handed to the framework; raises NilObjectException
 // before start-up has created it.
-class App& App();
+DECLARE_IMPLICIT_ACCESSOR(App)

@@ -2,6 +2,7 @@
 // The menu bar: File (recent items, page setup, quit), Edit, Tools and Help, and
 // the global accessors that reach an item by its name in the menu bar installed
 // at the moment of the call (raising NilObjectException when it is not there).
+#include "platform/ImplicitAccessor.h"
 #include "platform/MenuItem.h"
 
 class MainMenuBar : public MenuBar {
@@ -18,7 +19,7 @@ private:
 
 // The application's menu bar (made by start-up); raises NilObjectException
 // while there is none.
-class MainMenuBar& MainMenuBar();
+DECLARE_IMPLICIT_ACCESSOR(MainMenuBar)
 
 MenuItem& FichierMenu();
 MenuItem& MenuOpenRecent();

@@ -7,6 +7,7 @@
 #include "platform/BevelButton.h"
 #include "platform/Date.h"
 #include "platform/GroupBox.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/Label.h"
 #include "platform/Oval.h"
 #include "platform/PopupMenu.h"
@@ -90,4 +91,4 @@ private:
   static void ShowDate(const Date& date, Label& longDate, Label& longTime);
 };
 
-class MW& MW();
+DECLARE_IMPLICIT_ACCESSOR(MW)

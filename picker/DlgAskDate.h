@@ -4,6 +4,7 @@
 // reads IsOk and, after OK, Year or Month.
 #include <cstdint>
 #include <optional>
+#include "platform/ImplicitAccessor.h"
 #include "platform/PushButton.h"
 #include "platform/Window.h"
 
@@ -53,4 +54,4 @@ private:
   std::optional<int64_t> Answer(int64_t given, int first, int last);
 };
 
-class DlgAskDate& DlgAskDate();
+DECLARE_IMPLICIT_ACCESSOR(DlgAskDate)

@@ -8,6 +8,7 @@
 // the whole run.
 #include "picker/TCalendar.h"
 #include "platform/BevelButton.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
 #include "platform/Window.h"
@@ -96,4 +97,4 @@ private:
   void TakeTimeOfDay();
 };
 
-class DlgDate& DlgDate();
+DECLARE_IMPLICIT_ACCESSOR(DlgDate)

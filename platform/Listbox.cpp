@@ -85,16 +85,16 @@ private:
     g.ForeColor = textColour;
     Dispatch([&] { owner_->Event_CellBackgroundPaint(g, row, column); });
     g.ForeColor = textColour;  // the text starts from the list's colour, whatever the background took
-    const Listbox::CellData& data = owner_->At(row, column);
+    const Listbox::CellData& content = owner_->At(row, column);
     const QFontMetrics metrics(g.Font());
-    const int textWidth = metrics.horizontalAdvance(data.text);
+    const int textWidth = metrics.horizontalAdvance(content.text);
     int x = kTextInset;
-    if (data.alignment == TextAlignment::Centre) x = (cell.width() - textWidth) / 2;
-    if (data.alignment == TextAlignment::Right) x = cell.width() - kTextInset - textWidth;
+    if (content.alignment == TextAlignment::Centre) x = (cell.width() - textWidth) / 2;
+    if (content.alignment == TextAlignment::Right) x = cell.width() - kTextInset - textWidth;
     const int y = (cell.height() + metrics.ascent() - metrics.descent()) / 2;
     bool drawn = false;
     Dispatch([&] { drawn = owner_->Event_CellTextPaint(g, row, column, x, y); });
-    if (!drawn) g.DrawString(data.text, x, y);
+    if (!drawn) g.DrawString(content.text, x, y);
     painter.restore();
   }
 

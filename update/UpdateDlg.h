@@ -7,6 +7,7 @@
 // version strings of three fields. The program creates it, hidden, when it
 // gives it its texts, and never shows it.
 #include "platform/HTMLViewer.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/Label.h"
 #include "platform/ProgressBar.h"
 #include "platform/PushButton.h"
@@ -70,4 +71,4 @@ private:
   void AskWhetherToGoOn();
 };
 
-class UpdateDlg& UpdateDlg();
+DECLARE_IMPLICIT_ACCESSOR(UpdateDlg)

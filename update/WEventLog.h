@@ -1,6 +1,7 @@
 #pragma once
 // The event log: a hidden window whose list receives every line the updater
 // logs, in the order they arrive, for the whole run.
+#include "platform/ImplicitAccessor.h"
 #include "platform/Listbox.h"
 #include "platform/Window.h"
 
@@ -16,4 +17,4 @@ protected:
   void CreateControls() override;
 };
 
-class WEventLog& WEventLog();
+DECLARE_IMPLICIT_ACCESSOR(WEventLog)

@@ -3,6 +3,7 @@
 // the copyright line, the maker's site and contact links and the operating
 // system. It takes its texts afresh each time it opens.
 #include "platform/ImageWell.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/Label.h"
 #include "platform/PushButton.h"
 #include "platform/TextArea.h"
@@ -49,4 +50,4 @@ private:
   void PlaceLowerPart();
 };
 
-class AboutDlg& AboutDlg();
+DECLARE_IMPLICIT_ACCESSOR(AboutDlg)

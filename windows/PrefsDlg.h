@@ -5,6 +5,7 @@
 #include "platform/CheckBox.h"
 #include "platform/GroupBox.h"
 #include "platform/ImageWell.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/Label.h"
 #include "platform/Line.h"
 #include "platform/PopupMenu.h"
@@ -79,4 +80,4 @@ private:
   bool checkingQuietly_ = false;
 };
 
-class PrefsDlg& PrefsDlg();
+DECLARE_IMPLICIT_ACCESSOR(PrefsDlg)

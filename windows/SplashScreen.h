@@ -2,6 +2,7 @@
 // The splash screen: the welcome text over the dog backdrop; it goes away after
 // three seconds or at a click, and reveals the main window.
 #include "platform/ImageWell.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/Label.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
@@ -26,4 +27,4 @@ protected:
   void CreateControls() override;
 };
 
-class SplashScreen& SplashScreen();
+DECLARE_IMPLICIT_ACCESSOR(SplashScreen)

@@ -3,6 +3,7 @@
 // columns. Nothing shows it and its buttons do nothing; the application only
 // reads its width, as the least left edge of the main window's stored position.
 #include "platform/BevelButton.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/Window.h"
 
 class Tools : public Window {
@@ -32,4 +33,4 @@ protected:
   void CreateControls() override;
 };
 
-class Tools& Tools();
+DECLARE_IMPLICIT_ACCESSOR(Tools)

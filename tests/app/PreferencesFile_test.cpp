@@ -337,7 +337,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damaged{"PathTooLong", WithPaths({"/" + QString(PATH_MAX, 'a')}), true, 150.5, 1, 2, 2, true, false, {}, -1},
         Damaged{"InfiniteLength", WithLines(FullFile(), {{4, "1e999"}}), true, 135.0, 0, 0, 1, true, false, {}, -1},
         Damaged{"HugeFiniteLength", WithLines(FullFile(), {{4, "1e300"}}), false, 1e300, 1, 2, 2, false, true, {}, 7}),
-    [](const ::testing::TestParamInfo<Damaged>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<Damaged>& row) { return row.param.Name; });
 
 TEST_F(PreferencesFileTest, ATruncatedFileKeepsWhatWasReadAndIsRewritten) {
   StartProgram();
@@ -472,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         SpecialPlace{"LinkLoop",
                      [](const QByteArray& place) { ASSERT_EQ(::symlink(place.constData(), place.constData()), 0); }}),
-    [](const ::testing::TestParamInfo<SpecialPlace>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<SpecialPlace>& row) { return row.param.Name; });
 
 // A disk that fills up while the file is saved: a limit on the size of the
 // files this process writes, or a small disk of its own (where the system lets
@@ -574,8 +574,8 @@ TEST_P(FailingDiskTest, AFailedRewriteAfterAReadErrorKeepsTheDamagedFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, FailingDiskTest, ::testing::Values(Disk::FileSizeLimit, Disk::Full),
-                         [](const ::testing::TestParamInfo<Disk>& info) {
-                           return info.param == Disk::Full ? "FullDisk" : "FileSizeLimit";
+                         [](const ::testing::TestParamInfo<Disk>& row) {
+                           return row.param == Disk::Full ? "FullDisk" : "FileSizeLimit";
                          });
 
 // A recent path that is not UTF-8 names its file by its bytes: it is read,

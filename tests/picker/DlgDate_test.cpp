@@ -138,7 +138,7 @@ TEST_P(EscapeAndCloseBoxTest, EscapeDoesNothingAndTheCloseBoxCancels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PickerAndChooser, EscapeAndCloseBoxTest, ::testing::ValuesIn(kDismissals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DlgDateTest, MonthAndYearSteps) {
   struct Step {

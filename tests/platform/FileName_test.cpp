@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Truncated", "/a\xE2\x82", {}}, NameCase{"Overlong", "/a\xC0\xAF", {}},
                       NameCase{"EncodedSurrogate", "/a\xED\xB2\x80", {}},
                       NameCase{"BeyondUnicode", "/a\xF4\x90\x80\x80", {}}, NameCase{"Ff", "/\xFF\xFE", {}}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<NameCase>& row) { return row.param.Name; });
 
 TEST(FileNameRandomTest, AnyBytesComeBackUnchanged) {
   QRandomGenerator random(11);

@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpecialCase{"LinkToMissingFile",
                                   [](const String& place, const String&) { MakeLink("new.txt", place); },
                                   FolderItem::kFileNotFound, FolderItem::kNoError}),
-    [](const ::testing::TestParamInfo<SpecialCase>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<SpecialCase>& row) { return row.param.Name; });
 
 // A save killed before it ended leaves its temporary file; the next save of
 // the same file removes such leftovers, and nothing else: not another file's,

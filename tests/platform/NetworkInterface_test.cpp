@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Connection,
                                            ConnectionCase{"UpRunningNoAddress", kUpAndRunning, false, false, false},
                                            ConnectionCase{"UpNotRunning", IFF_UP, true, true, false},
                                            ConnectionCase{"Loopback", kUpAndRunning | IFF_LOOPBACK, true, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadNetworkInterfaces, AnEmptyListHasNoInterfaceAndNoConnection) {
   const NetworkReading reading = ReadNetworkInterfaces(nullptr);

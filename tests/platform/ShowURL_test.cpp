@@ -50,5 +50,5 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"ftp", "ftp://www.orvalis.example/", false},
                       AddressCase{"web_without_host", "https:///index.html", false},
                       AddressCase{"empty_mail", "mailto:", false}, AddressCase{"empty", "", false}),
-    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<AddressCase>& row) { return std::string(row.param.Name); });
 }  // namespace

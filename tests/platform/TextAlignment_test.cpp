@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignmentTest,
                                            AlignmentCase{"Left", TextAlignment::Left, Qt::AlignLeft},
                                            AlignmentCase{"Centre", TextAlignment::Centre, Qt::AlignHCenter},
                                            AlignmentCase{"Right", TextAlignment::Right, Qt::AlignRight}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TextAlignment, ARecordGivingABareNumberIsRefused) {
   // The labels' and the fields' numbers once differed; a number left in a record

@@ -17,6 +17,7 @@
 #include "platform/ContainerControl.h"
 #include "platform/Exceptions.h"
 #include "platform/GroupBox.h"
+#include "platform/ImplicitAccessor.h"
 #include "platform/Label.h"
 #include "platform/Listbox.h"
 #include "platform/MsgBox.h"
@@ -68,6 +69,7 @@ protected:
   friend class WindowTest_AWindowRecordedVisibleIsShownOnceBuilt_Test;
 };
 
+DECLARE_IMPLICIT_ACCESSOR(Probe)
 class Probe& Probe() {
   return ImplicitInstance<class Probe>();
 }
@@ -251,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Floating", WindowKind::Floating, Qt::Tool, true, Qt::NonModal},
                       KindCase{"PlainBox", WindowKind::PlainBox, Qt::Window, false, Qt::NonModal},
                       KindCase{"GlobalFloating", WindowKind::GlobalFloating, Qt::Tool, true, Qt::NonModal}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Also when the record is wider than two thirds of the screen, where Qt's own
 // fitting of a window to its contents would stop.
@@ -274,6 +276,7 @@ TEST_F(WindowTest, AResizableWindowOpensAtItsRecordSize) {
 // A window of every common control kind, the last one a container holding a
 // field, each raising its events into the log.
 class Form;
+DECLARE_IMPLICIT_ACCESSOR(Form)
 class Form& Form() {
   return ImplicitInstance<class Form>();
 }
@@ -461,6 +464,7 @@ TEST_F(WindowTest, ButtonsPushedBeforeTheirWidgetsExistActAsOnTheWidgets) {
 // A window whose controls had their widgets made before they were added: a
 // field whose text was selected, and a container whose inner field was.
 class Early;
+DECLARE_IMPLICIT_ACCESSOR(Early)
 class Early& Early() {
   return ImplicitInstance<class Early>();
 }

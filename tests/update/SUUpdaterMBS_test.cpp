@@ -93,7 +93,7 @@ TEST_P(LoadFrameworkRefusal, LoadsNothingAndMakesNoUpdater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFrameworkRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(LoadFramework, RefusesANilFolderItem) {
   EXPECT_FALSE(SUUpdaterMBS::LoadFramework(nullptr));
@@ -181,7 +181,7 @@ TEST_P(FeedCheck, TheBackgroundCheckLogsTheSameAndShowsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, FeedCheck, ::testing::ValuesIn(kFeeds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class UpdaterTest : public ::testing::Test {
 protected:

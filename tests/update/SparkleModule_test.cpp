@@ -212,5 +212,5 @@ TEST_P(GetUpdateVersion, ReadsThreeFields) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, GetUpdateVersion, ::testing::ValuesIn(kVersions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 }  // namespace

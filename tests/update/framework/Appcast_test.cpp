@@ -32,7 +32,7 @@ TEST_P(CompareVersions, FieldByFieldAsNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, CompareVersions, ::testing::ValuesIn(kComparisons),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IsVersion, OnlyDotSeparatedDigits) {
   for (const char* good : {"1", "1.0", "10.20.30", "0.0.0.1"}) EXPECT_TRUE(AppcastFormat::IsVersion(good)) << good;
