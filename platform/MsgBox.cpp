@@ -8,6 +8,7 @@
 #include <QtDebug>
 
 #include "platform/Seams.h"
+#include "platform/Window.h"
 
 namespace {
 Seams::MsgBoxHandler& MsgBoxOverride() {
@@ -92,10 +93,12 @@ void Trace(const String& step) {
   if (TraceHandler()) TraceHandler()(step);
 }
 
+// The window the box closed over becomes active again.
 MsgBoxResult MsgBox(const String& text, MsgBoxStyle style, const String& title) {
   const MsgBoxCall call{text, style, title};
-  if (MsgBoxOverride()) return MsgBoxOverride()(call);
-  return ShowMessageBox(call);
+  const MsgBoxResult answer = MsgBoxOverride() ? MsgBoxOverride()(call) : ShowMessageBox(call);
+  Window::ReactivateFrontWindowLater();
+  return answer;
 }
 
 void Beep() {

@@ -96,7 +96,8 @@ std::map<std::type_index, std::unique_ptr<Window>>& Registry() {
   return *windows;
 }
 
-// Activate is raised again when the user comes back from another application.
+// The active window becomes active again when the user comes back from
+// another application.
 void WatchApplicationState() {
   static bool watching = false;
   if (watching) return;
@@ -105,7 +106,7 @@ void WatchApplicationState() {
     if (state != Qt::ApplicationActive) return;
     QWidget* active = QApplication::activeWindow();
     for (auto& [type, window] : Registry())
-      if (window->Visible() && window->FrameWidget() == active) window->Show();
+      if (window->Visible() && window->FrameWidget() == active) window->Reactivate();
   });
 }
 
@@ -115,6 +116,14 @@ void WatchApplicationState() {
 std::vector<Window*>& ShownWindows() {
   static auto* const windows = new std::vector<Window*>;
   return *windows;
+}
+
+// The window shown last that is still on show, other than `except`.
+Window* LastShownWindow(const Window* except) {
+  const auto& shown = ShownWindows();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if (*it != except && (*it)->Visible()) return *it;
+  return nullptr;
 }
 
 Qt::WindowFlags FlagsOf(const WindowRecord& record) {
@@ -159,6 +168,10 @@ void WindowRegistry::Remove(std::type_index type) {
 
 void WindowRegistry::DestroyAll() {
   while (!Registry().empty()) Remove(Registry().begin()->first);
+}
+
+bool WindowRegistry::AnyVisible() {
+  return std::any_of(Registry().begin(), Registry().end(), [](const auto& entry) { return entry.second->Visible(); });
 }
 
 void WindowRegistry::ForgetMenuBar(const MenuBar* bar) {
@@ -317,12 +330,7 @@ bool Window::Visible() const { return frame_ && frame_->isVisible(); }
 
 // The window the user is in: the one shown last that is still on show, so that
 // a dialog finds it with or without a window manager to say which is active.
-Window* Window::FrontWindow() const {
-  const auto& shown = ShownWindows();
-  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-    if (*it != this && (*it)->Visible()) return *it;
-  return nullptr;
-}
+Window* Window::FrontWindow() const { return LastShownWindow(this); }
 
 // Where a window is centred when first shown: the main screen's available
 // area, or the window the user is in for a dialog and for a window placed over
@@ -371,6 +379,17 @@ void Window::RaiseActivate() {
   Dispatch([&] { Event_Activate(); });
 }
 
+void Window::Reactivate() { ActivateControls(); }
+
+void Window::ReactivateFrontWindowLater() {
+  QMetaObject::invokeMethod(
+      qApp,
+      [] {
+        if (Window* front = LastShownWindow(nullptr)) front->Reactivate();
+      },
+      Qt::QueuedConnection);
+}
+
 void Window::ShowModal() {
   auto* app = Application::Current();
   if (app && app->HasQuit()) return;
@@ -383,6 +402,7 @@ void Window::ShowModal() {
   SetVisible(true);
   if (Visible()) loop.exec();
   modalLoop_ = outer;
+  ReactivateFrontWindowLater();
 }
 
 void Window::SetBackdrop(std::shared_ptr<Picture> backdrop) {

@@ -91,6 +91,19 @@ public:
   // hides.
   void RequestClose();
 
+  // The window becomes active again without being shown anew: a dialog or a
+  // message box it opened has closed over it, or the user came back from
+  // another application. Its containers' Activate is raised again, so that what
+  // they read on activation (a numeric field's messages in the interface
+  // language) follows; the window's own Activate is raised once per show, so
+  // that what it set up then (the picker's date, the chooser's question) stands.
+  void Reactivate();
+  // Once the program is back in its event loop, reactivates the window then in
+  // front (the one shown last that is still on show), if any: a modal window or
+  // a message box has just closed over it, and the code that opened it has
+  // finished with its answer (Cancel restoring the language, for instance).
+  static void ReactivateFrontWindowLater();
+
   QWidget* HostWidget() const override;
   QWidget* MadeHostWidget() const override;
   Window* HostWindow() override { return this; }
@@ -152,6 +165,8 @@ void Add(std::type_index type, std::unique_ptr<Window> window);
 void Remove(std::type_index type);
 // Destroys every implicit instance (tests start each case afresh).
 void DestroyAll();
+// Whether any implicit instance is on show.
+bool AnyVisible();
 // The windows that would show that bar later forget it (it is being destroyed).
 void ForgetMenuBar(const MenuBar* bar);
 }  // namespace WindowRegistry

@@ -8,6 +8,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/RiredBasic.h"
 #include "calculator/MW.h"
 #include "controls/FieldHost.h"
 
@@ -391,21 +392,24 @@ TEST_F(CEditNumTest, AChangeReachingTheFieldWhileItsMessageIsUpIsIgnored) {
   EXPECT_EQ(checkDiffs, 2);
 }
 
-// With real message boxes: the box closing over the window does not raise the
-// window's Activate again.
-TEST(CEditNumMessageBox, ClosingTheRangeMessageDoesNotReactivateTheWindow) {
+// With real message boxes: the box closing over the window raises its fields'
+// Activate again, so that they follow a language chosen meanwhile, but not the
+// window's own.
+TEST(CEditNumMessageBox, ClosingTheRangeMessageReactivatesTheFieldsNotTheWindow) {
+  RiredBasic::Langage = 0;
   auto& host = ImplicitInstance<FieldHost<CEditNum>>();
   host.Show();
   CEditNum& field = host.Field();
   field.SetValue(0);
   field.SetMaxValue(9);
   const int activations = host.Activations;
-  bool closed = false;
+  QStringList shown;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown.append(box->text());
+      RiredBasic::Langage = 1;  // chosen while the box is up
       box->accept();
-      closed = true;
     }
   });
   closer.start(0);  // at every pass of the box's own loop
@@ -413,9 +417,13 @@ TEST(CEditNumMessageBox, ClosingTheRangeMessageDoesNotReactivateTheWindow) {
   field.EF().SelectAll();
   QTest::keyClicks(field.EF().Widget(), "12");
   ProcessPendingEvents();
-  EXPECT_TRUE(closed);
-  EXPECT_EQ(field.EF().Text(), "12");
+  field.EF().SelectAll();
+  QTest::keyClicks(field.EF().Widget(), "13");
+  EXPECT_EQ(shown, (QStringList{"The value (12) is greater than the maximum allowed (9)",
+                                "La valeur (13) est supérieure au maximum permis (9)"}));
+  EXPECT_EQ(field.EF().Text(), "13");
   EXPECT_EQ(host.Activations, activations);
+  RiredBasic::Langage = 0;
   WindowRegistry::DestroyAll();
 }
 }  // namespace

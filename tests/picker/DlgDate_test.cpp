@@ -268,8 +268,9 @@ TEST_F(DlgDateTest, PasteIconTellsWhetherAnythingWasCopied) {
   EXPECT_EQ(DlgDate().GetValue(), early);
 }
 
-// The chooser closing over the picker does not set the picker up again: the
-// clicked day and the typed time stay.
+// The chooser closing over the picker reactivates the picker's fields, not the
+// picker, whose set-up is once per show: the clicked day and the typed time
+// stay.
 TEST_F(DlgDateTest, ChooserKeepsClickedDayAndTypedTime) {
   InPicker(Moment(2010, 3, 10, 10, 20, 30), [] {
     ClickCell(2, 3);  // 17 March
@@ -279,6 +280,7 @@ TEST_F(DlgDateTest, ChooserKeepsClickedDayAndTypedTime) {
       Type(DlgAskDate().YearMonthChoice(), "7");
       Press(DlgAskDate().YearMonthChoice(), Qt::Key_Return);
     });
+    ProcessPendingEvents();
     EXPECT_EQ(DlgDate().STMonth().Text(), "July");
     EXPECT_EQ(DlgDate().STFullDate().Text(), "Saturday, July 17, 2010");
     EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "8");

@@ -11,10 +11,14 @@
 #include "app/PageSetup.h"
 #include "app/RiredBasic.h"
 #include "calculator/MW.h"
+#include "controls/CombiEditNumStd.h"
+#include "picker/DlgAskDate.h"
+#include "picker/DlgDate.h"
 #include "support/TestSupport.h"
 #include "support/UserActions.h"
 #include "update/SparkleModule.h"
 #include "windows/PrefsDlg.h"
+#include "windows/SplashScreen.h"
 
 namespace {
 // The system's preferred language as a Linux user sets it.
@@ -205,5 +209,55 @@ TEST_F(PrefsDlgTest, SwitchingUnitsKeepsTheLength) {
     Click(dlg.PBOk());
   });
   EXPECT_DOUBLE_EQ(App().Longueur, 135.0);
+}
+// The language chosen reaches every numeric field of every window: the main
+// window's once the dialog has closed over it, the others' when they open.
+// Each field is given a value above its maximum, as the user types it; the
+// message it ends with is looked at.
+TEST_F(PrefsDlgTest, AfterOkEveryNumericFieldSpeaksTheChosenLanguage) {
+  SplashScreen().CacheSplashScreen();
+  const auto rangeMessage = [this](TextField& field, const String& text) {
+    boxes_.Clear();
+    TypeOver(field, text);
+    return boxes_.Count() > 0 ? boxes_.Last().Text : String("no message");
+  };
+  const auto choose = [](int row, const RectControl& button) {
+    OpenPrefs([&] {
+      PrefsDlg().PPLangage().Choose(row);
+      Click(button);
+    });
+    ProcessPendingEvents();
+  };
+  TextField& quantity = MW().CEditNum1().EF();
+
+  choose(2, PrefsDlg().PBOk());  // French
+  EXPECT_EQ(rangeMessage(quantity, "200000"), "La valeur (2.000000e+5) est supérieure au maximum permis (1.000000e+5)");
+  choose(3, PrefsDlg().PBCancel());  // German tried, then cancelled
+  EXPECT_EQ(rangeMessage(quantity, "300000"), "La valeur (3.000000e+5) est supérieure au maximum permis (1.000000e+5)");
+
+  RunOpening(
+      DlgDate(), [] { Click(MW().PBDateA()); },
+      [&] {
+        for (CombiEditNumStd* field : {&DlgDate().CEditNumH(), &DlgDate().CEditNumMN(), &DlgDate().CEditNumS()}) {
+          SCOPED_TRACE(field->Name().toStdString());
+          EXPECT_TRUE(rangeMessage(field->EditNumC().EF(), "99").startsWith("La valeur (99) est supérieure"));
+        }
+        RunOpening(
+            DlgAskDate(), [] { Click(DlgDate().STMonth()); },
+            [&] {
+              EXPECT_EQ(rangeMessage(DlgAskDate().YearMonthChoice().EditNumC().EF(), "13"),
+                        "La valeur (13) est supérieure au maximum permis (12)");
+              Click(DlgAskDate().PBCancel());
+            });
+        Click(DlgDate().PBCancel());
+      });
+
+  OpenPrefs([&] {
+    CombiEditNumStd& length = PrefsDlg().NEditA();
+    length.SetVisible(true);  // the calibration is hidden in this build
+    EXPECT_EQ(rangeMessage(length.EditNumC().EF(), "300"),
+              "La valeur (3.000000e+2) est supérieure au maximum permis (2.000000e+2)");
+    Click(PrefsDlg().PBCancel());
+  });
 }
 }  // namespace
