@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/RiredBasic.h"
+#include "controls/ZIRGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
 
@@ -236,3 +237,5 @@ void CEditNum::SetTextSize(int32_t size) { EF().SetTextSize(size); }
 void CEditNum::SetTextFont(const String& name) { EF().SetTextFont(name); }
 void CEditNum::SetTextAlign(TextAlignment alignment) { EF().SetAlignment(alignment); }
 void CEditNum::SetTextFont(const TFont& font) { font.ApplyTo(*this); }
+
+void CEditNum::CheckVersion() { ZIRGlobals::CheckVersion("CEditNum", kVersion, ZIRGlobals::kControlSetVersion); }

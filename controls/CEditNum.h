@@ -71,6 +71,12 @@ public:
   String AFormat;
   int32_t IPas = 0;
 
+  // The version self-check: warns when this class is older than the control
+  // set. Its version and the set's are equal, so it never warns; no operation
+  // of the program calls it.
+  static constexpr const char* kVersion = "2.0.5";
+  static void CheckVersion();
+
 private:
   bool EntryIsOk(const String& text);
   void RemoveCharacter(const String& text, int at, int length);

@@ -1,6 +1,7 @@
 #include "controls/CombiEditNumStd.h"
 
 #include "controls/CombiArrangement.h"
+#include "controls/ZIRGlobals.h"
 
 namespace {
 // The control's own place where a host gives it none of its own.
@@ -208,3 +209,7 @@ void CombiEditNumStd::SetTextFont(const TFont& field, const TFont& caption) {
 }
 
 void CombiEditNumStd::SetTextTransparent(bool transparent) { STTextC().SetTextTransparent(transparent); }
+
+void CombiEditNumStd::CheckVersion() {
+  ZIRGlobals::CheckVersion("CombiEditNumStd", kVersion, ZIRGlobals::kControlSetVersion);
+}

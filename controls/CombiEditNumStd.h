@@ -75,6 +75,12 @@ public:
   int32_t DispoLeg = 0;
   int32_t DispoArrow = 0;
 
+  // The version self-check: warns when this class is older than the control
+  // set. Its version and the set's are equal, so it never warns; no operation
+  // of the program calls it.
+  static constexpr const char* kVersion = "2.0.5";
+  static void CheckVersion();
+
 private:
   void Arrange(int32_t margin, int32_t width, bool outline, const Color& outlineColor, int32_t fieldMargin);
   void Dispose();

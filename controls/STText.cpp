@@ -1,5 +1,6 @@
 #include "controls/STText.h"
 
+#include "controls/ZIRGlobals.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -97,3 +98,5 @@ void STText::FitToLabel() {
   SetWidth(ST().Width() + 2 * Margin);
   SetHeight(ST().Height() + 2 * Margin);
 }
+
+void STText::CheckVersion() { ZIRGlobals::CheckVersion("STText", kVersion, ZIRGlobals::kControlSetVersion); }

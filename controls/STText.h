@@ -33,6 +33,12 @@ public:
   void SetTextAlign(TextAlignment align);
   void SetTextTransparent(bool transparent);
 
+  // The version self-check: warns when this class is older than the control
+  // set. Its version and the set's are equal, so it never warns; no operation
+  // of the program calls it.
+  static constexpr const char* kVersion = "2.0.5";
+  static void CheckVersion();
+
 private:
   void Resize();
   void SetSTWhidth();

@@ -1,5 +1,7 @@
 #include "controls/TFont.h"
 
+#include "controls/ZIRGlobals.h"
+
 void TFont::Init() {
   Name = "System";
   Size = 0;
@@ -8,3 +10,5 @@ void TFont::Init() {
   UnderLine = false;
   Colour = Color(0x000000);
 }
+
+void TFont::CheckVersion() { ZIRGlobals::CheckVersion("TFont", kVersion, ZIRGlobals::kControlSetVersion); }

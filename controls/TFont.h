@@ -21,6 +21,12 @@ public:
     target.SetTextUnderline(UnderLine);
   }
 
+  // The version self-check: warns when this class is older than the control
+  // set. Its version and the set's are equal, so it never warns; no operation
+  // of the program calls it.
+  static constexpr const char* kVersion = "2.0.5";
+  static void CheckVersion();
+
   String Name;
   int32_t Size = 0;
   bool Bold = false;

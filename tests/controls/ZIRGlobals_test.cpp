@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/CEditNum.h"
+#include "controls/CombiEditNumStd.h"
+#include "controls/STText.h"
+#include "controls/TFont.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -48,5 +52,19 @@ TEST(ZIRGlobals, OnlyAnOlderClassIsWarnedOf) {
   EXPECT_EQ(boxes.Calls()[1].Text, "Warning !\nCEditNum version: (2.0) is not current version: (2.0.5).");
   EXPECT_EQ(boxes.Calls()[1].Style, MsgBoxStyle(MsgBoxIcon::Note));
   EXPECT_EQ(boxes.Calls()[1].Title, "");
+}
+
+// Every class of the control set is as current as the set: its check is silent.
+TEST(ZIRGlobals, EveryClassOfTheControlSetIsCurrent) {
+  const std::pair<const char*, void (*)()> classes[] = {{"CEditNum", &CEditNum::CheckVersion},
+                                                        {"CombiEditNumStd", &CombiEditNumStd::CheckVersion},
+                                                        {"STText", &STText::CheckVersion},
+                                                        {"TFont", &TFont::CheckVersion}};
+  for (const auto& [name, checkVersion] : classes) {
+    SCOPED_TRACE(name);
+    MsgBoxRecorder boxes;
+    checkVersion();
+    EXPECT_EQ(boxes.Count(), 0);
+  }
 }
 }  // namespace
