@@ -2,9 +2,11 @@
 
 #include <QTimer>
 
+#include "platform/ControlRecord.h"
+
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
   QObject::connect(timer_.get(), &QTimer::timeout, [this] {
-    if (mode_ == 1) timer_->stop();
+    if (mode_ == TimerMode::Single) timer_->stop();
     Dispatch([this] { Event_Action(); });
   });
 }
@@ -13,12 +15,12 @@ Timer::~Timer() = default;
 
 void Timer::Restart() {
   timer_->stop();
-  if (!enabled_ || mode_ == 0) return;
-  timer_->setSingleShot(mode_ == 1);
+  if (!enabled_ || mode_ == TimerMode::Off) return;
+  timer_->setSingleShot(mode_ == TimerMode::Single);
   timer_->start(period_);
 }
 
-void Timer::SetMode(int mode) {
+void Timer::SetMode(TimerMode mode) {
   mode_ = mode;
   Restart();
 }
@@ -34,7 +36,7 @@ void Timer::SetEnabled(bool enabled) {
 }
 
 void Timer::Apply(const String& property, const QVariant& value) {
-  if (property == "Mode") SetMode(value.toInt());
+  if (property == "Mode") SetMode(RecordEnum<TimerMode>(value, "Mode"));
   else if (property == "Period") SetPeriod(value.toInt());
   else if (property == "Enabled") SetEnabled(value.toBool());
   else Control::Apply(property, value);

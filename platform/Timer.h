@@ -1,17 +1,24 @@
 #pragma once
-// A timer of a window. Mode 0 off, 1 single shot, 2 repeating; Period in ms.
-// Counting starts when the timer is enabled.
+// A timer of a window: it goes off once or at every period (in ms) while its
+// mode lets it count. Counting starts when the timer is enabled.
 #include <memory>
 #include "platform/Control.h"
 
 class QTimer;
 
+// How a timer counts; the values are those of the records.
+enum class TimerMode : int {
+  Off = 0,       // it does not go off
+  Single = 1,    // it goes off once, a period after it is enabled
+  Multiple = 2,  // it goes off at the end of every period
+};
+
 class Timer : public Control {
 public:
   Timer();
   ~Timer() override;
-  int Mode() const { return mode_; }
-  void SetMode(int mode);
+  TimerMode Mode() const { return mode_; }
+  void SetMode(TimerMode mode);
   int Period() const { return period_; }
   void SetPeriod(int period);
   bool Enabled() const { return enabled_; }
@@ -29,7 +36,7 @@ private:
   void Restart();
 
   std::unique_ptr<QTimer> timer_;
-  int mode_ = 2;
+  TimerMode mode_ = TimerMode::Multiple;
   int period_ = 1000;
   bool enabled_ = true;
 };

@@ -10,8 +10,6 @@
 #include "update/SparkleModule.h"
 
 namespace {
-constexpr int kTimerOff = 0;
-constexpr int kTimerRepeating = 2;
 // Ticks of waiting, one a second, before the user is asked whether to go on.
 constexpr int kTicksBeforeQuestion = 15;
 // The progress bar spans the window's width less this margin on each side;
@@ -55,7 +53,7 @@ const ControlRecord kControls[] = {
      {{"TextAlign", TextAlignment::Centre}, {"TextColor", 0x000000u}, {"Transparent", false}, {"Text", ""}}},
     {"ProgBarURL", Make<ProgressBar>, 20, 203, 134, 20, 5, {{"Visible", false}, {"Maximum", 100}, {"Value", 0}}},
     {"PBAbort", Make<PushButton>, 476, 204, 80, 20, 5, {{"Visible", false}, {"Caption", "Abort"}}},
-    {"TimerUpdate", Make<Timer>, 0, 0, 0, 0, 0, {{"Mode", kTimerOff}, {"Period", 1000}}},
+    {"TimerUpdate", Make<Timer>, 0, 0, 0, 0, 0, {{"Mode", TimerMode::Off}, {"Period", 1000}}},
 };
 
 // Val of the first field scaled past any second field, plus the second field,
@@ -103,7 +101,7 @@ void UpdateDlg::Event_Activate() {
   STProgramIsUpdate().SetVisible(false);
   STProgramIsUpdate().SetText(SparkleModule::StrWebPatient);
   NumberOfTry = 0;
-  TimerUpdate().SetMode(kTimerRepeating);
+  TimerUpdate().SetMode(TimerMode::Multiple);
   TimerUpdate().SetEnabled(true);
   HTMLViewer1().LoadURL(WebAdress);
 }
@@ -156,7 +154,7 @@ void UpdateDlg::Close(bool isOk) {
 void UpdateDlg::DoAbort() {
   IsOk = false;
   TimerUpdate().SetEnabled(false);
-  TimerUpdate().SetMode(kTimerOff);
+  TimerUpdate().SetMode(TimerMode::Off);
   Hide();
 }
 

@@ -42,7 +42,7 @@ const ControlRecord kSTInfos = {
     320,       20,
     1,         {{"TextFont", "System"}, {"TextAlign", TextAlignment::Centre}, {"Transparent", true}, {"Text", ""}}};
 const ControlRecord kTimerSplash = {
-    "TimerSplash", Make<Timer>, 0, 0, 0, 0, 0, {{"Period", 3000}, {"Mode", 1}, {"Enabled", false}}};
+    "TimerSplash", Make<Timer>, 0, 0, 0, 0, 0, {{"Period", 3000}, {"Mode", TimerMode::Single}, {"Enabled", false}}};
 const ControlRecord kImageWell1 = {"ImageWell1", Make<ImageWell>, 20, 14, 128, 128, 2, {}};
 }  // namespace
 

@@ -50,7 +50,7 @@ TEST_F(UpdateDlgTest, TheMessageBlinksEachTickAndTheSixteenthAsksWhetherToGoOn) 
   RunModal(dlg, [&] {
     EXPECT_FALSE(dlg.STProgramIsUpdate().Visible());
     EXPECT_EQ(dlg.STProgramIsUpdate().Text(), "Please wait, searching for updates on the web...");
-    EXPECT_EQ(dlg.TimerUpdate().Mode(), 2);
+    EXPECT_EQ(dlg.TimerUpdate().Mode(), TimerMode::Multiple);
     EXPECT_EQ(dlg.TimerUpdate().Period(), 1000);
     EXPECT_TRUE(dlg.TimerUpdate().Enabled());
     boxes_.clear();  // the page load's own report, if it came already
@@ -84,15 +84,18 @@ TEST_F(UpdateDlgTest, TheMessageBlinksEachTickAndTheSixteenthAsksWhetherToGoOn) 
   });
   EXPECT_FALSE(dlg.IsOk);
   EXPECT_FALSE(dlg.TimerUpdate().Enabled());
-  EXPECT_EQ(dlg.TimerUpdate().Mode(), 0);
+  EXPECT_EQ(dlg.TimerUpdate().Mode(), TimerMode::Off);
 }
 
 TEST_F(UpdateDlgTest, EachButtonClosesTheDialogWithItsAnswer) {
   struct Case {
     const char* button;
     bool isOk;
-    int timerMode;  // the closing buttons keep the repeating mode, Abort turns it off
-  } cases[] = {{"PBYes", true, 2}, {"PBNo", false, 2}, {"PBOk", false, 2}, {"PBAbort", false, 0}};
+    TimerMode timerMode;  // the closing buttons keep the repeating mode, Abort turns it off
+  } cases[] = {{"PBYes", true, TimerMode::Multiple},
+               {"PBNo", false, TimerMode::Multiple},
+               {"PBOk", false, TimerMode::Multiple},
+               {"PBAbort", false, TimerMode::Off}};
   class UpdateDlg& dlg = UpdateDlg();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
