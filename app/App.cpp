@@ -66,6 +66,15 @@ void ReadFirstAddress(class App& app) {
   SetUnknownAddress(app);
 }
 
+// Nothing can be read or kept in a preferences folder that could not be made:
+// the user is told which folder, and why.
+void ShowPrefsFolderNotMade(const FolderItem& folder) {
+  const int code =
+      folder.LastErrorCode() != FolderItem::kNoError ? folder.LastErrorCode() : FolderItem::kDestinationDoesNotExist;
+  FileErrors::ShowCaution(RiredBasic::StrPrefsFolderNotMade + EndOfLine +
+                          FileErrors::Message(folder.AbsolutePath(), code));
+}
+
 // The help document of the interface language in the bundle; null while the
 // language gives no file name.
 std::shared_ptr<FolderItem> HelpDocument() {
@@ -134,7 +143,8 @@ void App::OpenSplashBackdrop() { SetBgkPicture(ADog(), SplashScreen()); }
 
 void App::OpenRecentItems() { OpenRecentModule_200::InitRecents(); }
 
-// The first reference creates the dialog; its calibration controls stay hidden.
+// The first reference creates the dialog; its calibration controls stay hidden,
+// so its buttons move up into their place.
 void App::OpenPrefsDialog() {
   RiredBasic::PaperScaling = false;
   class PrefsDlg& prefs = PrefsDlg();
@@ -143,7 +153,6 @@ void App::OpenPrefsDialog() {
   prefs.RBInch().SetVisible(RiredBasic::PaperScaling);
   prefs.RBmm().SetVisible(RiredBasic::PaperScaling);
   prefs.Line1().SetVisible(RiredBasic::PaperScaling);
-  if (RiredBasic::PaperScaling) return;
   prefs.PBOk().SetTop(kPrefsButtonsTop);
   prefs.PBCancel().SetTop(prefs.PBOk().Top());
   prefs.SetHeight(prefs.PBOk().Top() + prefs.PBOk().Height() + kPrefsBottomMargin);
@@ -161,7 +170,7 @@ void App::OpenPlaceMainWindow() {
 void App::OpenPrefsLocation() {
   PreferencesFileName = "MacPrefsOrvalis.txt";
   PrefsFolder = SpecialFolder::Preferences()->Child("Brevanne");
-  if (!PrefsFolder->Exists()) PrefsFolder->CreateAsFolder();
+  if (!PrefsFolder->Directory()) PrefsFolder->CreateAsFolder();
   PrefFile = PrefsFolder->Child(PreferencesFileName)->AbsolutePath();
 }
 
@@ -279,8 +288,13 @@ bool App::_MenuCheckUpdate_Action() {
 }
 
 // A missing file is written from the values in force; a damaged one is reported
-// and rewritten, keeping the values read before the damage.
+// and rewritten, keeping the values read before the damage. A preferences
+// folder that could not be made is reported by its path.
 void App::ReadPreferences() {
+  if (PrefsFolder && !PrefsFolder->Directory()) {
+    ShowPrefsFolderNotMade(*PrefsFolder);
+    return;
+  }
   const auto file = GetFolderItem(PrefFile);
   if (!file) return;
   const auto stream = file->OpenAsTextFile();
@@ -385,12 +399,14 @@ void App::DoPrefs() {
   RiredBasic::ShowTools(true);
 }
 // The local address for the about box, and its site link shown only while there
-// is a network connection. Leaves the about box hidden.
+// is a network connection. Leaves the about box hidden. A list of interfaces the
+// system cannot give (the layer's RuntimeException) gives the unknown address;
+// any other fault goes on to the caller.
 void App::GetNetworkInterface() {
   const NetworkInterfacesPass pass;
   try {
     ReadFirstAddress(*this);
-  } catch (const std::exception&) {
+  } catch (const RuntimeException&) {
     SetUnknownAddress(*this);
   }
   class AboutDlg& about = AboutDlg();

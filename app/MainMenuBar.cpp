@@ -84,7 +84,7 @@ void MainMenuBar::Untitled3() {
   Add("AideMenu", NewItem<PrefsMenuItem>("AidePreferences", "Preferences..."));
   Add("AideMenu", NewItem("UntitledSeparator0", kSeparator));
   Add("AideMenu", NewItem<AppleMenuItem>("AideApropos", "About..."));
-  Add("AideMenu", NewItem<AppleMenuItem>("MenuCheckUpdate", "Check for update"));
+  Add("AideMenu", NewItem<AppleMenuItem>("MenuCheckUpdate", "Check Update"));
 }
 
 class MainMenuBar& MainMenuBar() {

@@ -4,6 +4,7 @@
 #include "app/MainMenuBar.h"
 #include "calculator/TimeCalc.h"
 #include "platform/LanguageText.h"
+#include "platform/PrinterSetup.h"
 #include "recent/OpenRecentModule_200.h"
 #include "update/SparkleModule.h"
 #include "windows/AboutDlg.h"
@@ -26,7 +27,7 @@ String AboutDlgTitle, STVersionText, STLocalIPText, STUpdateText, AboutStr;
 String Warning;
 String StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNotEnoughMemory, StrFileInUse, StrInvalidName,
     StrIOError, UnKnownError, ReadFileError;
-String UnableToOpenFile, LookFileOnTheWeb, StrCannotOpenAddress;
+String UnableToOpenFile, LookFileOnTheWeb, StrCannotOpenAddress, StrPrefsFolderNotMade;
 // The message for an unexpected error is in English from the start of the run,
 // so an error before the first language pass still says something.
 constexpr const char* kVeryBadErrorEnglish = "You are the victim of a near fatal mistake...";
@@ -104,6 +105,11 @@ const LanguageTable kTexts(
          "Versuch, um die Datei auf dem Web."},
         {&StrCannotOpenAddress, "The system could not open this address:",
          "Le système n'a pas pu ouvrir cette adresse :", "Das System konnte diese Adresse nicht öffnen:"},
+        {&StrPrefsFolderNotMade,
+         "The preferences folder cannot be made:", "Le dossier des préférences ne peut pas être créé :",
+         "Der Ordner für die Einstellungen kann nicht angelegt werden:"},
+        {&PrinterSetup::SetCannotOpenText, "The page setup cannot open:", "La mise en page ne peut pas s'ouvrir :",
+         "Das Papierformat kann nicht geöffnet werden:"},
         {&StrWelcome, "Wellcome in", "Bienvenue dans", "Willkommen"},
         {&StrToStart, "Click in the window to start...", "Cliquez dans la fenêtre pour démarrer...",
          "Klicken Sie im Fenster zu starten ..."},
@@ -144,6 +150,7 @@ void SetLinksAndNames() {
 
 void SetLangage() {
   SetLinksAndNames();
+  Application::SetToolkitLanguage(Langage);
   if (KnownLangage()) {
     kTexts.Assign(Langage);
     AideApropos().SetText(AboutDlgTitle + App::kProductName + "...");

@@ -56,6 +56,8 @@ extern String StrDestDoesNotExistError, StrFileNotFound, StrAccessDenied, StrNot
 extern String UnableToOpenFile, LookFileOnTheWeb;
 // Before an address that the system could not open.
 extern String StrCannotOpenAddress;
+// Before the preferences folder that could not be made, and why.
+extern String StrPrefsFolderNotMade;
 extern String StrWelcome, StrToStart, StrVeryBadError;
 
 // Assigns every interface text for the language in force, the menu texts and

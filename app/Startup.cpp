@@ -51,9 +51,11 @@ void Startup(std::unique_ptr<class App>& owner) {
   MakeDefaultView();
 }
 
-void OpenApplication() {
+bool OpenApplication() {
   Dispatch([] { App().Event_Open(); });
   Dispatch([] {
     if (!SplashScreen().Visible() && !MW().Visible()) MW().SetVisible(true);
   });
+  const Application* app = Application::Current();
+  return WindowRegistry::AnyVisible() || (app && app->HasQuit());
 }

@@ -11,5 +11,6 @@ void Startup(std::unique_ptr<class App>& owner);
 
 // Delivers the application's Open event. An exception that ends it before the
 // splash screen is shown would leave no window to go on with or to quit from, so
-// the main window is then shown at once.
-void OpenApplication();
+// the main window is then shown at once. False when even that leaves no window
+// on show (and the application has not quit): the program cannot go on.
+bool OpenApplication();

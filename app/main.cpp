@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
   ProgramRun run(argc, argv, App::kProductName);
   std::unique_ptr<class App> app;
   Dispatch([&] { Startup(app); });
-  OpenApplication();
+  if (!OpenApplication()) return run.Fail("the start-up showed no window; the program ends");
   return run.Exec();
 }

@@ -1,16 +1,24 @@
 #include "platform/Application.h"
 
+#include <cxxabi.h>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
+#include <QTranslator>
 #include <csignal>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "platform/DeferredIconStyle.h"
 #include "platform/Dispatch.h"
+#include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
+#include "platform/LanguageText.h"
 #include "platform/MenuItem.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
@@ -19,6 +27,8 @@
 
 namespace {
 Application* gCurrent = nullptr;
+// Qt's texts are written in English.
+constexpr int kEnglishLanguage = 0;
 
 String& BundleContentsOverride() {
   static String path;
@@ -31,6 +41,15 @@ String BundleContentsPath() {
   QDir dir(QCoreApplication::applicationDirPath());
   dir.cdUp();
   return dir.absolutePath();
+}
+
+// "Type: message", the type as the source names it.
+String DescribedException(const std::exception& error) {
+  const char* mangled = typeid(error).name();
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                             &std::free);
+  return String::fromUtf8(status == 0 ? readable.get() : mangled) + ": " + String::fromUtf8(error.what());
 }
 
 void RunEditCommand(EditCommand command) {
@@ -106,9 +125,21 @@ std::shared_ptr<FolderItem> Application::ResourcesFolder() const {
 
 void Application::SetBundleContentsForTesting(const String& contentsPath) { BundleContentsOverride() = contentsPath; }
 
+void Application::SetToolkitLanguage(int language) {
+  if (!IsInterfaceLanguage(language)) return;
+  static QPointer<QTranslator> translator;  // the toolkit's, gone with it
+  if (!translator) translator = new QTranslator(QCoreApplication::instance());
+  QCoreApplication::removeTranslator(translator);
+  const String file = String("qtbase_") + kInterfaceLanguageCodes[language];
+  if (language != kEnglishLanguage && translator->load(file, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+}
+
 void Application::SetMenuBar(std::unique_ptr<MenuBar> bar) { menuBar_ = std::move(bar); }
 
 void Application::AddMenuHandler(const String& itemName, std::function<bool()> handler) {
+  if (!menuBar_ || !menuBar_->FindByName(itemName))
+    throw NilObjectException("menu item " + itemName.toStdString() + " for its command");
   menuHandlers_[itemName] = std::move(handler);
 }
 
@@ -133,17 +164,27 @@ void Application::RequestQuit() {
 
 void Application::Quit(int exitCode) {
   hasQuit_ = true;
+  exitCode_ = exitCode;
   QCoreApplication::exit(exitCode);
 }
 
 void Application::ReportUnhandled(const std::exception& error) {
-  bool handled = false;
+  const String described = DescribedException(error);
+  qCritical("Unhandled exception: %s", qUtf8Printable(described));
+  String failure;
   try {
-    handled = Event_UnhandledException(error);
+    if (Event_UnhandledException(error)) return;
+  } catch (const std::exception& handlerError) {
+    failure = DescribedException(handlerError);
   } catch (...) {
-    handled = false;
+    failure = "unknown exception";
   }
-  if (!handled) MsgBox(String("Unhandled exception: ") + String::fromUtf8(error.what()), MsgBoxIcon::Stop);
+  String message = "Unhandled exception: " + described;
+  if (!failure.isEmpty()) {
+    qCritical("The unhandled-exception handler failed: %s", qUtf8Printable(failure));
+    message += EndOfLine + "Its handler failed: " + failure;
+  }
+  MsgBox(message, MsgBoxIcon::Stop);
 }
 
 ProgramRun::ProgramRun(int& argc, char** argv, const String& name)
@@ -159,7 +200,13 @@ ProgramRun::~ProgramRun() = default;
 
 int ProgramRun::Exec() {
   const Application* app = Application::Current();
-  const int status = app && app->HasQuit() ? 0 : QApplication::exec();
+  const int status = app && app->HasQuit() ? app->ExitCode() : QApplication::exec();
   WindowRegistry::DestroyAll();
   return status;
+}
+
+int ProgramRun::Fail(const String& why) {
+  qCritical("%s: %s", qUtf8Printable(QApplication::applicationName()), qUtf8Printable(why));
+  WindowRegistry::DestroyAll();
+  return EXIT_FAILURE;
 }

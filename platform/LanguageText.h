@@ -17,6 +17,8 @@ class MenuItem;
 // 0 English, 1 French, 2 German.
 constexpr int kInterfaceLanguages = 3;
 constexpr bool IsInterfaceLanguage(int language) { return language >= 0 && language < kInterfaceLanguages; }
+// Each interface language's ISO 639-1 code, by number.
+constexpr const char* kInterfaceLanguageCodes[kInterfaceLanguages] = {"en", "fr", "de"};
 
 // Where a row's text goes when its table is assigned: nowhere (the text is read
 // where it is needed), a text variable, a menu item's text, or a setter (a

@@ -26,6 +26,11 @@ PrintersOverride& TestPrinters() {
   return printers;
 }
 
+String& CannotOpenText() {
+  static String text = "The page setup cannot open:";
+  return text;
+}
+
 std::function<bool(PrinterSetup&)>& DialogAnswer() {
   static std::function<bool(PrinterSetup&)> answer;
   return answer;
@@ -135,12 +140,14 @@ bool PrinterSetup::PageSetupDialog() {
   try {
     page = &CurrentPage();
   } catch (const PrintLibraryMissing& missing) {
-    MsgBox(String("The page setup cannot open: ") + QString::fromStdString(missing.Reason()));
+    MsgBox(CannotOpenText() + " " + QString::fromStdString(missing.Reason()));
     return false;
   }
   if (DialogAnswer()) return DialogAnswer()(*this);
   return PrintLibrary().SetupDialog(page);
 }
+
+void PrinterSetup::SetCannotOpenText(const String& text) { CannotOpenText() = text; }
 
 bool PrinterSetup::Landscape() const { return PrintLibrary().Landscape(&CurrentPage()); }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include "platform/Exceptions.h"
 #include "platform/PrintPage.h"
+#include "platform/String.h"
 
 class PrinterException : public RuntimeException {
 public:
@@ -58,6 +59,10 @@ public:
   // records made afterwards; UseSystemPrintersForTesting goes back.
   static void SetPrinterForTesting(std::optional<TestPrinter> printer);
   static void UseSystemPrintersForTesting();
+  // The words before the reason when the page-setup dialog cannot open, in the
+  // interface language ("The page setup cannot open:" until set).
+  static void SetCannotOpenText(const String& text);
+
   // Answers the page-setup dialog in place of the user: the handler may change
   // the record and returns whether the dialog is confirmed. Empty: the real
   // dialog.

@@ -2,7 +2,7 @@
 # Installs the Debian packages Orvalis needs to build, run and test, when missing;
 # given package names, installs those instead.
 set -euo pipefail
-packages=(cmake g++ make clang-format qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
+packages=(cmake g++ make clang-format qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev
           desktop-file-utils strace)
 [ $# -gt 0 ] && packages=("$@")
 missing=()

@@ -152,13 +152,8 @@ void CheckUpdate(bool interactive) {
   }
 }
 
-void VerifieMiseAJour() {
-  try {
-    CheckUpdate(true);
-  } catch (const NSExceptionMBS& error) {
-    MsgBox(error.Message());
-  }
-}
+// CheckUpdate shows the framework's own exceptions itself.
+void VerifieMiseAJour() { CheckUpdate(true); }
 
 void ReadCheckStartPrefs(TextInputStream& stream) {
   stream.ReadLine();

@@ -97,6 +97,32 @@ TEST_F(MainMenuBarTest, AccessorsSearchTheInstalledBarAtEveryCall) {
 }  // namespace
 
 namespace {
+// Start-up binds every command to an item of the program's menu bar (building
+// it fails otherwise); a name that matches no item is refused at once.
+TEST(MainMenuBarHandlers, EveryCommandStartUpBindsNamesAnItem) {
+  MsgBoxRecorder boxes;
+  FreshPreferencesFolder();
+  ASSERT_NO_THROW(RunStartupChain());
+  EXPECT_THROW(App().AddMenuHandler("AidePreference", [] { return true; }), NilObjectException);
+  EXPECT_EQ(boxes.Count(), 0);
+  StopProgram();
+}
+
+// Before any language has reached the menu bar (an unknown system language at
+// the first pass), the items show their design texts.
+TEST(MainMenuBarHandlers, AnUnknownLanguageLeavesTheDesignTexts) {
+  MsgBoxRecorder boxes;
+  FreshPreferencesFolder();
+  RunStartupChain();
+  RiredBasic::Langage = 7;
+  RiredBasic::SetLangage();
+  EXPECT_EQ(MenuCheckUpdate().Text(), "Check Update");
+  EXPECT_EQ(FilePrtOptions().Text(), "Page Setup...");
+  EXPECT_EQ(AideApropos().Text(), "About...");
+  RiredBasic::Langage = 0;
+  StopProgram();
+}
+
 // A slot shows the folder and the file name as stored; the menu bar's own
 // texts keep their mnemonic markers.
 TEST_F(MainMenuBarTest, RecentSlotsShowTheNamesAsTheyAre) {

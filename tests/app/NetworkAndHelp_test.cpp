@@ -102,12 +102,20 @@ TEST_F(NetworkAndHelpTest, TakesTheFirstInterfaceWithAnAddressAndShowsTheSiteLin
 }
 
 TEST_F(NetworkAndHelpTest, AFailureWhileReadingTheInterfacesGivesTheUnknownAddress) {
-  SetNetworkInterfacesForTesting([]() -> std::vector<NetworkInterface> { throw std::runtime_error("no list"); });
+  SetNetworkInterfacesForTesting(
+      []() -> std::vector<NetworkInterface> { throw RuntimeException("the network interfaces cannot be read"); });
   SetNetworkConnectedForTesting([] { return true; });
   App().GetNetworkInterface();
   EXPECT_TRUE(AddressValues() == kUnknown);
   EXPECT_TRUE(AboutDlg().STURL().Visible());
   EXPECT_EQ(boxes_.Count(), 0);
+}
+
+// A fault that is not the system's answer is no unknown address: it goes on
+// to the unhandled-exception handling.
+TEST_F(NetworkAndHelpTest, AnotherFaultWhileReadingTheInterfacesGoesOn) {
+  SetNetworkInterfacesForTesting([]() -> std::vector<NetworkInterface> { throw std::logic_error("broken"); });
+  EXPECT_THROW(App().GetNetworkInterface(), std::logic_error);
 }
 
 TEST_F(NetworkAndHelpTest, LeavesTheAboutBoxHidden) {

@@ -379,7 +379,8 @@ TEST_F(PreferencesFileTest, AFolderThatCannotBeMadeIsReportedAndStartUpGoesOn) {
   Dispatch([] { App().Event_Open(); });
 
   ASSERT_EQ(boxes_.Count(), 1);
-  EXPECT_EQ(boxes_.Last().Text, "MacPrefsOrvalis.txt\nDas Ziel ist nicht vorhanden.");
+  EXPECT_EQ(boxes_.Last().Text, "Der Ordner für die Einstellungen kann nicht angelegt werden:\n" + configHome +
+                                    "/Brevanne\nUngültiger Name oder die Datei bereits vorhanden.");
   EXPECT_EQ(boxes_.Last().Title, "Warnung !");
   EXPECT_TRUE(SplashScreen().Visible());
   EXPECT_EQ(App().Longueur, 135.0);

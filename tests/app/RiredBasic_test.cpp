@@ -2,6 +2,8 @@
 // into the windows and the routines it ends with, for each language index.
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <set>
 
 #include "app/MainMenuBar.h"
@@ -24,6 +26,7 @@ struct Expected {
   const char *FichierMenu, *AideApropos, *AidePreferences, *MenuOpenRecent, *MenuSuppress, *MenuCheckUpdate,
       *CBUpdAtStart, *EmailTo, *StrRecentFilesLost, *StrNotWebConnected;
   const char* HelpFile;
+  const char* QtCancel;  // the Cancel button Qt draws in its own dialogs
 };
 
 const Expected kLanguages[] = {
@@ -49,7 +52,8 @@ const Expected kLanguages[] = {
      "Suggestions and comments, write to:",
      "You really want to delete the list of recent files ?",
      "You are not connected to a network.\nYou cannot check for update...",
-     "English.pdf"},
+     "English.pdf",
+     "Cancel"},
     {1,
      "Attention",
      "Fichier introuvable.",
@@ -72,7 +76,8 @@ const Expected kLanguages[] = {
      "Suggestions et remarques, écrivez à:",
      "Vous voulez vraiment effacer la liste des fichiers récents ?",
      "Vous n'êtes pas connectés à un réseau.\nVous ne pouvez vérifier les mises à jour...",
-     "French.pdf"},
+     "French.pdf",
+     "Annuler"},
     {2,
      "Warnung",
      "Datei nicht gefunden.",
@@ -95,7 +100,8 @@ const Expected kLanguages[] = {
      "Anregungen und Anmerkungen schreiben Sie bitte an:",
      "Sie wollen wirklich in die Liste der zuletzt geöffneten Dateien löschen?",
      "Sie sind nicht mit einem Netzwerk verbunden sind.\nSie können nicht nach Updates suchen...",
-     "German.pdf"},
+     "German.pdf",
+     "Abbrechen"},
 };
 
 class RiredBasicTest : public ::testing::TestWithParam<Expected> {
@@ -147,6 +153,8 @@ void ExpectTexts(const Expected& e) {
   EXPECT_EQ(SparkleModule::StrNotWebConnected, e.StrNotWebConnected);
   EXPECT_EQ(RiredBasic::HelpFileName, String("MacHelpOrvalis") + e.HelpFile);
   EXPECT_EQ(RiredBasic::URLHelpFileName, kSite + "/Contents/Orvalis/MacHelpOrvalis" + e.HelpFile);
+  const QDialogButtonBox qtButtons(QDialogButtonBox::Cancel);
+  EXPECT_EQ(qtButtons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), e.QtCancel);
 }
 
 TEST_P(RiredBasicTest, AssignsEveryTextOfTheLanguage) {

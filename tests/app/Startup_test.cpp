@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <stdexcept>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -20,6 +21,31 @@
 #include "windows/SplashScreen.h"
 
 namespace {
+// What the program writes on standard error through Qt's log while it lives.
+class ErrorOutput {
+public:
+  ErrorOutput() {
+    Current() = this;
+    previous_ = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+      if (type == QtCriticalMsg) Current()->Lines.append(message);
+    });
+  }
+  ~ErrorOutput() {
+    qInstallMessageHandler(previous_);
+    Current() = nullptr;
+  }
+  ErrorOutput(const ErrorOutput&) = delete;
+  ErrorOutput& operator=(const ErrorOutput&) = delete;
+  QStringList Lines;
+
+private:
+  static ErrorOutput*& Current() {
+    static ErrorOutput* current = nullptr;
+    return current;
+  }
+  QtMessageHandler previous_;
+};
+
 class StartupTest : public ::testing::Test {
 protected:
   void TearDown() override {
@@ -175,12 +201,37 @@ TEST_F(StartupTest, TheQuitItemAsksTheApplicationAndQuits) {
 TEST_F(StartupTest, AnExceptionInAHandlerShowsTheMessageAndTheProgramGoesOn) {
   StartProgram();
   App().AddMenuHandler("AideHelp", []() -> bool { throw RuntimeException("broken"); });
+  const ErrorOutput errors;
   AideHelp().Trigger();
   ASSERT_EQ(boxes_.Count(), 1);
   EXPECT_EQ(boxes_.Last().Text, "You are the victim of a near fatal mistake...");
+  // The fixed text says nothing of the fault: its type and message go to
+  // standard error first.
+  EXPECT_EQ(errors.Lines, QStringList{"Unhandled exception: RuntimeException: broken"});
   EXPECT_FALSE(App().HasQuit());
   SplashScreen().CacheSplashScreen();
   EXPECT_TRUE(MW().Visible());
+}
+
+// The handler's own failure is reported with the fault it was handling, on
+// standard error and in the framework's message.
+TEST_F(StartupTest, AnUnhandledExceptionHandlerThatFailsIsReported) {
+  StartProgram();
+  App().AddMenuHandler("AideHelp", []() -> bool { throw std::out_of_range("no such day"); });
+  boxes_.OnShow = [this](const MsgBoxCall&) {
+    if (boxes_.Count() == 1) throw RuntimeException("the message cannot show");
+  };
+  const ErrorOutput errors;
+  AideHelp().Trigger();
+  EXPECT_EQ(errors.Lines, (QStringList{"Unhandled exception: std::out_of_range: no such day",
+                                       "The unhandled-exception handler failed: RuntimeException: the message "
+                                       "cannot show"}));
+  ASSERT_EQ(boxes_.Count(), 2);
+  EXPECT_EQ(boxes_.Last().Text,
+            "Unhandled exception: std::out_of_range: no such day\n"
+            "Its handler failed: RuntimeException: the message cannot show");
+  EXPECT_EQ(boxes_.Last().Style, MsgBoxStyle(MsgBoxIcon::Stop));
+  EXPECT_FALSE(App().HasQuit());
 }
 
 TEST_F(StartupTest, AnExceptionEndingTheOpenEventEarlyStillShowsTheMainWindow) {
@@ -189,7 +240,7 @@ TEST_F(StartupTest, AnExceptionEndingTheOpenEventEarlyStillShowsTheMainWindow) {
   App().SetMenuBar(nullptr);  // the third step then finds no Tools menu
   std::vector<String> trace;
   Seams::SetTraceHandler([&](const String& step) { trace.push_back(step); });
-  OpenApplication();
+  EXPECT_TRUE(OpenApplication());  // a window to go on with
   EXPECT_EQ(trace.back(), "App.Open: hide tools menu");
   ASSERT_EQ(boxes_.Count(), 1);
   EXPECT_EQ(boxes_.Last().Text, "You are the victim of a near fatal mistake...");  // before any language pass

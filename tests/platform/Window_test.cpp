@@ -164,16 +164,17 @@ TEST_F(WindowTest, AnExceptionFromAControlsOwnEventIsReported) {
   class Probe& probe = Probe();
   auto& button = static_cast<PushButton&>(probe.AddControl({"Button", Make<ThrowingButton>, 0, 40, 80, 20, 0, {}}));
   auto& field = static_cast<TextField&>(probe.AddControl({"Field", Make<ThrowingField>, 0, 70, 80, 20, 0, {}}));
-  auto& timer = static_cast<Timer&>(probe.AddControl({"Timer", Make<ThrowingTimer>, 0, 0, 0, 0, 0, {{"Mode", 1}}}));
+  auto& timer = static_cast<Timer&>(
+      probe.AddControl({"Timer", Make<ThrowingTimer>, 0, 0, 0, 0, 0, {{"Mode", TimerMode::Single}}}));
   EXPECT_NO_THROW(button.Push());
   EXPECT_NO_THROW(QTest::keyClicks(field.Widget(), "1"));
   EXPECT_NO_THROW(field.SetText(field.Text()));  // unchanged text raises TextChange too
   EXPECT_NO_THROW(FireTimer(timer));
   ASSERT_EQ(boxes.Count(), 4);
-  EXPECT_EQ(boxes.Calls()[0].Text, "Unhandled exception: button");
-  EXPECT_EQ(boxes.Calls()[1].Text, "Unhandled exception: field");
-  EXPECT_EQ(boxes.Calls()[2].Text, "Unhandled exception: field");
-  EXPECT_EQ(boxes.Calls()[3].Text, "Unhandled exception: timer");
+  EXPECT_EQ(boxes.Calls()[0].Text, "Unhandled exception: RuntimeException: button");
+  EXPECT_EQ(boxes.Calls()[1].Text, "Unhandled exception: RuntimeException: field");
+  EXPECT_EQ(boxes.Calls()[2].Text, "Unhandled exception: RuntimeException: field");
+  EXPECT_EQ(boxes.Calls()[3].Text, "Unhandled exception: RuntimeException: timer");
 }
 
 // A control tried without the program still reports what its events throw.
