@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <vector>
 
 #include "app/AutoLangModule.h"
-#include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
@@ -47,35 +45,14 @@ double ReadLength(TextInputStream& stream) {
   return length;
 }
 
-// More entries than the list holds, or a line that is not a full path where a
-// path should stand, means the lines are not where the count says: damage,
-// rather than taking the lines after the paths for paths.
-int ReadRecentCount(TextInputStream& stream) {
-  const int count = ReadInteger(stream);
-  if (count > kRecentSlots) throw IOException("More recent items than the list holds");
-  return count;
-}
-
-String ReadPath(TextInputStream& stream) {
-  const String path = stream.ReadLine();
-  if (!path.startsWith(u'/') || path.contains(QChar(u'\0'))) throw IOException("A recent item that is not a full path");
-  return path;
-}
-
-// The paths enter the list together, so that the submenu is built once. Those
-// read before a damaged line stay in the list.
+// Every counted line is a path, whatever it holds, handed to the list in file
+// order; the list keeps what AddRecent keeps. A path that leads nowhere is
+// dealt with when it is chosen.
 void ReadRecents(TextInputStream& stream) {
   OpenRecentModule_200::InitRecents();
   Skip(stream);
-  const int count = ReadRecentCount(stream);
-  std::vector<String> paths;
-  try {
-    for (int i = 0; i < count; ++i) paths.push_back(ReadPath(stream));
-  } catch (const IOException&) {
-    OpenRecentModule_200::AddRecents(paths);
-    throw;
-  }
-  OpenRecentModule_200::AddRecents(paths);
+  const int count = ReadInteger(stream);
+  OpenRecentModule_200::AddRecents(count, [&stream] { return stream.ReadLine(); });
   OpenRecentModule_200::IndexDefaultRecent = ReadInteger(stream);
   OpenRecentModule_200::UnCheckRecentsMenus();
 }

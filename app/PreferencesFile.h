@@ -19,8 +19,8 @@ struct Values {
 // that a failure keeps what came before it. Raises IOException at the first
 // line that cannot be read, a line past the end of the file included, and at
 // the first damaged value: a line longer than any path, a length that is not a
-// finite number, more recent items than the list holds, a recent item that is
-// not a full path.
+// finite number. Every line the recent count covers is a recent path, whatever
+// it holds.
 void Read(TextInputStream& stream, const Values& values);
 
 // Writes the whole file; `windowTop` and `windowLeft` are the main window's

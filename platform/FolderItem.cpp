@@ -183,8 +183,10 @@ void FolderItem::Launch() {
 
 void Seams::SetLaunchHandler(std::function<bool(const String&)> handler) { LaunchOverride() = std::move(handler); }
 
+// No file name holds a NUL: the system would read such a path only up to it,
+// and so name another file.
 std::shared_ptr<FolderItem> GetFolderItem(const String& path) {
-  if (!path.startsWith(u'/')) return nullptr;
+  if (!path.startsWith(u'/') || path.contains(QChar(u'\0'))) return nullptr;
   return std::make_shared<FolderItem>(path);
 }
 

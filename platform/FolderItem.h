@@ -73,7 +73,7 @@ private:
   int lastErrorCode_ = kNoError;
 };
 
-// Nil when `path` is not absolute.
+// Nil when `path` is not absolute or holds a NUL, which no file name can.
 std::shared_ptr<FolderItem> GetFolderItem(const String& path);
 
 namespace SpecialFolder {

@@ -121,8 +121,15 @@ void AddRecent(const String& path) {
   UpdateMenu();
 }
 
-void AddRecents(const std::vector<String>& paths) {
-  for (const String& path : paths) Insert(path);
+// However many paths come, the list keeps at most kRecentSlots of them and the
+// submenu is built once.
+void AddRecents(int count, const std::function<String()>& nextPath) {
+  try {
+    for (int i = 0; i < count; ++i) Insert(nextPath());
+  } catch (...) {
+    UpdateMenu();
+    throw;
+  }
   UpdateMenu();
 }
 

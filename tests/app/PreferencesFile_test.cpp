@@ -61,11 +61,11 @@ void WriteBytes(const String& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
-void WriteLines(const String& path, const QStringList& lines) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toUtf8());
+QByteArray JoinedLines(const QStringList& lines) {
+  return lines.isEmpty() ? QByteArray() : (lines.join('\n') + '\n').toUtf8();
 }
+
+void WriteLines(const String& path, const QStringList& lines) { WriteBytes(path, JoinedLines(lines)); }
 
 // A version-3 file with N = 0 whose every value differs from the defaults.
 QStringList FullFile() {
@@ -236,10 +236,13 @@ TEST_P(DamagedFileTest, NeverStopsTheProgram) {
   EXPECT_EQ(OpenRecentModule_200::FilePathName, c.Paths);
   EXPECT_EQ(OpenRecentModule_200::NbrRecents, static_cast<int>(c.Paths.size()));
   EXPECT_EQ(OpenRecentModule_200::IndexDefaultRecent, c.IndexDefaultRecent);
-  // A read error rewrites the file from the values in force; either way the
-  // next start reads it without a message.
+  // A read error rewrites the file from the values in force, and a file read
+  // without one is left as it was; either way the next start reads it without
+  // a message.
   if (c.ReadError) {
     EXPECT_EQ(PrefLines().size(), 19 + static_cast<int>(c.Paths.size()));
+  } else {
+    EXPECT_EQ(Bytes(App().PrefFile), JoinedLines(c.Lines));
   }
   boxes_.Clear();
   App().ReadPreferences();
@@ -307,10 +310,69 @@ INSTANTIATE_TEST_SUITE_P(
                 {"/a/Report"},
                 7},
         Damaged{"NegativeCount", WithLines(FullFile(), {{15, "-5"}}), false, 150.5, 1, 2, 2, false, true, {}, 7},
-        // More paths than the list holds, or fewer than the count says, or a
-        // line that cannot be a path: the lines are not where they belong.
-        Damaged{"SixteenPaths", WithPaths(NumberedPaths(16)), true, 150.5, 1, 2, 2, true, false, {}, -1},
-        Damaged{"HugeCount", WithLines(FullFile(), {{15, "2147483647"}}), true, 150.5, 1, 2, 2, true, false, {}, -1},
+        // Every counted line is a path, whatever it holds; the list keeps the
+        // fifteen newest.
+        Damaged{"SixteenPaths", WithPaths(NumberedPaths(16)), false, 150.5, 1, 2, 2, false, true,
+                ToVector(NumberedPaths(16).mid(1)), 7},
+        Damaged{"TwentyPaths", WithPaths(NumberedPaths(20)), false, 150.5, 1, 2, 2, false, true,
+                ToVector(NumberedPaths(20).mid(5)), 7},
+        Damaged{"BareName",
+                WithPaths({"/p/f1", "/p/f2", "/p/f3", "Report", "/p/f5", "/p/f6", "/p/f7"}),
+                false,
+                150.5,
+                1,
+                2,
+                2,
+                false,
+                true,
+                {"/p/f1", "/p/f2", "/p/f3", "Report", "/p/f5", "/p/f6", "/p/f7"},
+                7},
+        Damaged{"RelativePath",
+                WithPaths({"/p/f1", "Docs/Report"}),
+                false,
+                150.5,
+                1,
+                2,
+                2,
+                false,
+                true,
+                {"/p/f1", "Docs/Report"},
+                7},
+        Damaged{"EmptyLine",
+                WithPaths({"/p/f1", "", "/p/f3"}),
+                false,
+                150.5,
+                1,
+                2,
+                2,
+                false,
+                true,
+                {"/p/f1", "", "/p/f3"},
+                7},
+        Damaged{"NulInPath",
+                WithPaths({String("/a/b") + QChar(u'\0') + "c"}),
+                false,
+                150.5,
+                1,
+                2,
+                2,
+                false,
+                true,
+                {String("/a/b") + QChar(u'\0') + "c"},
+                7},
+        // A count above the paths takes the lines after them for paths, and the
+        // file ends before the values the count pushed down.
+        Damaged{"HugeCount",
+                WithLines(FullFile(), {{15, "2147483647"}}),
+                true,
+                150.5,
+                1,
+                2,
+                2,
+                true,
+                false,
+                {"7", "CheckAtStart", "true", "0"},
+                -1},
         Damaged{"CountAboveThePaths",
                 WithLines(WithPaths({"/p/f1"}), {{15, "3"}}),
                 true,
@@ -320,9 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 true,
                 false,
-                {"/p/f1"},
-                -1},
-        Damaged{"RelativePath", WithPaths({"/p/f1", "Docs/Report"}), true, 150.5, 1, 2, 2, true, false, {"/p/f1"}, -1},
+                {"/p/f1", "7", "CheckAtStart"},
+                0},
         Damaged{"LongestPath",
                 WithPaths({"/" + QString(PATH_MAX - 1, 'a')}),
                 false,

@@ -109,6 +109,8 @@ TEST_F(DoMenuRecentsTest, ChoosingAnEntryThatIsGoneOrASlotPastTheLast) {
        "Le fichier no-such-folder/Report n'existe plus à l'adresse indiquée", 3},
       {"not an absolute path", "Documents/Report", false, false, 1,
        "Le fichier Documents/Report n'existe plus à l'adresse indiquée", 3},
+      {"a bare name", "Report", false, false, 1, "Le fichier Report n'existe plus à l'adresse indiquée", 3},
+      {"an empty path", "", false, false, 1, "Le fichier  n'existe plus à l'adresse indiquée", 3},
       {"missing, not spelt as its item", "sub/./Gone", true, false, 1,
        "Le fichier ./Gone n'existe plus à l'adresse indiquée", 3},
       {"the slot one past the last", "X", true, true, kRecentSlots, nullptr, 4},
@@ -137,6 +139,19 @@ TEST_F(DoMenuRecentsTest, ChoosingAnEntryThatIsGoneOrASlotPastTheLast) {
     EXPECT_EQ(SubMenu(3).Visible(), c.entriesAfter == 4);
     EXPECT_TRUE(CheckedSlots().empty());
   }
+}
+
+// The system would read the path only up to its NUL, and so open the file
+// named by the part before it.
+TEST_F(DoMenuRecentsTest, APathHoldingANulLeadsNowhere) {
+  const String listed = FilePath("A") + QChar(u'\0') + "B";
+  AddRecent(listed);
+  UnCheckRecentsMenus();
+  SubMenu(0).Trigger();
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(boxes_.Last().Text, "Le fichier " + DisplayName(listed) + " n'existe plus à l'adresse indiquée");
+  EXPECT_EQ(NbrRecents, 0);
+  EXPECT_TRUE(CheckedSlots().empty());
 }
 
 TEST_F(DoMenuRecentsTest, AfterARepeatedStoredPathNoSlotIsMarked) {
