@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <ctime>
 #include <utility>
 #include <vector>
 
@@ -19,8 +20,16 @@
 namespace {
 // As many links as the system itself follows before it calls the path a loop.
 constexpr int kMostLinks = 40;
+// The temporary file of a save of "name" is ".name.orvalis-save-" and six
+// letters or digits: hidden, and marked as this program's own by a name no
+// person would choose, so that a leftover can be told from the user's files.
+constexpr char kTemporaryLead = '.';
+constexpr const char kTemporaryMarker[] = ".orvalis-save-";
 constexpr int kSuffixLength = 6;
 constexpr const char kSuffixCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A save takes well under a second and holds its lock throughout; a temporary
+// file untouched for this long, and not locked, was left by a save that died.
+constexpr time_t kAbandonedAfterSeconds = 60 * 60;
 constexpr int kNameAttempts = 100;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 constexpr mode_t kPermissionBits = 07777;
@@ -76,21 +85,34 @@ int CheckWritable(const QByteArray& target) {
   return FolderItem::kNoError;
 }
 
+QByteArray TemporaryPrefix(const QByteArray& name) { return kTemporaryLead + name + kTemporaryMarker; }
+
 bool IsTemporaryName(const QByteArray& entry, const QByteArray& name) {
-  if (entry.size() != name.size() + 1 + kSuffixLength || !entry.startsWith(name + '.')) return false;
+  const QByteArray prefix = TemporaryPrefix(name);
+  if (entry.size() != prefix.size() + kSuffixLength || !entry.startsWith(prefix)) return false;
   const QByteArray suffix = entry.right(kSuffixLength);
   return std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
-// A save keeps its temporary file locked until it ends, so a temporary file
-// that can be locked was left by a save that was killed. Only the user's own
-// regular files are touched.
+// A temporary file of ours as it stands when its save ended early: a regular
+// file of the user's, with no other name, untouched for long.
+bool LooksAbandoned(const struct stat& info) {
+  return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1 &&
+         info.st_mtime < ::time(nullptr) - kAbandonedAfterSeconds;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A save keeps its temporary file locked from its making until it has taken the
+// file's place, so an old temporary file that can be locked, and that still
+// bears the name it was found under, was left by a save that was killed.
 void RemoveIfAbandoned(const QByteArray& path) {
   const int descriptor = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (descriptor < 0) return;
-  struct stat info {};
-  if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-      ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+  struct stat opened {};
+  struct stat named {};
+  if (::fstat(descriptor, &opened) == 0 && LooksAbandoned(opened) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+      ::lstat(path.constData(), &named) == 0 && SameFile(opened, named)) {
     ::unlink(path.constData());
   }
   ::close(descriptor);
@@ -120,14 +142,16 @@ QByteArray RandomSuffix() {
 // replaces; -1 with errno on failure.
 int CreateTemporary(const QByteArray& target, QByteArray& temporary) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    temporary = target + '.' + RandomSuffix();
+    temporary = FolderOf(target) + '/' + TemporaryPrefix(NameOf(target)) + RandomSuffix();
     const int descriptor =
         ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
     if (descriptor < 0) {
       if (errno == EEXIST) continue;
       return -1;
     }
-    ::flock(descriptor, LOCK_EX);  // where locks are not supported the file is merely not told from a leftover
+    // Where locks are not supported, no other save can lock it either, and so
+    // none takes it for a leftover.
+    ::flock(descriptor, LOCK_EX);
     struct stat previous {};
     if (::stat(target.constData(), &previous) == 0 && ::fchmod(descriptor, previous.st_mode & kPermissionBits) != 0) {
       const int error = errno;
@@ -160,19 +184,20 @@ std::unique_ptr<SaveFile> SaveFile::Start(const String& path, int& errorCode) {
 SaveFile::SaveFile(QByteArray target, QByteArray temporary, int descriptor)
     : target_(std::move(target)), temporary_(std::move(temporary)), descriptor_(descriptor) {}
 
+// The temporary file goes while it is still locked.
 SaveFile::~SaveFile() {
   if (descriptor_ < 0) return;
-  ::close(descriptor_);
   ::unlink(temporary_.constData());
+  ::close(descriptor_);
 }
 
 String SaveFile::Path() const { return FileName::Decode(target_); }
 
 bool SaveFile::Fail(int systemError) {
   errorCode_ = Code(systemError);
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
+  if (descriptor_ < 0) return false;
   ::unlink(temporary_.constData());
+  ::close(std::exchange(descriptor_, -1));
   return false;
 }
 
@@ -189,12 +214,18 @@ bool SaveFile::Write(const QByteArray& bytes) {
 }
 
 // The contents reach the disk before the name does, so that a crash right after
-// the rename cannot leave an empty file in place of the previous one.
+// the rename cannot leave an empty file in place of the previous one. The name
+// changes while the file is still open and locked, so that no other save takes
+// it for a leftover in between.
 bool SaveFile::Commit() {
   if (descriptor_ < 0) return false;
   if (::fsync(descriptor_) != 0 && errno != EINVAL) return Fail(errno);
-  const int descriptor = std::exchange(descriptor_, -1);
-  if (::close(descriptor) != 0 && errno != EINTR) return Fail(errno);
   if (::rename(temporary_.constData(), target_.constData()) != 0) return Fail(errno);
+  // The file is in place whole; a failure to close it is still told.
+  const int descriptor = std::exchange(descriptor_, -1);
+  if (::close(descriptor) != 0 && errno != EINTR) {
+    errorCode_ = Code(errno);
+    return false;
+  }
   return true;
 }

@@ -30,6 +30,7 @@
 #include "platform/Screen.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/FirstStartValues.h"
+#include "support/SaveLeftovers.h"
 #include "support/TestSupport.h"
 #include "update/SparkleModule.h"
 #include "windows/SplashScreen.h"
@@ -483,6 +484,43 @@ TEST_F(PreferencesFileTest, AChosenRecentItemWhoseFileHasGoneIsDroppedAndSaved) 
   boxes_.Clear();
   App().ReadThisFile(GetFolderItem(App().PrefFile));  // an existing item needs nothing
   EXPECT_EQ(boxes_.Count(), 0);
+}
+
+// The user's files beside the preferences file, named like the leftovers of a
+// save, stay through the rewrite after a read error and through a save; a true
+// leftover goes.
+TEST_F(PreferencesFileTest, TheUsersFilesBesideThePreferencesFileStay) {
+  StartProgram();
+  const SaveLeftovers leftovers(FileName::Encode(App().PrefFile));
+  Read(FullFile().mid(0, 5));
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(PrefLines().size(), 19);
+  EXPECT_TRUE(leftovers.TrueLeftoverGone());
+  EXPECT_EQ(leftovers.Changed(), QStringList());
+  EXPECT_TRUE(App().WritePreferences());
+  EXPECT_EQ(leftovers.Changed(), QStringList());
+}
+
+// A file the user made read-only is read, and never replaced behind the
+// user's back: the save says why it cannot write.
+TEST_F(PreferencesFileTest, AReadOnlyFileIsReportedAndLeftAsItIs) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file: run as an ordinary user";
+  StartProgram();
+  WriteLines(App().PrefFile, FullFile());
+  const QByteArray before = Bytes(App().PrefFile);
+  ASSERT_EQ(::chmod(FileName::Encode(App().PrefFile).constData(), 0444), 0);
+  SetFirstStartValues();
+  boxes_.Clear();
+  App().ReadPreferences();
+  EXPECT_EQ(boxes_.Count(), 0);
+  EXPECT_EQ(App().Longueur, 150.5);
+
+  App().Longueur = 99;
+  EXPECT_FALSE(App().WritePreferences());
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(boxes_.Last().Text, "MacPrefsOrvalis.txt\nZugriff verweigert.");
+  EXPECT_EQ(Bytes(App().PrefFile), before);
+  EXPECT_EQ(QFileInfo(App().PrefFile).permissions() & QFile::WriteOwner, 0);
 }
 
 // Where the file should be, something that is not a regular file: start-up
