@@ -58,6 +58,7 @@ void AppendUtf8(QByteArray& out, char32_t c) {
 }  // namespace
 
 String Decode(const QByteArray& bytes) {
+  if (bytes.isEmpty()) return String();
   String name;
   name.reserve(bytes.size());
   for (qsizetype at = 0; at < bytes.size();) {

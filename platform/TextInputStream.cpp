@@ -35,8 +35,12 @@ bool TextInputStream::Fill() {
 }
 
 String TextInputStream::ReadLine() {
-  if (!file_ || !file_->isOpen()) throw IOException("Reading a closed text file");
-  if (AtEndOfFile()) throw IOException("Reading past the end of " + file_->fileName().toStdString());
+  // Bytes still in the block mean an open file with a line to read; Close
+  // empties the block.
+  if (!Buffered()) {
+    if (!file_ || !file_->isOpen()) throw IOException("Reading a closed text file");
+    if (AtEndOfFile()) throw IOException("Reading past the end of " + file_->fileName().toStdString());
+  }
   QByteArray line;
   while (Buffered() || Fill()) {
     const char* begin = buffer_.constData() + position_;
@@ -46,12 +50,18 @@ String TextInputStream::ReadLine() {
       throw IOException("A line longer than " + std::to_string(longestLine_) + " bytes in " +
                         file_->fileName().toStdString());
     }
-    line.append(begin, stop - begin);
     position_ += stop - begin;
-    if (stop == end) continue;
+    if (stop == end) {
+      line.append(begin, stop - begin);
+      continue;
+    }
+    // A line found whole in the block is decoded from it, without a copy:
+    // a file of many short lines reads at the speed of the disk.
+    String text = line.isEmpty() ? FileName::Decode(QByteArray::fromRawData(begin, stop - begin))
+                                 : FileName::Decode(line.append(begin, stop - begin));
     ++position_;
     if (*stop == '\r' && (Buffered() || Fill()) && buffer_[position_] == '\n') ++position_;
-    break;
+    return text;
   }
   return FileName::Decode(line);
 }

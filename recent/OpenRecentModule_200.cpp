@@ -72,8 +72,10 @@ std::shared_ptr<FolderItem> Resolve(const String& path) {
 // AddRecent without the submenu.
 void Insert(const String& path) {
   if (const int listed = IndexOf(path); listed >= 0) {
-    std::swap(FilePathName[listed], FilePathName.back());
-    std::swap(FileSurName[listed], FileSurName.back());
+    if (listed != NbrRecents - 1) {
+      std::swap(FilePathName[listed], FilePathName.back());
+      std::swap(FileSurName[listed], FileSurName.back());
+    }
     Swapped = true;
     return;
   }
