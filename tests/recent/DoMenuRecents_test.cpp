@@ -114,6 +114,7 @@ TEST_F(DoMenuRecentsTest, ChoosingAnEntryThatIsGoneOrASlotPastTheLast) {
       {"missing, not spelt as its item", "sub/./Gone", true, false, 1,
        "Le fichier ./Gone n'existe plus à l'adresse indiquée", 3},
       {"the slot one past the last", "X", true, true, kRecentSlots, nullptr, 4},
+      {"a slot before the first", "X", true, true, -1, nullptr, 4},
   };
   QDir(folder_.path()).mkdir("sub");
   for (const ChoiceCase& c : cases) {
@@ -123,7 +124,7 @@ TEST_F(DoMenuRecentsTest, ChoosingAnEntryThatIsGoneOrASlotPastTheLast) {
     for (const String& path : {FilePath("A"), FilePath("B"), listed, FilePath("C")}) AddRecent(path);
     App().WritePreferences();
     boxes_.Clear();
-    if (c.slot < kRecentSlots) SubMenu(c.slot).Trigger();  // entry 4 - 1 - slot
+    if (c.slot >= 0 && c.slot < kRecentSlots) SubMenu(c.slot).Trigger();  // entry 4 - 1 - slot
     else DoMenuRecents(c.slot);
     if (c.message) {
       ASSERT_EQ(boxes_.Count(), 1);

@@ -114,4 +114,31 @@ TEST_F(RecentTest, ALongNameIsShortenedInTheMiddleForTheMenuOnly) {
   EXPECT_TRUE(shown.isValidUtf16()) << "a character cut in two";
   EXPECT_EQ(SubMenu(0).Text(), "d/Short");
 }
+
+// A slot shows at most 80 characters: a longer name loses its middle, and never
+// half of a character of two UTF-16 units.
+TEST_F(RecentTest, ASlotShowsEightyCharactersAtMost) {
+  const String pair = QString::fromUtf8("\xF0\x9F\x93\x85");
+  const QChar leftOut(0x2026);
+  struct Case {
+    const char* Name;
+    String Text, Shown;
+  };
+  const Case cases[] = {
+      {"79", QString(79, 'a'), QString(79, 'a')},
+      {"80", QString(80, 'a'), QString(80, 'a')},
+      {"81", QString(39, 'h') + 'x' + QString(41, 't'), QString(39, 'h') + leftOut + QString(40, 't')},
+      {"a pair cut at the head", QString(38, 'h') + pair + QString(41, 't'),
+       QString(38, 'h') + leftOut + QString(40, 't')},
+      {"a pair cut at the tail", QString(39, 'h') + 'x' + pair + QString(39, 't'),
+       QString(39, 'h') + leftOut + QString(39, 't')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    InitRecents();
+    AddRecent(c.Text);  // a name without a folder shows as it is
+    ASSERT_EQ(FileSurName[0], c.Text);
+    EXPECT_EQ(SubMenu(0).Text(), c.Shown);
+  }
+}
 }  // namespace
