@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NameTooLongForTheTemporaryFile", kLongName.constData(),
                 [](const QByteArray& folder) { WriteBytes(folder + "/" + kLongName, kPrevious); },
                 FolderItem::kInvalidName}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<Refusal>& row) { return row.param.Name; });
 
 // A failure that has no code of its own carries the system's error number.
 TEST_F(SaveFileTest, ATemporaryFileThatCannotBeMadeCarriesTheSystemsError) {
