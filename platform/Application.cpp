@@ -1,15 +1,16 @@
 #include "platform/Application.h"
 
 #include <cxxabi.h>
+#include <unistd.h>
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
 #include <QTranslator>
+#include <algorithm>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <typeinfo>
@@ -17,6 +18,7 @@
 #include "platform/DeferredIconStyle.h"
 #include "platform/Dispatch.h"
 #include "platform/Exceptions.h"
+#include "platform/FileName.h"
 #include "platform/FolderItem.h"
 #include "platform/LanguageText.h"
 #include "platform/MenuItem.h"
@@ -35,12 +37,22 @@ String& BundleContentsOverride() {
   return path;
 }
 
+String FolderOf(const String& path) { return path.left(std::max<qsizetype>(path.lastIndexOf(u'/'), 1)); }
+
+// The running executable's path from the system's bytes, so that a bundle
+// installed in a folder whose name is not UTF-8 still finds its own files.
+String ExecutablePath() {
+  QByteArray path(PATH_MAX, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || length >= path.size()) return QCoreApplication::applicationFilePath();
+  path.truncate(length);
+  return FileName::Decode(path);
+}
+
 // The executable sits in Contents/MacOS; Contents/ is its grandparent.
 String BundleContentsPath() {
   if (!BundleContentsOverride().isEmpty()) return BundleContentsOverride();
-  QDir dir(QCoreApplication::applicationDirPath());
-  dir.cdUp();
-  return dir.absolutePath();
+  return FolderOf(FolderOf(ExecutablePath()));
 }
 
 // "Type: message", the type as the source names it.
@@ -109,14 +121,14 @@ String Application::LongVersion() const {
 
 // A bundle put in place for a test holds the running executable's name.
 std::shared_ptr<FolderItem> Application::ExecutableFile() const {
-  const String path = QCoreApplication::applicationFilePath();
+  const String path = ExecutablePath();
   if (BundleContentsOverride().isEmpty()) return std::make_shared<FolderItem>(path);
-  return std::make_shared<FolderItem>(BundleContentsOverride() + "/MacOS/" + QFileInfo(path).fileName());
+  return std::make_shared<FolderItem>(BundleContentsOverride() + "/MacOS/" + path.section(u'/', -1));
 }
 
 String Application::ExecutableFolderPath() {
   if (!BundleContentsOverride().isEmpty()) return BundleContentsOverride() + "/MacOS";
-  return QCoreApplication::applicationDirPath();
+  return FolderOf(ExecutablePath());
 }
 
 std::shared_ptr<FolderItem> Application::ResourcesFolder() const {

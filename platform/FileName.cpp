@@ -41,6 +41,16 @@ std::pair<char32_t, int> SequenceAt(const QByteArray& bytes, qsizetype at) {
   return {code, lead.Length};
 }
 
+// Every code point as it is, U+FEFF included: Qt's conversions from UCS-4
+// drop a leading byte-order mark.
+void AppendCodePoint(String& name, char32_t c) {
+  if (QChar::requiresSurrogates(c)) {
+    name.append(QChar(QChar::highSurrogate(c))).append(QChar(QChar::lowSurrogate(c)));
+  } else {
+    name.append(QChar(char16_t(c)));
+  }
+}
+
 void AppendUtf8(QByteArray& out, char32_t c) {
   if (c < 0x80) {
     out.append(char(c));
@@ -74,8 +84,7 @@ String Decode(const QByteArray& bytes) {
       ++at;
       continue;
     }
-    const char32_t codes[] = {code};
-    name.append(String::fromUcs4(codes, 1));
+    AppendCodePoint(name, code);
     at += length;
   }
   return name;

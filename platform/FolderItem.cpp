@@ -1,6 +1,7 @@
 #include "platform/FolderItem.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDesktopServices>
@@ -192,10 +193,22 @@ std::shared_ptr<FolderItem> GetFolderItem(const String& path) {
 
 namespace SpecialFolder {
 
+namespace {
+// The user's home folder as the system names it: $HOME, else the account's.
+QByteArray HomeFolder() {
+  const QByteArray home = qgetenv("HOME");
+  if (!home.isEmpty()) return home;
+  const passwd* account = ::getpwuid(::getuid());
+  return account && account->pw_dir ? QByteArray(account->pw_dir) : QByteArray("/");
+}
+}  // namespace
+
+// The folders' names are read as bytes, so that a name that is not UTF-8
+// still leads to the user's folder.
 std::shared_ptr<FolderItem> Preferences() {
   // The XDG rule: a relative $XDG_CONFIG_HOME is ignored.
-  String base = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (!base.startsWith(u'/')) base = QDir::homePath() + QStringLiteral("/.config");
+  String base = FileName::Decode(qgetenv("XDG_CONFIG_HOME"));
+  if (!base.startsWith(u'/')) base = FileName::Decode(HomeFolder()) + QStringLiteral("/.config");
   auto folder = std::make_shared<FolderItem>(base);
   if (!folder->Directory()) folder->CreateAsFolder();
   return folder;

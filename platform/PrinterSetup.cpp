@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include "platform/Application.h"
+#include "platform/FileName.h"
 #include "platform/MsgBox.h"
 #include "platform/TrustedLibrary.h"
 
@@ -52,8 +53,8 @@ const PrintPage::Interface& PrintLibrary() {
   static const PrintPage::Interface* loaded = nullptr;
   if (loaded) return *loaded;
   const auto library = TrustedLibrary::LoadInterface<PrintPage::Interface>(
-      Application::ExecutableFolderPath().toStdString(), PrintPage::kLibraryName, PrintPage::kEntrySymbol,
-      PrintPage::kInterfaceVersion);
+      FileName::Encode(Application::ExecutableFolderPath()).toStdString(), PrintPage::kLibraryName,
+      PrintPage::kEntrySymbol, PrintPage::kInterfaceVersion);
   if (!library.functions) throw PrintLibraryMissing(library.reason);
   loaded = library.functions;
   return *loaded;

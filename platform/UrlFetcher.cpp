@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "platform/Application.h"
+#include "platform/FileName.h"
 #include "platform/TrustedLibrary.h"
 #include "platform/network/NetworkFetch.h"
 
@@ -74,8 +75,8 @@ TrustedLibrary::Loaded<OrvalisNetworkInterface> NetworkLibrary() {
   static const OrvalisNetworkInterface* loaded = nullptr;
   if (loaded) return {loaded, {}};
   auto library = TrustedLibrary::LoadInterface<OrvalisNetworkInterface>(
-      Application::ExecutableFolderPath().toStdString(), ORVALIS_NETWORK_LIBRARY, ORVALIS_NETWORK_ENTRY,
-      ORVALIS_NETWORK_INTERFACE_VERSION);
+      FileName::Encode(Application::ExecutableFolderPath()).toStdString(), ORVALIS_NETWORK_LIBRARY,
+      ORVALIS_NETWORK_ENTRY, ORVALIS_NETWORK_INTERFACE_VERSION);
   loaded = library.functions;
   return library;
 }

@@ -1,6 +1,7 @@
 #include "update/SUUpdaterMBS.h"
 
 #include "platform/Dispatch.h"
+#include "platform/FileName.h"
 #include "platform/FolderItem.h"
 #include "platform/MsgBox.h"
 #include "platform/TrustedLibrary.h"
@@ -36,7 +37,7 @@ void OpenURL(void*, const char* url) {
 
 bool SUUpdaterMBS::LoadFramework(const std::shared_ptr<FolderItem>& folder) {
   if (!folder) return false;
-  const std::string path = folder->AbsolutePath().toStdString();
+  const std::string path = FileName::Encode(folder->AbsolutePath()).toStdString();
   const auto loaded = TrustedLibrary::LoadInterface<OrvalisUpdaterInterface>(path, kLibraryName, "OrvalisUpdaterEntry",
                                                                              ORVALIS_UPDATER_INTERFACE_VERSION);
   if (!loaded.functions) {

@@ -678,26 +678,30 @@ INSTANTIATE_TEST_SUITE_P(Disks, FailingDiskTest, ::testing::Values(Disk::FileSiz
                            return row.param == Disk::Full ? "FullDisk" : "FileSizeLimit";
                          });
 
-// A recent path that is not UTF-8 names its file by its bytes: it is read,
-// found and written back exactly as it was stored.
+// A recent path names its file by its bytes, also when they are not UTF-8 or
+// the name begins with a byte-order mark: it is read, found and written back
+// exactly as it was stored.
 TEST_F(PreferencesFileTest, ARecentPathKeepsItsBytes) {
   StartProgram();
-  const QByteArray path = FileName::Encode(QFileInfo(App().PrefFile).absolutePath()) + "/Caf\xE9 \xFF\xC3.txt";
-  const int made = ::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
-  ASSERT_GE(made, 0);
-  ::close(made);
-  QByteArray file = (WithPaths({"PATH"}).join('\n') + '\n').toUtf8();
-  file.replace("PATH", path);
-  WriteBytes(App().PrefFile, file);
-  SetFirstStartValues();
-  boxes_.Clear();
-  App().ReadPreferences();
-  EXPECT_EQ(boxes_.Count(), 0);
-  ASSERT_EQ(OpenRecentModule_200::NbrRecents, 1);
-  EXPECT_TRUE(GetFolderItem(OpenRecentModule_200::FilePathName[0])->Exists());
+  for (const QByteArray& name : {QByteArray("Caf\xE9 \xFF\xC3.txt"), QByteArray("\xEF\xBB\xBFReport.txt")}) {
+    SCOPED_TRACE(name.toHex().constData());
+    const QByteArray path = FileName::Encode(QFileInfo(App().PrefFile).absolutePath()) + "/" + name;
+    const int made = ::open(path.constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    QByteArray file = (WithPaths({"PATH"}).join('\n') + '\n').toUtf8();
+    file.replace("PATH", path);
+    WriteBytes(App().PrefFile, file);
+    SetFirstStartValues();
+    boxes_.Clear();
+    App().ReadPreferences();
+    EXPECT_EQ(boxes_.Count(), 0);
+    ASSERT_EQ(OpenRecentModule_200::NbrRecents, 1);
+    EXPECT_TRUE(GetFolderItem(OpenRecentModule_200::FilePathName[0])->Exists());
 
-  EXPECT_TRUE(App().WritePreferences());
-  EXPECT_EQ(Bytes(App().PrefFile).split('\n')[15], path);
-  ::unlink(path.constData());  // a name Qt's own removal of the folder cannot spell
+    EXPECT_TRUE(App().WritePreferences());
+    EXPECT_EQ(Bytes(App().PrefFile).split('\n')[15], path);
+    ::unlink(path.constData());  // a name Qt's own removal of the folder cannot spell
+  }
 }
 }  // namespace

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"Latin1", "/home/u/Caf\xE9", {}}, NameCase{"LoneContinuation", "/a\x80\xBF", {}},
                       NameCase{"Truncated", "/a\xE2\x82", {}}, NameCase{"Overlong", "/a\xC0\xAF", {}},
                       NameCase{"EncodedSurrogate", "/a\xED\xB2\x80", {}},
-                      NameCase{"BeyondUnicode", "/a\xF4\x90\x80\x80", {}}, NameCase{"Ff", "/\xFF\xFE", {}}),
+                      NameCase{"BeyondUnicode", "/a\xF4\x90\x80\x80", {}}, NameCase{"Ff", "/\xFF\xFE", {}},
+                      NameCase{"ByteOrderMark", "\xEF\xBB\xBF/a/\xEF\xBB\xBFReport",
+                               QChar(0xFEFF) + QString("/a/") + QChar(0xFEFF) + "Report"}),
     [](const ::testing::TestParamInfo<NameCase>& row) { return row.param.Name; });
 
 TEST(FileNameRandomTest, AnyBytesComeBackUnchanged) {

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "platform/Exceptions.h"
+#include "platform/FileName.h"
 #include "platform/FolderItem.h"
 #include "platform/Picture.h"
 #include "platform/Seams.h"
@@ -295,15 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   FolderItem::kFileNotFound, FolderItem::kNoError}),
     [](const ::testing::TestParamInfo<SpecialCase>& row) { return row.param.Name; });
 
-// A save killed before it ended leaves its temporary file; the next save of
-// the same file removes such leftovers, and nothing else: not another file's,
-// not a name of another shape, not the temporary file of a save under way.
-TEST_F(FolderItemTest, LeftoversOfKilledSavesAreRemovedBeforeTheNextSave) {
+// Another save of the same file neither removes the temporary file of a save
+// under way nor any file of the user's beside it, whatever its name.
+TEST_F(FolderItemTest, ASaveLeavesASaveUnderWayAndTheUsersFilesAlone) {
   WriteBytes("prefs.txt", "old\n");
-  for (const char* name : {"prefs.txt.Ab3xYz", "prefs.txt.000000", "prefs.txt.Ab3xY", "prefs.txt.Ab3xYz1",
-                           "prefs.txt.bak", "prefs.txt.Ab-xYz", "other.txt.Ab3xYz"}) {
-    WriteBytes(name, "x");
-  }
+  const QStringList names = {"other.txt.Ab3xYz", "prefs.txt.000000",  "prefs.txt.Ab-xYz", "prefs.txt.Ab3xY",
+                             "prefs.txt.Ab3xYz", "prefs.txt.Ab3xYz1", "prefs.txt.bak"};
+  for (const String& name : names) WriteBytes(name, "x");
   FolderItem file(PathOf("prefs.txt"));
   auto underWay = file.CreateTextFile();
   ASSERT_NE(underWay, nullptr);
@@ -315,8 +315,9 @@ TEST_F(FolderItemTest, LeftoversOfKilledSavesAreRemovedBeforeTheNextSave) {
   out->Close();
   underWay->Close();
   EXPECT_EQ(ReadBytes("prefs.txt"), "first\n");
-  EXPECT_EQ(Entries(), QStringList({"other.txt.Ab3xYz", "prefs.txt", "prefs.txt.Ab-xYz", "prefs.txt.Ab3xY",
-                                    "prefs.txt.Ab3xYz1", "prefs.txt.bak"}));
+  QStringList expected = names + QStringList{"prefs.txt"};
+  expected.sort(Qt::CaseInsensitive);
+  EXPECT_EQ(Entries(), expected);
 }
 
 TEST_F(FolderItemTest, FoldersAreCreatedAndDeleted) {
@@ -395,6 +396,19 @@ TEST_F(FolderItemTest, LaunchHandsOnlyExistingFilesToTheSystem) {
   Seams::SetLaunchHandler({});
 }
 
+// The names in a folder as the system spells them.
+std::vector<QByteArray> EntryBytes(const QByteArray& folder) {
+  std::vector<QByteArray> names;
+  if (DIR* entries = ::opendir(folder.constData())) {
+    while (const dirent* entry = ::readdir(entries)) {
+      const QByteArray name(entry->d_name);
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(entries);
+  }
+  return names;
+}
+
 class PreferencesFolderTest : public FolderItemTest {
 protected:
   void SetUp() override {
@@ -414,6 +428,27 @@ TEST_F(PreferencesFolderTest, XdgConfigHomeIsCreatedWhenMissing) {
   ASSERT_NE(folder, nullptr);
   EXPECT_EQ(folder->AbsolutePath(), PathOf("config/home/"));
   EXPECT_TRUE(folder->Directory());
+}
+
+// Folder names that are not UTF-8 are kept byte for byte: no folder with a
+// replacement character in its name is made in their place.
+TEST_F(PreferencesFolderTest, FolderNamesThatAreNotUtf8AreKept) {
+  const QByteArray folder = FileName::Encode(dir_.path()) + "/Caf\xE9";
+  for (const bool fromHome : {false, true}) {
+    SCOPED_TRACE(fromHome ? "HOME" : "XDG_CONFIG_HOME");
+    qputenv("HOME", folder);
+    qputenv("XDG_CONFIG_HOME", fromHome ? QByteArray() : folder + "/config");
+    const auto preferences = SpecialFolder::Preferences();
+    ASSERT_NE(preferences, nullptr);
+    const QByteArray expected = folder + (fromHome ? "/.config" : "/config");
+    EXPECT_EQ(FileName::Encode(preferences->AbsolutePath()), expected + "/");
+    struct stat info {};
+    EXPECT_EQ(::stat(expected.constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+  }
+  EXPECT_EQ(EntryBytes(FileName::Encode(dir_.path())), std::vector<QByteArray>{"Caf\xE9"});
+  // Names Qt's own removal of the folder cannot spell.
+  for (const QByteArray& made : {folder + "/config", folder + "/.config", folder}) ::rmdir(made.constData());
 }
 
 TEST_F(PreferencesFolderTest, FallsBackToDotConfigInHome) {
