@@ -1,20 +1,27 @@
 #pragma once
 // Loads a shared library of the program's own (the updater framework, the
-// network library) by absolute path, only when neither it nor its folder could
-// have been changed by someone else: both must be what they claim (a real
-// folder, a regular file), written only by their owner, and owned by the user
-// running the program or by root.
+// network and print libraries) by absolute path, only when nothing on its way
+// could have been changed by someone else. One rule for every library: the
+// file and each folder from it up to the bundle (the folder that holds
+// `Contents`) are what they claim (real folders and a regular file, no link),
+// written only by their owner, and owned by the user running the program or
+// by root.
 #include <string>
 
 namespace TrustedLibrary {
 struct Result {
-  void* entry = nullptr;  // the exported entry symbol; null when refused
-  std::string reason;     // why it was refused
+  void* entry = nullptr;    // the exported entry symbol; null when refused
+  void* library = nullptr;  // the loaded library, for `Unload`; null when refused
+  std::string reason;       // why it was refused
 };
 
 // Loads `folder`/`fileName` and looks up `entrySymbol`. Never loads anything
 // when a check fails; a library once loaded stays loaded for the run.
 Result Load(const std::string& folder, const std::string& fileName, const char* entrySymbol);
+
+// Closes a library that was loaded but then refused, so that none of its code
+// stays in the program.
+void Unload(const Result& loaded);
 
 // A library's table of functions, returned by its entry, accepted only when it
 // speaks the interface `version`; null with the reason otherwise.
@@ -30,8 +37,10 @@ Loaded<Interface> LoadInterface(const std::string& folder, const std::string& fi
   const Result loaded = Load(folder, fileName, entrySymbol);
   if (!loaded.entry) return {nullptr, loaded.reason};
   const Interface* functions = reinterpret_cast<const Interface* (*)()>(loaded.entry)();
-  if (!functions || functions->interfaceVersion != version)
+  if (!functions || functions->interfaceVersion != version) {
+    Unload(loaded);
     return {nullptr, folder + "/" + fileName + " speaks another interface"};
+  }
   return {functions, {}};
 }
 }  // namespace TrustedLibrary
