@@ -176,7 +176,7 @@ TEST_P(TrustedLibraryRefusal, SaysWhyAndLeavesNothingLoaded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, TrustedLibraryRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Owners as the rule sees them. Only the super-user can hand files to other
 // users and then act as one of them.
