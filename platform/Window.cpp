@@ -332,6 +332,13 @@ bool Window::Visible() const { return frame_ && frame_->isVisible(); }
 // a dialog finds it with or without a window manager to say which is active.
 Window* Window::FrontWindow() const { return LastShownWindow(this); }
 
+Window* Window::Front() {
+  const auto& shown = ShownWindows();
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    if ((*it)->Visible()) return *it;
+  return nullptr;
+}
+
 // Where a window is centred when first shown: the main screen's available
 // area, or the window the user is in for a dialog and for a window placed over
 // its parent; none for other windows, which go where the desktop puts them.

@@ -69,6 +69,9 @@ public:
   void SetTitle(const String& title);
   bool Visible() const;
   void SetVisible(bool visible);
+  // The window the user is in: the one shown last that is still on show; null
+  // when none is.
+  static Window* Front();
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   // Shows the window modally; returns when it hides (or the application quits).

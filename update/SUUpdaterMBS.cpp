@@ -1,10 +1,12 @@
 #include "update/SUUpdaterMBS.h"
 
+#include "platform/Application.h"
 #include "platform/Dispatch.h"
 #include "platform/FileName.h"
 #include "platform/FolderItem.h"
 #include "platform/MsgBox.h"
 #include "platform/TrustedLibrary.h"
+#include "platform/Window.h"
 #include "update/NSExceptionMBS.h"
 #include "update/SUAppcastItemMBS.h"
 #include "update/SUAppcastMBS.h"
@@ -26,12 +28,33 @@ void RaiseEvent(void* context, int event, const OrvalisUpdaterItem* item, int it
   static_cast<SUUpdaterMBS*>(context)->Raise(event, item, itemCount);
 }
 
-// The framework offers its download pages; only https: ones are opened.
-void OpenURL(void*, const char* url) {
+// The framework offers its download pages; only https: ones are opened. The
+// framework tells the user when the system cannot open one.
+int OpenURL(void*, const char* url) {
+  bool opened = false;
   Dispatch([&] {
     const String address = Text(url);
-    if (address.startsWith("https://", Qt::CaseInsensitive)) ShowURL(address);
+    opened = address.startsWith("https://", Qt::CaseInsensitive) && ShowURL(address);
   });
+  return opened ? 1 : 0;
+}
+
+void Quit(void*) {
+  Dispatch([] {
+    if (auto* app = Application::Current()) app->RequestQuit();
+  });
+}
+
+// The window the user is in, over which the framework's window opens as a
+// dialog would.
+int ProgramWindow(void*, int area[4]) {
+  const Window* front = Window::Front();
+  if (!front) return 0;
+  area[0] = front->Left();
+  area[1] = front->Top();
+  area[2] = front->Width();
+  area[3] = front->Height();
+  return 1;
 }
 }  // namespace
 
@@ -49,7 +72,8 @@ bool SUUpdaterMBS::LoadFramework(const std::shared_ptr<FolderItem>& folder) {
   return true;
 }
 
-SUUpdaterMBS::SUUpdaterMBS() : framework_(Loaded().functions), host_{this, &RaiseEvent, &OpenURL} {
+SUUpdaterMBS::SUUpdaterMBS()
+    : framework_(Loaded().functions), host_{this, &RaiseEvent, &OpenURL, &Quit, &ProgramWindow} {
   if (!framework_) throw NSExceptionMBS("The updater framework is not loaded.");
   OrvalisUpdaterError error{};
   updater_ = framework_->create(Loaded().folder.c_str(), &host_, &error);
@@ -61,6 +85,10 @@ SUUpdaterMBS::~SUUpdaterMBS() { framework_->destroy(updater_); }
 void SUUpdaterMBS::checkForUpdates() { Check(true); }
 
 void SUUpdaterMBS::checkForUpdateInformation() { Check(false); }
+
+void SUUpdaterMBS::SetLanguage(const String& language) {
+  framework_->setLanguage(updater_, language.toUtf8().constData());
+}
 
 void SUUpdaterMBS::Check(bool interactive) {
   OrvalisUpdaterError error{};

@@ -5,6 +5,7 @@
 // arrives as NSExceptionMBS.
 #include <memory>
 
+#include "platform/String.h"
 #include "update/framework/UpdaterInterface.h"
 
 class FolderItem;
@@ -33,6 +34,10 @@ public:
   // interactive check shows the framework's window, the other shows nothing.
   void checkForUpdates();
   void checkForUpdateInformation();
+
+  // The language of the framework's window: "en", "fr" or "de" (another one
+  // gives English).
+  void SetLanguage(const String& language);
 
   // The updater's events.
   virtual void Event_didFindValidUpdate(const std::shared_ptr<SUAppcastItemMBS>& /*item*/) {}

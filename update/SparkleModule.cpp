@@ -1,5 +1,7 @@
 #include "update/SparkleModule.h"
 
+#include <iterator>
+
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
@@ -34,6 +36,9 @@ constexpr const char* kFalse = "false";
 // Where the setup's name goes in the download warning.
 constexpr const char* kSetupNameMark = "%SetupName%";
 constexpr const char* kFrameworkFolder = "Sparkle.framework";
+// The updater framework's names of the interface languages, by Langage.
+constexpr const char* kFrameworkLanguages[] = {"en", "fr", "de"};
+static_assert(std::size(kFrameworkLanguages) == kInterfaceLanguages);
 
 // The preferences dialog's update-at-start box and the update dialog's title
 // and buttons.
@@ -105,6 +110,12 @@ void StartCheck(bool interactive) {
   else Sparkle->checkForUpdateInformation();
 }
 
+// The framework's window speaks the interface language; for a language the
+// program assigns no text in, it keeps the one it had.
+void HandLanguageToUpdater() {
+  if (UpdaterLoaded() && RiredBasic::KnownLangage()) Sparkle->SetLanguage(kFrameworkLanguages[RiredBasic::Langage]);
+}
+
 std::shared_ptr<FolderItem> FrameworkFolder() {
   const auto executableFolder = App().ExecutableFile()->Parent();
   return executableFolder ? executableFolder->Child(kFrameworkFolder) : nullptr;
@@ -126,6 +137,7 @@ void InitSparkle() {
       return;
     }
     Sparkle = std::make_unique<TSUUpdater>();
+    HandLanguageToUpdater();
     Sparkle->CheckVersion();
     if (CheckAtStart) {
       MsgBox(StrWarningForUpdate);
@@ -169,5 +181,6 @@ void SetLangageSparkle() {
   if (!RiredBasic::KnownLangage()) return;
   kTexts.Assign(RiredBasic::Langage);
   StrWarningDowload.replace(kSetupNameMark, SetupName);
+  HandLanguageToUpdater();
 }
 }  // namespace SparkleModule

@@ -47,6 +47,7 @@ void WriteCheckStartPrefs(TextOutputStream& stream);
 
 // Sets the check-for-update item's text, the preferences dialog's check box
 // caption, the update dialog's title and button captions and the module's
-// texts for the interface language.
+// texts for the interface language, and hands the language to the updater
+// framework's window.
 void SetLangageSparkle();
 }  // namespace SparkleModule

@@ -145,7 +145,7 @@ const FeedCase kFeeds[] = {
     {"UnreadableOwnVersion", "1.0.x", Feed(Item("1.2.0")), nullptr, {}, "failed"},
     {"MissingFeed", "1.0.0", "", "file:///nonexistent/orvalis/appcast.xml", {}, "failed"},
     {"OtherScheme", "1.0.0", "", "http://orvalis.example/appcast.xml", {}, "failed"},
-    {"NoAddress", "1.0.0", "", "", {}, "failed"},
+    {"NoAddress", "1.0.0", "", "", {}, "noaddress"},
 };
 
 class FeedCheck : public ::testing::TestWithParam<FeedCase> {

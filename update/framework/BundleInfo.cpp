@@ -1,19 +1,13 @@
 #include "update/framework/BundleInfo.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace BundleInfoFile {
 namespace {
-// Settings lines are short; a larger file is not ours.
-constexpr qint64 kMaxSize = 64 * 1024;
-}  // namespace
-
-std::optional<BundleInfo> Read(const QString& frameworkFolder) {
-  QFile file(QDir(frameworkFolder).absoluteFilePath(QStringLiteral("../../Info.ini")));
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxSize) return std::nullopt;
+// Lines without "=" and unknown keys are passed over.
+BundleInfo Parse(const QByteArray& text) {
   BundleInfo info;
-  for (const QByteArray& raw : file.readAll().split('\n')) {
+  for (const QByteArray& raw : text.split('\n')) {
     const QString line = QString::fromUtf8(raw).trimmed();
     const qsizetype equal = line.indexOf(u'=');
     if (equal < 0) continue;
@@ -23,4 +17,14 @@ std::optional<BundleInfo> Read(const QString& frameworkFolder) {
   }
   return info;
 }
+}  // namespace
+
+Reading Read(const QString& frameworkFolder) {
+  Reading reading;
+  reading.path = QDir::cleanPath(QDir(frameworkFolder).absoluteFilePath(QStringLiteral("../../Info.ini")));
+  reading.file = LocalFile::Read(reading.path, kMaxSize);
+  if (reading.file.status == LocalFile::Status::Read) reading.info = Parse(reading.file.data);
+  return reading;
+}
+
 }  // namespace BundleInfoFile

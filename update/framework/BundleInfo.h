@@ -1,9 +1,11 @@
 #pragma once
 // The program's own settings for the updater, read from its bundle at each
 // check: Contents/Info.ini, two folders above the framework, with the lines
-// "Version=a.b.c" and "FeedURL=address".
+// "Version=a.b.c" and "FeedURL=address". Read line by line, never more than a
+// settings file can hold.
 #include <QString>
-#include <optional>
+
+#include "update/framework/LocalFile.h"
 
 struct BundleInfo {
   QString version;
@@ -11,6 +13,14 @@ struct BundleInfo {
 };
 
 namespace BundleInfoFile {
-// Null when the file cannot be read.
-std::optional<BundleInfo> Read(const QString& frameworkFolder);
+// Settings lines are short; a larger file is not ours.
+constexpr qint64 kMaxSize = 64 * 1024;
+
+struct Reading {
+  QString path;
+  LocalFile::Content file;  // Read when the settings below hold
+  BundleInfo info;
+};
+
+Reading Read(const QString& frameworkFolder);
 }  // namespace BundleInfoFile

@@ -37,7 +37,8 @@ bool Guarded(OrvalisUpdaterError* error, Body body) {
 }
 
 OrvalisUpdater* Create(const char* frameworkFolder, const OrvalisUpdaterHost* host, OrvalisUpdaterError* error) {
-  if (!frameworkFolder || !host || !host->raise || !host->openURL || !QDir::isAbsolutePath(frameworkFolder)) {
+  if (!frameworkFolder || !host || !host->raise || !host->openURL || !host->quit || !host->programWindow ||
+      !QDir::isAbsolutePath(frameworkFolder)) {
     SetError(error, "the updater needs the framework's absolute folder and its host");
     return nullptr;
   }
@@ -58,7 +59,12 @@ int Check(OrvalisUpdater* updater, int interactive, OrvalisUpdaterError* error) 
   return Guarded(error, [&] { updater->updater.Check(interactive != 0); }) ? 0 : kFailure;
 }
 
-const OrvalisUpdaterInterface kInterface = {ORVALIS_UPDATER_INTERFACE_VERSION, &Create, &Destroy, &Check};
+void SetLanguage(OrvalisUpdater* updater, const char* language) {
+  if (!updater || !language) return;
+  Guarded(nullptr, [&] { updater->updater.SetLanguage(QString::fromUtf8(language)); });
+}
+
+const OrvalisUpdaterInterface kInterface = {ORVALIS_UPDATER_INTERFACE_VERSION, &Create, &Destroy, &Check, &SetLanguage};
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) const OrvalisUpdaterInterface* OrvalisUpdaterEntry(void) {

@@ -1,14 +1,13 @@
 #include "update/framework/FrameworkUpdater.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QTimer>
-#include <QUrl>
+#include <exception>
 
 #include "platform/TrustedLibrary.h"
 #include "update/framework/Appcast.h"
 #include "update/framework/BundleInfo.h"
+#include "update/framework/LocalFile.h"
 #include "update/framework/UpdateTexts.h"
 #include "update/framework/UpdateWindow.h"
 
@@ -24,45 +23,88 @@ CheckFailure FailureOfFetch(int failure) {
     default: return CheckFailure::Failed;
   }
 }
+
+// A file: address names an absolute path on this computer: no host, or
+// "localhost"; never a path taken from the current folder.
+std::optional<QString> LocalPath(const QUrl& address) {
+  const QString host = address.host();
+  const QString path = address.path(QUrl::FullyDecoded);
+  if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0) return std::nullopt;
+  if (!path.startsWith(u'/') || address.hasQuery() || address.hasFragment()) return std::nullopt;
+  return path;
+}
 }  // namespace
 
 FrameworkUpdater::FrameworkUpdater(const QString& frameworkFolder, const OrvalisUpdaterHost& host)
-    : folder_(frameworkFolder), host_(host) {}
+    : folder_(frameworkFolder), host_(host), texts_(&UpdateLanguage::System()) {}
 
 FrameworkUpdater::~FrameworkUpdater() {
   if (fetch_ && network_) network_->cancel(fetch_);
 }
 
 void FrameworkUpdater::Check(bool interactive) {
-  if (running_) return;
+  if (running_) {
+    if (!interactive) return;
+    interactive_ = true;
+    if (window_ && window_->Checking()) return window_->BringForward();
+    Window().ShowChecking();
+    if (!reading_.isEmpty()) window_->ShowReading(reading_);
+    return;
+  }
   running_ = true;
   interactive_ = interactive;
+  reading_.clear();
   if (interactive_) Window().ShowChecking();
   // The outcome always arrives later, from the event loop, never within the call.
-  QTimer::singleShot(0, this, [this] {
-    const std::optional<BundleInfo> info = BundleInfoFile::Read(folder_);
-    if (!info) return Fail(CheckFailure::NoSettings);
-    if (!AppcastFormat::IsVersion(info->version)) return Fail(CheckFailure::BadOwnVersion, info->version);
-    ownVersion_ = info->version;
-    Fetch(info->feedURL);
+  const int run = ++run_;
+  QTimer::singleShot(0, this, [this, run] {
+    if (run == run_ && running_) Guarded([this] { Start(); });
   });
+}
+
+void FrameworkUpdater::SetLanguage(const QString& language) {
+  texts_ = &UpdateLanguage::For({language});
+  if (window_) window_->SetTexts(*texts_);
+}
+
+template <class Step>
+void FrameworkUpdater::Guarded(Step step) {
+  try {
+    step();
+  } catch (const std::exception& failure) {
+    Fail(CheckFailure::Failed, QString::fromLocal8Bit(failure.what()));
+  } catch (...) {
+    Fail(CheckFailure::Failed);
+  }
+}
+
+void FrameworkUpdater::Start() {
+  const BundleInfoFile::Reading settings = BundleInfoFile::Read(folder_);
+  settingsPath_ = settings.path;
+  if (settings.file.status != LocalFile::Status::Read)
+    return Fail(CheckFailure::NoSettings, texts_->FileProblem(settings.path, settings.file));
+  if (!AppcastFormat::IsVersion(settings.info.version)) return Fail(CheckFailure::BadOwnVersion, settings.info.version);
+  ownVersion_ = settings.info.version;
+  Fetch(settings.info.feedURL);
 }
 
 void FrameworkUpdater::Fetch(const QString& address) {
   if (address.isEmpty()) return Fail(CheckFailure::NoAddress);
+  reading_ = address;
+  if (interactive_) Window().ShowReading(address);
   const QUrl url(address);
-  if (url.scheme() == u"file") return FetchFile(url.toLocalFile());
+  if (url.scheme() == u"file") return FetchFile(url);
   if (url.scheme() == u"https") return FetchNetwork(address);
   Fail(CheckFailure::BadScheme, address);
 }
 
-void FrameworkUpdater::FetchFile(const QString& path) {
-  QFile file(path);
-  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return Fail(CheckFailure::NotFound, path);
-  if (file.size() > kMaxFeedBytes) return Fail(CheckFailure::TooLarge, path);
-  const QByteArray data = file.read(kMaxFeedBytes + 1);
-  if (data.size() > kMaxFeedBytes) return Fail(CheckFailure::TooLarge, path);
-  Loaded(data);
+void FrameworkUpdater::FetchFile(const QUrl& address) {
+  const std::optional<QString> path = LocalPath(address);
+  if (!path) return Fail(CheckFailure::NotLocalFile, address.toString());
+  const LocalFile::Content feed = LocalFile::Read(*path, kMaxFeedBytes);
+  if (feed.status == LocalFile::Status::TooLarge) return Fail(CheckFailure::TooLarge, *path);
+  if (feed.status != LocalFile::Status::Read) return Fail(CheckFailure::FeedFile, texts_->FileProblem(*path, feed));
+  Loaded(feed.data);
 }
 
 // The program's network library sits in the folder that holds the framework.
@@ -74,17 +116,36 @@ void FrameworkUpdater::FetchNetwork(const QString& address) {
     if (!loaded.functions) return Fail(CheckFailure::NoNetwork, QString::fromStdString(loaded.reason));
     network_ = loaded.functions;
   }
-  const OrvalisFetchHost host = {this, nullptr, &FrameworkUpdater::NetworkFinished};
+  const OrvalisFetchHost host = {this, &FrameworkUpdater::NetworkProgress, &FrameworkUpdater::NetworkFinished};
   fetch_ = network_->start(address.toUtf8().constData(), kTimeoutMs, kMaxFeedBytes, &host);
   if (!fetch_) Fail(CheckFailure::Failed);
+}
+
+void FrameworkUpdater::NetworkProgress(void* context, long long received, long long total) {
+  auto* self = static_cast<FrameworkUpdater*>(context);
+  self->Guarded([&] {
+    if (self->interactive_) self->Window().ShowProgress(received, total);
+  });
 }
 
 void FrameworkUpdater::NetworkFinished(void* context, int failure, const char* reason, const char* data, long long size,
                                        const char*) {
   auto* self = static_cast<FrameworkUpdater*>(context);
   self->fetch_ = nullptr;
-  if (failure != kFetchOk) return self->Fail(FailureOfFetch(failure), QString::fromUtf8(reason));
-  self->Loaded(QByteArray(data, static_cast<qsizetype>(size)));
+  self->Guarded([&] {
+    if (failure != kFetchOk) return self->Fail(FailureOfFetch(failure), QString::fromUtf8(reason ? reason : ""));
+    self->Loaded(QByteArray(data, static_cast<qsizetype>(size)));
+  });
+}
+
+// The user closed the window of the running check: its fetch stops and
+// nothing of it is reported.
+void FrameworkUpdater::Cancel() {
+  if (!running_) return;
+  running_ = false;
+  ++run_;
+  if (fetch_ && network_) network_->cancel(fetch_);
+  fetch_ = nullptr;
 }
 
 void FrameworkUpdater::Loaded(const QByteArray& data) {
@@ -98,7 +159,9 @@ void FrameworkUpdater::Loaded(const QByteArray& data) {
 
 void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
   running_ = false;
-  if (interactive_) Window().ShowFailure(failure, detail);
+  if (!interactive_) return;
+  if (failure == CheckFailure::NoAddress) Window().ShowNoAddress(settingsPath_);
+  else Window().ShowFailure(failure, detail);
 }
 
 void FrameworkUpdater::Found(const AppcastItem* update, int itemCount) {
@@ -122,9 +185,18 @@ void FrameworkUpdater::Found(const AppcastItem* update, int itemCount) {
 
 UpdateWindow& FrameworkUpdater::Window() {
   if (!window_) {
-    window_ = std::make_unique<UpdateWindow>(UpdateLanguage::System(), [this](const QString& page) {
-      host_.openURL(host_.context, page.toUtf8().constData());
-    });
+    UpdateWindowActions actions;
+    actions.openPage = [this](const QString& page) {
+      return host_.openURL(host_.context, page.toUtf8().constData()) != 0;
+    };
+    actions.cancel = [this] { Cancel(); };
+    actions.quit = [this] { host_.quit(host_.context); };
+    actions.programWindow = [this]() -> std::optional<QRect> {
+      int area[4] = {};
+      if (host_.programWindow(host_.context, area) == 0) return std::nullopt;
+      return QRect(area[0], area[1], area[2], area[3]);
+    };
+    window_ = std::make_unique<UpdateWindow>(*texts_, std::move(actions));
   }
   return *window_;
 }

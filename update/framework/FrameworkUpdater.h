@@ -4,10 +4,12 @@
 // network library, loaded at the first such fetch), compares the newest entry
 // with the program's version, raises the host's events and, for an interactive
 // check, shows the outcome in its window. It never downloads, installs or runs
-// anything, and a check that fails is never reported as "no update".
+// anything, and a check that fails is never reported as "no update": whatever
+// goes wrong inside a check ends it as a failed check.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <memory>
 
 #include "platform/network/NetworkFetch.h"
@@ -15,6 +17,7 @@
 
 class UpdateWindow;
 struct AppcastItem;
+struct UpdateTexts;
 enum class CheckFailure;
 
 class FrameworkUpdater : public QObject {
@@ -26,15 +29,26 @@ public:
   FrameworkUpdater(const QString& frameworkFolder, const OrvalisUpdaterHost& host);
   ~FrameworkUpdater() override;
 
-  // Starts a check unless one is under way.
+  // Starts a check; while one runs, an interactive request shows the running
+  // check's window in front instead.
   void Check(bool interactive);
+  // The language of the window ("en", "fr", "de"; English for another).
+  void SetLanguage(const QString& language);
 
 private:
+  void Start();
   void Fetch(const QString& address);
-  void FetchFile(const QString& path);
+  void FetchFile(const QUrl& address);
   void FetchNetwork(const QString& address);
+  static void NetworkProgress(void* context, long long received, long long total);
   static void NetworkFinished(void* context, int failure, const char* reason, const char* data, long long size,
                               const char* contentType);
+  void Cancel();
+
+  // Runs a step of the check from the event loop: an exception ends the check
+  // as failed instead of crossing the event loop.
+  template <class Step>
+  void Guarded(Step step);
 
   void Loaded(const QByteArray& data);
   void Fail(CheckFailure failure, const QString& detail = QString());
@@ -43,9 +57,13 @@ private:
 
   QString folder_;
   OrvalisUpdaterHost host_;
+  const UpdateTexts* texts_;
   bool running_ = false;
   bool interactive_ = false;
+  int run_ = 0;  // counts the checks, so that a cancelled one's late steps do nothing
   QString ownVersion_;
+  QString settingsPath_;
+  QString reading_;  // the feed's address, once the check has come to it
   OrvalisFetch* fetch_ = nullptr;
   const OrvalisNetworkInterface* network_ = nullptr;
   std::unique_ptr<UpdateWindow> window_;

@@ -7,64 +7,100 @@ namespace {
 const UpdateTexts kEnglish = {
     "Software Update",
     "Checking for updates…",
+    "Reading %1",
     "You have the newest version",
     "Version %1 is the newest version available.",
     "A newer version is available",
     "Version %1 is available; you have version %2.",
+    "[The notes are cut after %1 characters; the download page has them all.]",
     "Open the download page",
+    "The system could not open this address:",
+    "Cancel",
     "Close",
     "The update check failed",
+    "This copy cannot check for updates",
+    "It was built without an update address. A build made with the setting ORVALIS_UPDATE_FEED has one, "
+    "and the line FeedURL= of its settings file gives one to this copy:\n%1",
     {"The program's settings file (Info.ini) cannot be read.", "The program's settings file gives no readable version.",
-     "No update address is set.", "The update address is neither https: nor file:.",
-     "The update address was not found (host or file unknown).", "The update server did not answer in time.",
-     "The update feed is too large.", "The update server redirected to an address that is not https:.",
-     "The update feed is not readable.", "The updater's network component cannot be loaded.",
-     "The update feed could not be fetched.", "The update address is not a complete https: address.",
-     "The update server redirected too many times."},
+     "No update address is set.", "The update address is neither https: nor file:.", "The update server was not found.",
+     "The update server did not answer in time.", "The update feed is too large.",
+     "The update server redirected to an address that is not https:.", "The update feed is not readable.",
+     "The updater's network component cannot be loaded.", "The update feed could not be fetched.",
+     "The update address is not a complete https: address.", "The update server redirected too many times.",
+     "The update file cannot be read.",
+     "A file: update address must name an absolute path on this computer (file:///path)."},
+    {"no such file", "a folder, not a file", "a pipe or a device, not a file", "too large", "cannot be opened:"},
 };
 
 const UpdateTexts kFrench = {
     "Mise à jour du logiciel",
     "Recherche des mises à jour…",
+    "Lecture de %1",
     "Vous avez la version la plus récente",
     "La version %1 est la plus récente disponible.",
     "Une version plus récente est disponible",
     "La version %1 est disponible ; vous avez la version %2.",
+    "[Les notes sont coupées après %1 caractères ; la page de téléchargement les donne en entier.]",
     "Ouvrir la page de téléchargement",
+    "Le système n'a pas pu ouvrir cette adresse :",
+    "Annuler",
     "Fermer",
     "La vérification des mises à jour a échoué",
+    "Cette copie ne peut pas vérifier les mises à jour",
+    "Elle a été construite sans adresse de mise à jour. Une construction faite avec le réglage "
+    "ORVALIS_UPDATE_FEED en a une, et la ligne FeedURL= de son fichier de réglages en donne une à cette copie :\n%1",
     {"Le fichier de réglages du programme (Info.ini) est illisible.",
      "Le fichier de réglages du programme ne donne pas de version lisible.",
      "Aucune adresse de mise à jour n'est définie.", "L'adresse de mise à jour n'est ni https: ni file:.",
-     "L'adresse de mise à jour est introuvable (serveur ou fichier inconnu).",
-     "Le serveur de mise à jour n'a pas répondu à temps.", "Le fichier des mises à jour est trop volumineux.",
+     "Le serveur de mise à jour est introuvable.", "Le serveur de mise à jour n'a pas répondu à temps.",
+     "Le fichier des mises à jour est trop volumineux.",
      "Le serveur de mise à jour a redirigé vers une adresse qui n'est pas https:.",
      "Le fichier des mises à jour est illisible.", "Le composant réseau de la mise à jour ne peut pas être chargé.",
      "Le fichier des mises à jour n'a pas pu être obtenu.",
      "L'adresse de mise à jour n'est pas une adresse https: complète.",
-     "Le serveur de mise à jour a redirigé trop de fois."},
+     "Le serveur de mise à jour a redirigé trop de fois.", "Le fichier des mises à jour ne peut pas être lu.",
+     "Une adresse de mise à jour file: doit donner un chemin absolu sur cet ordinateur (file:///chemin)."},
+    {"fichier inexistant", "un dossier, pas un fichier", "un tube ou un périphérique, pas un fichier",
+     "trop volumineux", "impossible de l'ouvrir :"},
 };
 
 const UpdateTexts kGerman = {
     "Softwareaktualisierung",
     "Suche nach Updates…",
+    "Lese %1",
     "Sie haben die neueste Version",
     "Version %1 ist die neueste verfügbare Version.",
     "Eine neuere Version ist verfügbar",
     "Version %1 ist verfügbar; Sie haben Version %2.",
+    "[Die Hinweise sind nach %1 Zeichen gekürzt; die Download-Seite enthält sie vollständig.]",
     "Download-Seite öffnen",
+    "Das System konnte diese Adresse nicht öffnen:",
+    "Abbrechen",
     "Schließen",
     "Die Suche nach Updates ist fehlgeschlagen",
+    "Diese Kopie kann nicht nach Updates suchen",
+    "Sie wurde ohne Update-Adresse erstellt. Ein Build mit der Einstellung ORVALIS_UPDATE_FEED hat eine, "
+    "und die Zeile FeedURL= seiner Einstellungsdatei gibt dieser Kopie eine:\n%1",
     {"Die Einstellungsdatei des Programms (Info.ini) ist nicht lesbar.",
      "Die Einstellungsdatei des Programms enthält keine lesbare Version.", "Es ist keine Update-Adresse eingestellt.",
-     "Die Update-Adresse ist weder https: noch file:.",
-     "Die Update-Adresse wurde nicht gefunden (Server oder Datei unbekannt).",
+     "Die Update-Adresse ist weder https: noch file:.", "Der Update-Server wurde nicht gefunden.",
      "Der Update-Server hat nicht rechtzeitig geantwortet.", "Die Update-Liste ist zu groß.",
      "Der Update-Server hat auf eine Adresse umgeleitet, die nicht https: ist.", "Die Update-Liste ist nicht lesbar.",
      "Die Netzwerkkomponente des Updaters kann nicht geladen werden.", "Die Update-Liste konnte nicht geladen werden.",
-     "Die Update-Adresse ist keine vollständige https:-Adresse.", "Der Update-Server hat zu oft umgeleitet."},
+     "Die Update-Adresse ist keine vollständige https:-Adresse.", "Der Update-Server hat zu oft umgeleitet.",
+     "Die Update-Datei kann nicht gelesen werden.",
+     "Eine file:-Update-Adresse muss einen absoluten Pfad auf diesem Computer nennen (file:///Pfad)."},
+    {"keine solche Datei", "ein Ordner, keine Datei", "eine Pipe oder ein Gerät, keine Datei", "zu groß",
+     "kann nicht geöffnet werden:"},
 };
 }  // namespace
+
+QString UpdateTexts::FileProblem(const QString& path, const LocalFile::Content& content) const {
+  const int index = static_cast<int>(content.status) - static_cast<int>(LocalFile::Status::Missing);
+  QString problem = QString::fromUtf8(fileProblems[index]);
+  if (content.status == LocalFile::Status::Unreadable) problem += u' ' + content.error;
+  return path + QStringLiteral(": ") + problem;
+}
 
 namespace UpdateLanguage {
 const UpdateTexts& For(const QStringList& uiLanguages) {

@@ -1,8 +1,10 @@
 #pragma once
-// The texts of the updater's window, in the interface language of the system:
-// English, French or German, else English.
+// The texts of the updater's window in English, French or German: in the
+// interface language the program hands over, else in the system's.
 #include <QString>
 #include <QStringList>
+
+#include "update/framework/LocalFile.h"
 
 // Why a check failed.
 enum class CheckFailure {
@@ -10,35 +12,49 @@ enum class CheckFailure {
   BadOwnVersion,  // Info.ini gives no readable Version=
   NoAddress,      // Info.ini gives no FeedURL=
   BadScheme,      // the address is neither https: nor file:
-  NotFound,       // no such file, or the host is not found
+  NotFound,       // the host is not found
   Timeout,
   TooLarge,
   Refused,    // a redirection away from https:
   BadFeed,    // not a readable update feed
-  NoNetwork,  // the framework's network library cannot be loaded
-  Failed,     // any other failure of the fetch
-
+  NoNetwork,  // the network library cannot be loaded
+  Failed,     // any other failure of the fetch, or inside the updater
   BadAddress,        // an https: address that names no host
   TooManyRedirects,  // more redirections than the network library follows
+  FeedFile,          // the file: feed is missing, not a file, or cannot be read
+  NotLocalFile,      // a file: address that names no absolute path on this computer
+  kCount
 };
 
 struct UpdateTexts {
   const char* windowTitle;
   const char* checking;
+  const char* reading;  // %1: the address being read
   const char* newestHeadline;
   const char* newestDetail;  // %1: the program's version
   const char* newerHeadline;
   const char* newerDetail;  // %1: the new version, %2: the program's
+  const char* notesCut;     // %1: the number of characters shown
   const char* openPage;
+  const char* cannotOpenPage;  // followed by the address on its own line
+  const char* cancel;
   const char* close;
   const char* failedHeadline;
-  const char* failures[13];  // by CheckFailure
+  const char* noAddressHeadline;
+  const char* noAddressDetail;  // %1: the settings file's path
+  const char* failures[static_cast<int>(CheckFailure::kCount)];
+  // What is wrong with a file, after its path: by LocalFile::Status from
+  // Missing on; the last one is followed by the system's reason.
+  const char* fileProblems[5];
 
   QString Failure(CheckFailure failure) const { return QString::fromUtf8(failures[static_cast<int>(failure)]); }
+  // "path: what is wrong with it".
+  QString FileProblem(const QString& path, const LocalFile::Content& content) const;
 };
 
 namespace UpdateLanguage {
-// The texts for the first of the system's interface languages ("fr-FR", "de").
+// The texts for the first of the given interface languages ("fr-FR", "de"):
+// English for any other.
 const UpdateTexts& For(const QStringList& uiLanguages);
 // The texts for the system's interface language.
 const UpdateTexts& System();

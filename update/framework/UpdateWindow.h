@@ -1,36 +1,80 @@
 #pragma once
 // The updater's own window, shown by an interactive check: first that the
-// check runs, then its outcome: the newest version in hand, a newer version
-// with its notes and a button to its download page, or why the check failed.
-// Its property "outcome" names what it shows: "checking", "newest", "newer" or
-// "failed", whatever the language.
+// check runs, with what it reads and a way to cancel it, then its outcome: the
+// newest version in hand, a newer version with its notes and a button to its
+// download page, or why the check failed. Escape closes it (and cancels a
+// running check); Quit reaches the program from it. Its property "outcome"
+// names what it shows: "checking", "newest", "newer", "failed" or "noaddress",
+// whatever the language.
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 struct AppcastItem;
 struct UpdateTexts;
 enum class CheckFailure;
 
+struct UpdateWindowActions {
+  // Opens the download page in the browser; false when the system could not.
+  std::function<bool(const QString&)> openPage;
+  // The user stopped the running check.
+  std::function<void()> cancel;
+  // The program's Quit command.
+  std::function<void()> quit;
+  // The program's window to open over, when one is on show.
+  std::function<std::optional<QRect>()> programWindow;
+};
+
 class UpdateWindow : public QWidget {
 public:
-  // `openPage` receives the download page's address when the user asks for it.
-  UpdateWindow(const UpdateTexts& texts, std::function<void(const QString&)> openPage);
+  // The most characters of a release's notes shown, so that a feed of one
+  // huge word cannot freeze the window while it lays the notes out.
+  static constexpr int kMaxNotesShown = 20000;
+
+  UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions);
+
+  // The texts of another language, also for what the window shows now.
+  void SetTexts(const UpdateTexts& texts);
 
   void ShowChecking();
+  // What the running check reads now, if the window shows it.
+  void ShowReading(const QString& address);
+  // How much of the feed has come (`total` -1 while its size is unknown).
+  void ShowProgress(long long received, long long total);
   void ShowNewest(const QString& ownVersion);
   void ShowNewer(const AppcastItem& item, const QString& ownVersion);
   void ShowFailure(CheckFailure failure, const QString& detail);
+  // The bundle gives no update address: `settingsPath` is where it would go.
+  void ShowNoAddress(const QString& settingsPath);
+  // Shows the window, over the program's window the first time, and in front.
+  void BringForward();
+  bool Checking() const;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
 private:
-  void Present(const QString& headline, const QString& detail);
+  void ApplyTexts();
+  void Present(const char* outcome, std::function<void()> render, const QString& page = QString());
+  void Render(const QString& headline, const QString& detail);
+  void OpenPage();
 
-  const UpdateTexts& texts_;
+  const UpdateTexts* texts_;
+  UpdateWindowActions actions_;
+  std::function<void()> render_;  // fills the texts of what is shown, in the current language
   QLabel* headline_;
   QLabel* detail_;
+  QProgressBar* progress_;
   QPlainTextEdit* notes_;
   QPushButton* openPage_;
+  QPushButton* cancel_;
+  QPushButton* close_;
   QString pageURL_;
+  QString notesText_;
+  bool placed_ = false;
 };

@@ -7,7 +7,7 @@ extern "C" {
 #endif
 
 // Raised each time the interface changes; the program refuses any other.
-#define ORVALIS_UPDATER_INTERFACE_VERSION 1
+#define ORVALIS_UPDATER_INTERFACE_VERSION 2
 
 enum { kUpdaterMessageSize = 512 };
 
@@ -41,8 +41,13 @@ typedef struct {
   // `item` is the update found for kUpdaterDidFindValidUpdate, null otherwise;
   // `itemCount` is the number of entries of the loaded feed.
   void (*raise)(void* context, int event, const OrvalisUpdaterItem* item, int itemCount);
-  // Opens a web page in the user's browser.
-  void (*openURL)(void* context, const char* url);
+  // Opens a web page in the user's browser; 0 when the system could not.
+  int (*openURL)(void* context, const char* url);
+  // The program's Quit command, chosen while the updater's window has the focus.
+  void (*quit)(void* context);
+  // The frame of the program's window the updater's window opens centred over
+  // (left, top, width, height); 0 when none is on show.
+  int (*programWindow)(void* context, int area[4]);
 } OrvalisUpdaterHost;
 
 typedef struct OrvalisUpdater OrvalisUpdater;
@@ -57,6 +62,11 @@ typedef struct {
   // the error code with the error filled in. A check asked for while one runs
   // is ignored.
   int (*check)(OrvalisUpdater* updater, int interactive, OrvalisUpdaterError* error);
+  // The interface language of the program ("en", "fr", "de"), which the
+  // updater's window speaks from now on, also while it is shown; a language
+  // the framework does not know gives English. Until it is set, the window
+  // speaks the system's language.
+  void (*setLanguage)(OrvalisUpdater* updater, const char* language);
 } OrvalisUpdaterInterface;
 
 // The one symbol the framework library exports.

@@ -1,0 +1,346 @@
+// The updater inside the framework, driven through its own host: the bundle's
+// settings file and file: feeds as real files of every kind (a pipe, a link to
+// a device, a folder), the addresses it accepts, what its window shows and
+// offers, its language, and the user's ways out of a check.
+#include "update/framework/FrameworkUpdater.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpServer>
+#include <stdexcept>
+
+#include "update/UpdateBundle.h"
+#include "update/framework/BundleInfo.h"
+#include "update/framework/UpdateTexts.h"
+#include "update/framework/UpdateWindow.h"
+
+namespace {
+// What the framework asks of the program, recorded.
+struct Host {
+  std::vector<int> events;
+  std::vector<std::string> opened;
+  int quits = 0;
+  bool opens = true;
+  bool raiseThrows = false;
+  std::optional<QRect> programWindow;
+
+  OrvalisUpdaterHost Table() {
+    return {this,
+            [](void* self, int event, const OrvalisUpdaterItem*, int) {
+              auto* host = static_cast<Host*>(self);
+              if (host->raiseThrows) throw std::runtime_error("the host failed");
+              host->events.push_back(event);
+            },
+            [](void* self, const char* url) {
+              static_cast<Host*>(self)->opened.emplace_back(url);
+              return static_cast<Host*>(self)->opens ? 1 : 0;
+            },
+            [](void* self) { ++static_cast<Host*>(self)->quits; },
+            [](void* self, int area[4]) {
+              const auto& window = static_cast<Host*>(self)->programWindow;
+              if (!window) return 0;
+              area[0] = window->x(), area[1] = window->y(), area[2] = window->width(), area[3] = window->height();
+              return 1;
+            }};
+  }
+};
+
+template <class W>
+W* Child(const char* name) {
+  return UpdaterWindow() ? UpdaterWindow()->findChild<W*>(name) : nullptr;
+}
+String Shown(const char* label) {
+  auto* found = Child<QLabel>(label);
+  return found && found->isVisible() ? String(found->text()).remove(QChar(0x200B)) : String();
+}
+
+class FrameworkUpdaterTest : public ::testing::Test {
+protected:
+  FrameworkUpdaterTest() : bundle_(false) {}
+  void TearDown() override { updater_.reset(); }
+
+  FrameworkUpdater& Updater() {
+    if (!updater_) {
+      table_ = host_.Table();
+      updater_ = std::make_unique<FrameworkUpdater>(bundle_.FrameworkFolder(), table_);
+    }
+    return *updater_;
+  }
+  // Checks interactively and waits for the outcome.
+  String Check() {
+    Updater().Check(true);
+    EXPECT_TRUE(WaitForOutcome());
+    return Outcome(UpdaterWindow());
+  }
+  String InfoPath() const { return bundle_.Contents() + "/Info.ini"; }
+  String FeedPath() const { return bundle_.Contents() + "/../appcast.xml"; }
+
+  UpdateBundle bundle_;
+  Host host_;
+  OrvalisUpdaterHost table_{};
+  std::unique_ptr<FrameworkUpdater> updater_;
+};
+
+// How a file is put in place of the settings file or of the feed.
+struct FileKind {
+  const char* name;
+  void (*make)(const String& path);
+  const char* problem;  // what the detail line says after the path
+};
+
+const FileKind kFileKinds[] = {
+    {"Missing", [](const String&) {}, "no such file"},
+    {"Pipe", [](const String& path) { ASSERT_EQ(mkfifo(path.toUtf8().constData(), 0644), 0); },
+     "a pipe or a device, not a file"},
+    {"LinkToADevice", [](const String& path) { ASSERT_EQ(symlink("/dev/zero", path.toUtf8().constData()), 0); },
+     "a pipe or a device, not a file"},
+    {"Folder", [](const String& path) { ASSERT_TRUE(QDir().mkpath(path)); }, "a folder, not a file"},
+};
+
+class SettingsFileKind : public FrameworkUpdaterTest, public ::testing::WithParamInterface<FileKind> {};
+
+// No hang on a pipe, no endless read of a device: a failed check that says
+// what stands there.
+TEST_P(SettingsFileKind, FailsTheCheckWithWhatStandsThere) {
+  GetParam().make(InfoPath());
+  EXPECT_EQ(Check(), "failed");
+  EXPECT_EQ(Shown("Detail"), String("The program's settings file (Info.ini) cannot be read.\n") +
+                                 QDir::cleanPath(InfoPath()) + ": " + GetParam().problem);
+  EXPECT_TRUE(host_.events.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileKind, ::testing::ValuesIn(kFileKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FeedFileKind : public FrameworkUpdaterTest, public ::testing::WithParamInterface<FileKind> {};
+
+TEST_P(FeedFileKind, FailsTheCheckWithWhatStandsThere) {
+  const String feed = QDir::cleanPath(FeedPath());
+  bundle_.WriteInfo("1.0.0", QUrl::fromLocalFile(feed).toString());
+  GetParam().make(feed);
+  EXPECT_EQ(Check(), "failed");
+  EXPECT_EQ(Shown("Detail"), "The update file cannot be read.\n" + feed + ": " + GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FeedFileKind, ::testing::ValuesIn(kFileKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrameworkUpdaterTest, ASettingsFileAboveItsSizeIsRefused) {
+  UpdateBundle::WriteFile(InfoPath(), "Version=1.0.0\n" + QByteArray(BundleInfoFile::kMaxSize, '#'));
+  EXPECT_EQ(Check(), "failed");
+  EXPECT_TRUE(Shown("Detail").endsWith(": too large"));
+}
+
+TEST_F(FrameworkUpdaterTest, AFileAddressNamesAnAbsolutePathOnThisComputer) {
+  const String feed = QDir::cleanPath(FeedPath());
+  UpdateBundle::WriteFile(feed, Feed(Item("1.1.0")));
+  struct Address {
+    const char* name;
+    String address;
+    const char* outcome;
+  };
+  const Address addresses[] = {
+      {"NoHost", "file://" + feed, "newer"},
+      {"OneSlash", "file:" + feed, "newer"},
+      {"Localhost", "file://localhost" + feed, "newer"},
+      {"LocalhostInCapitals", "file://LOCALHOST" + feed, "newer"},
+      {"AnotherHost", "file://orvalis.example" + feed, "failed"},
+      {"RelativeToTheCurrentFolder", "file:appcast.xml", "failed"},
+  };
+  // The current folder holds a good feed of that name, which must not be read.
+  const String previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(QFileInfo(feed).path()));
+  for (const Address& a : addresses) {
+    SCOPED_TRACE(a.name);
+    bundle_.WriteInfo("1.0.0", a.address);
+    EXPECT_EQ(Check(), a.outcome);
+    if (String(a.outcome) == "failed") {
+      EXPECT_TRUE(Shown("Detail").startsWith("A file: update address must name an absolute path on this computer"));
+    }
+  }
+  QDir::setCurrent(previous);
+}
+
+TEST_F(FrameworkUpdaterTest, AnExceptionInsideTheCheckEndsItAsFailed) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  host_.raiseThrows = true;
+  EXPECT_EQ(Check(), "failed");
+  EXPECT_EQ(Shown("Detail"), "The update feed could not be fetched.\nthe host failed");
+  host_.raiseThrows = false;
+  EXPECT_EQ(Check(), "newer") << "the next check runs";
+}
+
+// Only a complete https://host/... page is offered; never the enclosure.
+TEST_F(FrameworkUpdaterTest, OffersOnlyACompleteHttpsDownloadPage) {
+  struct Page {
+    const char* name;
+    QByteArray link;  // empty: no <link>
+    bool offered;
+  };
+  const Page pages[] = {
+      {"Https", "https://orvalis.example/download", true},
+      {"HttpsHostOnly", "https://orvalis.example", true},
+      {"NoHost", "https:/etc/passwd", false},
+      {"EmptyHost", "https:///etc/passwd", false},
+      {"Http", "http://orvalis.example/download", false},
+      {"NoLink", "", false},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.name);
+    const QByteArray link = page.link.isEmpty() ? QByteArray() : "<link>" + page.link + "</link>";
+    bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed("<item><title>X</title>" + link +
+                                                      "<enclosure url=\"https://orvalis.example/Orvalis.zip\" "
+                                                      "sparkle:version=\"2.0.0\"/></item>")));
+    ASSERT_EQ(Check(), "newer");
+    auto* open = Child<QPushButton>("OpenPage");
+    EXPECT_EQ(open->isVisible(), page.offered);
+    if (page.offered) {
+      QTest::mouseClick(open, Qt::LeftButton);
+      EXPECT_EQ(host_.opened.back(), page.link.toStdString());
+    }
+  }
+  EXPECT_EQ(host_.opened.size(), 2u);
+}
+
+TEST_F(FrameworkUpdaterTest, APageTheSystemCannotOpenIsReportedWithItsAddress) {
+  host_.opens = false;
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  ASSERT_EQ(Check(), "newer");
+  QTest::mouseClick(Child<QPushButton>("OpenPage"), Qt::LeftButton);
+  auto* box = Child<QMessageBox>("CannotOpenPage");
+  ASSERT_TRUE(box && box->isVisible());
+  EXPECT_EQ(box->text(), "The system could not open this address:\nhttps://orvalis.example/download");
+}
+
+// One release's notes of a single word of 900 KB: a part of it is shown, wrapped.
+TEST_F(FrameworkUpdaterTest, HugeNotesAreCutAndWrapAnywhere) {
+  const QByteArray word(900 * 1024, 'x');
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed("<item><title>X</title><description>" + word +
+                                                    "</description><enclosure url=\"https://o.example/x.zip\" "
+                                                    "sparkle:version=\"2.0.0\"/></item>")));
+  ASSERT_EQ(Check(), "newer");
+  auto* notes = Child<QPlainTextEdit>("Notes");
+  const String shown = notes->toPlainText();
+  EXPECT_TRUE(shown.startsWith(String(UpdateWindow::kMaxNotesShown, u'x') + "\n\n[The notes are cut after"));
+  EXPECT_LT(shown.size(), UpdateWindow::kMaxNotesShown + 200);
+  EXPECT_EQ(notes->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+struct Language {
+  const char* code;
+  const char* title;
+  const char* headline;
+  const char* close;
+};
+
+const Language kLanguages[] = {
+    {"en", "Software Update", "You have the newest version", "Close"},
+    {"fr", "Mise à jour du logiciel", "Vous avez la version la plus récente", "Fermer"},
+    {"de", "Softwareaktualisierung", "Sie haben die neueste Version", "Schließen"},
+    {"it", "Software Update", "You have the newest version", "Close"},  // unknown: English
+};
+
+TEST_F(FrameworkUpdaterTest, TheWindowSpeaksTheLanguageHandedOverAlsoWhileShown) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.0.0"))));
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.code);
+    Updater().SetLanguage(language.code);
+    ASSERT_EQ(Check(), "newest");
+    EXPECT_EQ(String(UpdaterWindow()->windowTitle()), language.title);
+    EXPECT_EQ(Shown("Headline"), language.headline);
+    EXPECT_EQ(String(Child<QPushButton>("Close")->text()), language.close);
+  }
+  // The shown outcome follows a change of language at once.
+  Updater().SetLanguage("fr");
+  EXPECT_EQ(Shown("Headline"), "Vous avez la version la plus récente");
+  EXPECT_EQ(Shown("Detail"), "La version 1.0.0 est la plus récente disponible.");
+}
+
+TEST_F(FrameworkUpdaterTest, ABuildWithoutAnAddressSaysHowItGetsOne) {
+  bundle_.WriteInfo("1.0.0", "");
+  EXPECT_EQ(Check(), "noaddress");
+  EXPECT_EQ(Shown("Headline"), "This copy cannot check for updates");
+  EXPECT_TRUE(Shown("Detail").contains("FeedURL="));
+  EXPECT_TRUE(Shown("Detail").endsWith(QDir::cleanPath(InfoPath())));
+}
+
+TEST_F(FrameworkUpdaterTest, TheRunningCheckShowsItsProgressAndCanBeCancelled) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  Updater().Check(true);
+  EXPECT_EQ(Outcome(UpdaterWindow()), "checking");
+  EXPECT_TRUE(Child<QWidget>("Progress")->isVisible());
+  auto* cancel = Child<QPushButton>("Cancel");
+  ASSERT_TRUE(cancel->isVisible());
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  EXPECT_EQ(UpdaterWindow(), nullptr);
+  for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
+  EXPECT_EQ(UpdaterWindow(), nullptr) << "a cancelled check shows nothing";
+  EXPECT_TRUE(host_.events.empty());
+  EXPECT_EQ(Check(), "newer") << "the next check runs";
+  EXPECT_FALSE(Child<QWidget>("Progress")->isVisible());
+}
+
+TEST_F(FrameworkUpdaterTest, EscapeClosesTheWindow) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  for (bool running : {true, false}) {
+    SCOPED_TRACE(running ? "while checking" : "with the outcome");
+    Updater().Check(true);
+    if (!running) {
+      ASSERT_TRUE(WaitForOutcome());
+    }
+    QTest::keyClick(UpdaterWindow(), Qt::Key_Escape);
+    EXPECT_EQ(UpdaterWindow(), nullptr);
+  }
+}
+
+TEST_F(FrameworkUpdaterTest, QuitReachesTheProgramFromTheWindow) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  ASSERT_EQ(Check(), "newer");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(UpdaterWindow()));
+  QTest::keyClick(UpdaterWindow()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(host_.quits, 1);
+}
+
+// The feed's server takes the connection and never answers: the check runs
+// until it is cancelled.
+TEST_F(FrameworkUpdaterTest, ASecondCheckBringsTheRunningChecksWindowForward) {
+  UpdateBundle withNetwork;
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  withNetwork.WriteInfo("1.0.0", "https://127.0.0.1:" + String::number(silent.serverPort()) + "/appcast.xml");
+  table_ = host_.Table();
+  FrameworkUpdater updater(withNetwork.FrameworkFolder(), table_);
+  updater.Check(false);  // a background check shows nothing
+  ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }));
+  EXPECT_EQ(UpdaterWindow(), nullptr);
+  updater.Check(true);
+  EXPECT_EQ(Outcome(UpdaterWindow()), "checking");
+  QWidget other;
+  other.resize(200, 100);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  updater.Check(true);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == UpdaterWindow(); }));
+  EXPECT_EQ(Outcome(UpdaterWindow()), "checking");
+  EXPECT_TRUE(Shown("Detail").startsWith("Reading https://127.0.0.1:"));
+  QTest::keyClick(UpdaterWindow(), Qt::Key_Escape);
+  EXPECT_EQ(UpdaterWindow(), nullptr);
+  EXPECT_TRUE(host_.events.empty());
+}
+
+TEST_F(FrameworkUpdaterTest, TheWindowOpensCentredOverTheProgramsWindow) {
+  host_.programWindow = QRect(100, 80, 600, 400);
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  Updater().Check(true);
+  const QRect placed = UpdaterWindow()->geometry();
+  EXPECT_LE(std::abs(placed.center().x() - 400), 1);
+  EXPECT_LE(std::abs(placed.center().y() - 280), 1);
+}
+}  // namespace
