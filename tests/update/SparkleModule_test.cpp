@@ -3,6 +3,9 @@
 // connection (the message boxes in order), the updater's events in the event
 // log, and the update texts of each language.
 #include "update/SparkleModule.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/RiredBasic.h"
@@ -141,6 +144,72 @@ TEST_F(SparkleModuleTest, AFoundUpdateWithoutItsEntryStopsAfterItsFirstLine) {
   ASSERT_EQ(WEventLog().List().ListCount(), 1);
   EXPECT_EQ(WEventLog().List().Cell(0, 0), "didFindValidUpdate");
   EXPECT_EQ(Texts(boxes_), std::vector<String>{RiredBasic::StrVeryBadError});
+}
+
+// The framework's window speaks the interface language the program hands it
+// at each change, also while shown; a language the program
+// assigns no text in leaves it as it was.
+TEST_F(SparkleModuleTest, TheUpdaterWindowFollowsTheInterfaceLanguage) {
+  UpdateBundle bundle;
+  bundle.WriteInfo("1.0.0", bundle.WriteFeed(Feed(Item("1.0.0"))));
+  Start(bundle);
+  RiredBasic::Langage = 1;
+  RiredBasic::SetLangage();
+  ChooseCheckForUpdate();
+  ASSERT_TRUE(WaitForOutcome());
+  QWidget* window = UpdaterWindow();
+  EXPECT_EQ(String(window->windowTitle()), "Mise à jour du logiciel");
+  const struct {
+    int Langage;
+    const char* title;
+  } changes[] = {
+      {2, "Softwareaktualisierung"}, {0, "Software Update"}, {3, "Software Update"}, {1, "Mise à jour du logiciel"}};
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.Langage);
+    RiredBasic::Langage = change.Langage;
+    RiredBasic::SetLangage();
+    EXPECT_EQ(String(window->windowTitle()), change.title);
+  }
+}
+
+TEST_F(SparkleModuleTest, TheUpdaterIsMadeInTheInterfaceLanguage) {
+  UpdateBundle bundle;
+  bundle.WriteInfo("1.0.0", bundle.WriteFeed(Feed(Item("1.0.0"))));
+  Start(bundle);
+  Seams::SetTraceHandler([](const String& step) {
+    if (step == "App.Open: update check") RiredBasic::Langage = 2;
+  });
+  StopProgram();
+  RunStartupChain();
+  OpenApplication();
+  ChooseCheckForUpdate();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(String(UpdaterWindow()->windowTitle()), "Softwareaktualisierung");
+}
+
+TEST_F(SparkleModuleTest, QuitWorksWhileTheUpdaterWindowHasTheFocus) {
+  UpdateBundle bundle;
+  bundle.WriteInfo("1.0.0", bundle.WriteFeed(Feed(Item("1.0.0"))));
+  Start(bundle);
+  ChooseCheckForUpdate();
+  ASSERT_TRUE(WaitForOutcome());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(UpdaterWindow()));
+  QTest::keyClick(UpdaterWindow()->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(App().HasQuit());
+}
+
+TEST_F(SparkleModuleTest, ADownloadPageTheSystemCannotOpenIsReported) {
+  URLRecorder urls(false);
+  UpdateBundle bundle;
+  bundle.WriteInfo("1.0.0", bundle.WriteFeed(Feed(Item("1.1.0"))));
+  Start(bundle);
+  ChooseCheckForUpdate();
+  ASSERT_TRUE(WaitForOutcome());
+  QTest::mouseClick(UpdaterWindow()->findChild<QPushButton*>("OpenPage"), Qt::LeftButton);
+  EXPECT_EQ(urls.URLs(), std::vector<String>{"https://orvalis.example/download"});
+  auto* box = UpdaterWindow()->findChild<QMessageBox*>("CannotOpenPage");
+  ASSERT_TRUE(box && box->isVisible());
+  EXPECT_TRUE(String(box->text()).endsWith("\nhttps://orvalis.example/download"));
 }
 
 struct Language {
