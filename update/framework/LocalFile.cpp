@@ -17,7 +17,9 @@ Content Failed(Status status, int code = 0) {
   return content;
 }
 
-Content FailedWithErrno() { return errno == ENOENT || errno == ENOTDIR ? Failed(Status::Missing) : Failed(Status::Unreadable, errno); }
+Content FailedWithErrno() {
+  return errno == ENOENT || errno == ENOTDIR ? Failed(Status::Missing) : Failed(Status::Unreadable, errno);
+}
 
 // What a file that is not regular is, by its mode.
 std::optional<Status> NotRegular(const struct stat& info) {
