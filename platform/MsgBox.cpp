@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <QtDebug>
 
@@ -66,8 +67,35 @@ std::vector<ButtonChoice> ButtonsOf(MsgBoxButtons buttons) {
   return {{B::Ok, R::OK}};
 }
 
+// A window shown while the box waits for its answer (the main window taking
+// over from the splash screen during start-up) would cover the box that blocks
+// it, with or without a window manager: the box comes back in front of it.
+class KeepInFront : public QObject {
+public:
+  explicit KeepInFront(QMessageBox& box) : box_(box) { qApp->installEventFilter(this); }
+  ~KeepInFront() override { qApp->removeEventFilter(this); }
+  KeepInFront(const KeepInFront&) = delete;
+  KeepInFront& operator=(const KeepInFront&) = delete;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+    auto* shown = static_cast<QWidget*>(watched);
+    if (shown->isWindow() && shown != &box_ && !box_.isAncestorOf(shown)) {
+      QTimer::singleShot(0, &box_, [this] {
+        box_.raise();
+        box_.activateWindow();
+      });
+    }
+    return false;
+  }
+
+private:
+  QMessageBox& box_;
+};
+
 MsgBoxResult ShowMessageBox(const MsgBoxCall& call) {
   QMessageBox box(QApplication::activeWindow());
+  const KeepInFront inFront(box);
   box.setTextFormat(Qt::PlainText);
   box.setText(call.Text);
   box.setWindowTitle(call.Title);

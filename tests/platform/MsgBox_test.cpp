@@ -86,4 +86,30 @@ const BoxCase kBoxes[] = {
 
 INSTANTIATE_TEST_SUITE_P(Styles, MsgBoxTest, ::testing::ValuesIn(kBoxes),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The splash screen giving way to the main window while a start-up notice
+// waits: the notice stays in front, with the keyboard.
+TEST(MsgBoxInFront, AWindowShownWhileTheBoxWaitsDoesNotCoverIt) {
+  constexpr int kMostPasses = 500;
+  QWidget other;
+  other.resize(300, 200);
+  int passes = 0;
+  bool backInFront = false;
+  QTimer presser;
+  QObject::connect(&presser, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    if (++passes == 1) {
+      other.show();
+      other.raise();
+      other.activateWindow();
+      return;
+    }
+    backInFront = QApplication::activeWindow() == box && passes > 2;
+    if (backInFront || passes > kMostPasses) box->button(QMessageBox::Ok)->click();
+  });
+  presser.start(0);
+  MsgBox("Notice");
+  EXPECT_TRUE(backInFront);
+}
 }  // namespace
