@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -178,13 +179,13 @@ void UpdateWindow::Present(const char* outcome, std::function<void()> render, co
   pageURL_ = page;
   notesText_.clear();
   openPage_->setVisible(!page.isEmpty());
-  render_ = std::move(render);
-  render_();
   progress_->setVisible(checking);
   progress_->setRange(0, 0);  // under way, until the feed's size is known
   cancel_->setVisible(checking);
   close_->setVisible(!checking);
   (checking ? cancel_ : close_)->setDefault(true);
+  render_ = std::move(render);
+  render_();
   BringForward();
 }
 
@@ -194,14 +195,21 @@ void UpdateWindow::Render(const QString& headline, const QString& detail) {
   detail_->setVisible(!detail.isEmpty());
   if (notes_->toPlainText() != notesText_) notes_->setPlainText(notesText_);
   notes_->setVisible(!notesText_.isEmpty());
+  // A window placed over the program's keeps its centre as it fits its new
+  // content.
+  layout()->activate();
   adjustSize();
+  if (centre_) MoveCentreTo(*centre_);
 }
+
+void UpdateWindow::MoveCentreTo(const QPoint& centre) { move(centre - QPoint(width() / 2, height() / 2)); }
 
 void UpdateWindow::BringForward() {
   if (!placed_ && actions_.programWindow) {
     if (const std::optional<QRect> area = actions_.programWindow()) {
+      centre_ = area->center();
       adjustSize();
-      move(area->center() - QPoint(width() / 2, height() / 2));
+      MoveCentreTo(*centre_);
     }
   }
   placed_ = true;
@@ -219,6 +227,12 @@ void UpdateWindow::OpenPage() {
   box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
+}
+
+// Where the user puts the window, it stays.
+void UpdateWindow::moveEvent(QMoveEvent* event) {
+  if (event->spontaneous() && centre_) centre_ = geometry().center();
+  QWidget::moveEvent(event);
 }
 
 void UpdateWindow::keyPressEvent(QKeyEvent* event) {

@@ -57,11 +57,13 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
 private:
   void ApplyTexts();
   void Present(const char* outcome, std::function<void()> render, const QString& page = QString());
   void Render(const QString& headline, const QString& detail);
+  void MoveCentreTo(const QPoint& centre);
   void OpenPage();
 
   const UpdateTexts* texts_;
@@ -77,4 +79,5 @@ private:
   QString pageURL_;
   QString notesText_;
   bool placed_ = false;
+  std::optional<QPoint> centre_;  // over the program's window, where it was placed
 };

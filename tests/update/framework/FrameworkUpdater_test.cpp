@@ -339,8 +339,14 @@ TEST_F(FrameworkUpdaterTest, TheWindowOpensCentredOverTheProgramsWindow) {
   host_.programWindow = QRect(100, 80, 600, 400);
   bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
   Updater().Check(true);
-  const QRect placed = UpdaterWindow()->geometry();
-  EXPECT_LE(std::abs(placed.center().x() - 400), 1);
-  EXPECT_LE(std::abs(placed.center().y() - 280), 1);
+  for (bool outcome : {false, true}) {
+    SCOPED_TRACE(outcome ? "grown to its outcome" : "checking");
+    if (outcome) {
+      ASSERT_TRUE(WaitForOutcome());
+    }
+    const QRect placed = UpdaterWindow()->geometry();
+    EXPECT_LE(std::abs(placed.center().x() - 400), 1);
+    EXPECT_LE(std::abs(placed.center().y() - 280), 1);
+  }
 }
 }  // namespace
