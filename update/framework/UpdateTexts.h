@@ -15,10 +15,10 @@ enum class CheckFailure {
   NotFound,       // the host is not found
   Timeout,
   TooLarge,
-  Refused,    // a redirection away from https:
-  BadFeed,    // not a readable update feed
-  NoNetwork,  // the network library cannot be loaded
-  Failed,     // any other failure of the fetch, or inside the updater
+  Refused,           // a redirection away from https:
+  BadFeed,           // not a readable update feed
+  NoNetwork,         // the network library cannot be loaded
+  Failed,            // any other failure of the fetch, or inside the updater
   BadAddress,        // an https: address that names no host
   TooManyRedirects,  // more redirections than the network library follows
   FeedFile,          // the file: feed is missing, not a file, or cannot be read

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTcpServer>
 #include <stdexcept>
@@ -348,5 +349,21 @@ TEST_F(FrameworkUpdaterTest, TheWindowOpensCentredOverTheProgramsWindow) {
     EXPECT_LE(std::abs(placed.center().x() - 400), 1);
     EXPECT_LE(std::abs(placed.center().y() - 280), 1);
   }
+}
+}  // namespace
+
+namespace {
+// The feed's share that has come, once its size is known.
+TEST(UpdateWindowProgress, ShowsTheShareOfTheFeedReceived) {
+  UpdateWindow window(UpdateLanguage::For({"en"}), {});
+  window.ShowChecking();
+  auto* progress = window.findChild<QProgressBar*>("Progress");
+  EXPECT_EQ(progress->maximum(), 0) << "under way, size unknown";
+  window.ShowProgress(50, -1);
+  EXPECT_EQ(progress->maximum(), 0);
+  window.ShowProgress(50, 200);
+  EXPECT_EQ(progress->value() * 4, progress->maximum());
+  window.ShowChecking();
+  EXPECT_EQ(progress->maximum(), 0) << "the next check starts afresh";
 }
 }  // namespace
