@@ -190,7 +190,7 @@ protected:
   UpdateBundle bundle_;
 };
 
-TEST_F(UpdaterTest, ASecondCheckWhileOneRunsIsIgnored) {
+TEST_F(UpdaterTest, ASecondCheckWhileOneRunsStartsNoOther) {
   bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.0.0"))));
   TSUUpdater updater;
   updater.checkForUpdates();

@@ -59,8 +59,8 @@ typedef struct {
   OrvalisUpdater* (*create)(const char* frameworkFolder, const OrvalisUpdaterHost* host, OrvalisUpdaterError* error);
   void (*destroy)(OrvalisUpdater* updater);
   // Starts a check; `interactive` shows the framework's window. Returns 0, or
-  // the error code with the error filled in. A check asked for while one runs
-  // is ignored.
+  // the error code with the error filled in. While a check runs, no other
+  // starts: an interactive request brings the running check's window forward.
   int (*check)(OrvalisUpdater* updater, int interactive, OrvalisUpdaterError* error);
   // The interface language of the program ("en", "fr", "de"), which the
   // updater's window speaks from now on, also while it is shown; a language
