@@ -351,5 +351,5 @@ TEST_P(HttpsFeedFailure, IsAFailedCheckThatSaysWhatHappened) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HttpsFeedFailure, ::testing::ValuesIn(kHttpsFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 }  // namespace

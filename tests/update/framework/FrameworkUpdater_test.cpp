@@ -117,7 +117,7 @@ TEST_P(SettingsFileKind, FailsTheCheckWithWhatStandsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsFileKind, ::testing::ValuesIn(kFileKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class FeedFileKind : public FrameworkUpdaterTest, public ::testing::WithParamInterface<FileKind> {};
 
@@ -130,7 +130,7 @@ TEST_P(FeedFileKind, FailsTheCheckWithWhatStandsThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FeedFileKind, ::testing::ValuesIn(kFileKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FrameworkUpdaterTest, ASettingsFileAboveItsSizeIsRefused) {
   UpdateBundle::WriteFile(InfoPath(), "Version=1.0.0\n" + QByteArray(BundleInfoFile::kMaxSize, '#'));
