@@ -177,7 +177,7 @@ TEST_P(NetworkPolicy, GivesTheBodyOrSaysWhatHappened) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NetworkPolicy, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(NetworkPolicy, GivesTheContentTypeAndTheProgress) {
   LoopbackServer server(
