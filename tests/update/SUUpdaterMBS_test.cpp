@@ -141,6 +141,8 @@ const FeedCase kFeeds[] = {
     {"EmptyFeed", "1.0.0", Feed(""), nullptr, kNoUpdate, "newest"},
     {"MalformedFeed", "1.0.0", "<rss version=\"2.0\"><channel><item><title>Orvalis", nullptr, {}, "failed"},
     {"NotAFeed", "1.0.0", "<html><body>Not here</body></html>", nullptr, {}, "failed"},
+    // Just under the largest feed a fetch takes.
+    {"UnclosedNestedChannels", "1.0.0", "<rss>" + QByteArray("<channel>").repeated(116000), nullptr, {}, "failed"},
     {"NoReadableVersion", "1.0.0", Feed(Item("one")), nullptr, {}, "failed"},
     {"UnreadableOwnVersion", "1.0.x", Feed(Item("1.2.0")), nullptr, {}, "failed"},
     {"MissingFeed", "1.0.0", "", "file:///nonexistent/orvalis/appcast.xml", {}, "failed"},
@@ -352,4 +354,15 @@ TEST_P(HttpsFeedFailure, IsAFailedCheckThatSaysWhatHappened) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, HttpsFeedFailure, ::testing::ValuesIn(kHttpsFailures),
                          [](const auto& row) { return std::string(row.param.name); });
+
+                         
+
+TEST_F(UpdaterTest, ARefusedFeedSaysWhy) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed("<rss version=\"2.0\"><channel>\n<item>"));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "failed");
+  EXPECT_TRUE(FailureShown().contains("line 2, column 6: Premature end of document")) << FailureShown().toStdString();
+}
 }  // namespace

@@ -1,8 +1,7 @@
 #include "update/framework/Appcast.h"
 
-#include <QRegularExpression>
-#include <QStringList>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace AppcastFormat {
 namespace {
@@ -24,13 +23,29 @@ void ReadEnclosure(const QXmlStreamAttributes& attributes, AppcastItem& item) {
   }
 }
 
+// The text of the element the reader stands on, its descendants' included,
+// read up to the element's end with a count of the open elements in place of
+// one call per level.
+QString ElementText(QXmlStreamReader& xml) {
+  QString text;
+  for (int open = 1; open > 0 && !xml.atEnd();) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::StartElement: ++open; break;
+      case QXmlStreamReader::EndElement: --open; break;
+      case QXmlStreamReader::Characters:
+      case QXmlStreamReader::EntityReference: text += xml.text(); break;
+      default: break;
+    }
+  }
+  return text.trimmed();
+}
+
 void ReadItem(QXmlStreamReader& xml, AppcastItem& item) {
   while (xml.readNextStartElement()) {
     const QStringView name = LocalName(xml.qualifiedName());
-    if (name == u"title") item.title = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-    else if (name == u"description")
-      item.description = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-    else if (name == u"link") item.link = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    if (name == u"title") item.title = ElementText(xml);
+    else if (name == u"description") item.description = ElementText(xml);
+    else if (name == u"link") item.link = ElementText(xml);
     else {
       if (name == u"enclosure") ReadEnclosure(xml.attributes(), item);
       xml.skipCurrentElement();
@@ -38,56 +53,122 @@ void ReadItem(QXmlStreamReader& xml, AppcastItem& item) {
   }
 }
 
-// The items may sit in <channel> or, in careless feeds, directly in <rss>.
-void ReadItems(QXmlStreamReader& xml, Appcast& feed) {
+// A channel's items; anything else in it is passed over, whatever it holds.
+void ReadChannel(QXmlStreamReader& xml, Appcast& feed) {
   while (xml.readNextStartElement()) {
-    const QStringView name = LocalName(xml.qualifiedName());
-    if (name == u"item") ReadItem(xml, feed.items.emplace_back());
-    else if (name == u"channel") ReadItems(xml, feed);
+    if (LocalName(xml.qualifiedName()) == u"item") ReadItem(xml, feed.items.emplace_back());
     else xml.skipCurrentElement();
   }
 }
 
-QStringView WithoutLeadingZeros(QStringView field) {
-  qsizetype start = 0;
-  while (start < field.size() - 1 && field[start] == u'0') ++start;
-  return field.mid(start);
+// The children of <rss>: its channels and, in careless feeds, items.
+void ReadRss(QXmlStreamReader& xml, Appcast& feed) {
+  while (xml.readNextStartElement()) {
+    const QStringView name = LocalName(xml.qualifiedName());
+    if (name == u"item") ReadItem(xml, feed.items.emplace_back());
+    else if (name == u"channel") ReadChannel(xml, feed);
+    else xml.skipCurrentElement();
+  }
+}
+
+// Entities a document declares are expanded at each reference, so a few bytes
+// can stand for gigabytes; a feed has no use for them.
+bool DeclaresEntities(QXmlStreamReader& xml) {
+  while (!xml.atEnd() && !xml.isStartElement()) {
+    if (xml.readNext() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty()) return true;
+  }
+  return false;
+}
+
+QString ErrorOf(const QXmlStreamReader& xml) {
+  return QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
+}
+
+// A version's fields as they compare: without leading zeros, and without the
+// zero fields that end it (1.2.0 is 1.2). Two versions then compare by their
+// first differing field, a longer field being the higher, and else by their
+// number of fields; the cost is that of the shorter one.
+std::vector<QStringView> SignificantFields(QStringView version) {
+  std::vector<QStringView> fields;
+  for (QStringView field : version.tokenize(u'.')) {
+    while (field.size() > 1 && field.front() == u'0') field = field.mid(1);
+    fields.push_back(field);
+  }
+  while (!fields.empty() && fields.back() == u"0") fields.pop_back();
+  return fields;
+}
+
+int Compare(const std::vector<QStringView>& a, const std::vector<QStringView>& b) {
+  const std::size_t shared = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < shared; ++i) {
+    if (a[i].size() != b[i].size()) return a[i].size() < b[i].size() ? -1 : 1;
+    if (const int order = a[i].compare(b[i]); order != 0) return order < 0 ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
 }
 }  // namespace
 
-std::optional<Appcast> Parse(const QByteArray& data) {
+std::optional<Appcast> Parse(const QByteArray& data, QString& refusal) {
   QXmlStreamReader xml(data);
   xml.setNamespaceProcessing(false);
-  if (!xml.readNextStartElement() || LocalName(xml.qualifiedName()) != u"rss") return std::nullopt;
+  if (DeclaresEntities(xml)) {
+    refusal = QStringLiteral("the feed declares entities of its own");
+    return std::nullopt;
+  }
+  // Past the prologue the reader stands on the root element, or has failed.
+  if (!xml.hasError() && LocalName(xml.qualifiedName()) != u"rss") {
+    refusal = QStringLiteral("the document is <%1>, not an RSS feed").arg(xml.qualifiedName());
+    return std::nullopt;
+  }
   Appcast feed;
-  ReadItems(xml, feed);
-  if (xml.hasError()) return std::nullopt;
+  if (!xml.hasError()) ReadRss(xml, feed);
+  // Whatever follows the feed must be well-formed too.
+  while (!xml.atEnd()) xml.readNext();
+  if (xml.hasError()) {
+    refusal = ErrorOf(xml);
+    return std::nullopt;
+  }
   return feed;
 }
 
 bool IsVersion(const QString& text) {
-  static const QRegularExpression kVersion(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
-  return kVersion.match(text).hasMatch();
+  bool fieldStarted = false;
+  for (const QChar c : text) {
+    if (c == u'.' && fieldStarted) fieldStarted = false;
+    else if (c >= u'0' && c <= u'9') fieldStarted = true;
+    else return false;
+  }
+  return fieldStarted;
 }
 
-int CompareVersions(const QString& a, const QString& b) {
-  const QStringList left = a.split(u'.'), right = b.split(u'.');
-  for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
-    // Compared as digit strings, so that no field is too long for a number.
-    const QStringView x = WithoutLeadingZeros(i < left.size() ? QStringView(left[i]) : u"0");
-    const QStringView y = WithoutLeadingZeros(i < right.size() ? QStringView(right[i]) : u"0");
-    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
-    if (const int order = x.compare(y); order != 0) return order < 0 ? -1 : 1;
-  }
-  return 0;
-}
+int CompareVersions(const QString& a, const QString& b) { return Compare(SignificantFields(a), SignificantFields(b)); }
 
 const AppcastItem* Newest(const Appcast& feed) {
   const AppcastItem* newest = nullptr;
+  std::vector<QStringView> highest;
   for (const AppcastItem& item : feed.items) {
     if (!IsVersion(item.version)) continue;
-    if (!newest || CompareVersions(item.version, newest->version) > 0) newest = &item;
+    std::vector<QStringView> fields = SignificantFields(item.version);
+    if (!newest || Compare(fields, highest) > 0) {
+      newest = &item;
+      highest = std::move(fields);
+    }
   }
   return newest;
+}
+
+Verdict Judge(const QByteArray& data, const QString& ownVersion) {
+  Verdict verdict;
+  verdict.feed = Parse(data, verdict.refusal);
+  if (!verdict.feed) return verdict;
+  const AppcastItem* newest = Newest(*verdict.feed);
+  if (!newest && !verdict.feed->items.empty()) {
+    verdict.refusal = QStringLiteral("no item gives a readable version");
+    verdict.feed.reset();
+  } else if (newest && CompareVersions(newest->version, ownVersion) > 0) {
+    verdict.update = static_cast<std::size_t>(newest - verdict.feed->items.data());
+  }
+  return verdict;
 }
 }  // namespace AppcastFormat

@@ -149,12 +149,10 @@ void FrameworkUpdater::Cancel() {
 }
 
 void FrameworkUpdater::Loaded(const QByteArray& data) {
-  const std::optional<Appcast> feed = AppcastFormat::Parse(data);
-  if (!feed) return Fail(CheckFailure::BadFeed);
-  const AppcastItem* newest = AppcastFormat::Newest(*feed);
-  if (!newest && !feed->items.empty()) return Fail(CheckFailure::BadFeed);
-  const bool newer = newest && AppcastFormat::CompareVersions(newest->version, ownVersion_) > 0;
-  Found(newer ? newest : nullptr, static_cast<int>(feed->items.size()));
+  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(data, ownVersion_);
+  if (!verdict.feed) return Fail(CheckFailure::BadFeed, verdict.refusal);
+  const std::vector<AppcastItem>& items = verdict.feed->items;
+  Found(verdict.update ? &items[*verdict.update] : nullptr, static_cast<int>(items.size()));
 }
 
 void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
