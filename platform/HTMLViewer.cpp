@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QTextBrowser>
 
+#include "platform/HtmlNesting.h"
+
 namespace {
 constexpr int kWholePercent = 100;
 
@@ -54,7 +56,7 @@ void HTMLViewer::LoadURL(const String& url) {
 
 void HTMLViewer::Show(const String& url, const FetchAnswer& page) {
   if (IsHtml(page.MimeType)) {
-    Browser()->setHtml(DecodedHtml(page.Body));
+    Browser()->setHtml(HtmlNesting::Capped(DecodedHtml(page.Body)));
   } else if (IsText(page.MimeType)) {
     Browser()->setPlainText(String::fromUtf8(page.Body));
   } else {

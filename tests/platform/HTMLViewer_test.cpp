@@ -89,4 +89,16 @@ TEST_F(HTMLViewerTest, RefusedAndMissingAddressesRaiseErrorWithAReadableMessage)
               (std::vector<String>{"Error: " + String::number(static_cast<int>(c.code)) + " " + c.message}));
   }
 }
+
+// Pages nested far deeper than the layout can take (one call per level, and
+// twice the time for each table in a table) show their text.
+TEST_F(HTMLViewerTest, DeeplyNestedPagesShowTheirText) {
+  for (const char* level : {"<table><tr><td>", "<div>", "<ul><li>", "<option>"}) {
+    SCOPED_TRACE(level);
+    const String page = pages_.Write("deep.html", "<html><body>" + QByteArray(level).repeated(100000) + "deep text");
+    Load(page);
+    EXPECT_EQ(viewer_.events.back(), "Complete: " + page);
+    EXPECT_TRUE(viewer_.PlainText().contains("deep text"));
+  }
+}
 }  // namespace
