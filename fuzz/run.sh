@@ -11,5 +11,8 @@ seconds="${2:-60}"
 bash fuzz/build.sh
 mkdir -p "build-fuzz/corpus/$name" build-fuzz/findings
 export QT_QPA_PLATFORM=offscreen ORVALIS_BUNDLE="$PWD/build-fuzz/Orvalis.app"
-exec "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=1 -print_final_stats=1 \
+# The inputs the fuzzer makes stay small, so that it tries many; seeds larger
+# than that (a feed of the largest size a fetch takes) are replayed whole by the
+# test command.
+exec "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=1 -max_len=8192 -print_final_stats=1 \
   -artifact_prefix="build-fuzz/findings/$name-" "build-fuzz/corpus/$name" "fuzz/corpus/$name"

@@ -23,20 +23,44 @@ void ReadEnclosure(const QXmlStreamAttributes& attributes, AppcastItem& item) {
   }
 }
 
-// The text of the element the reader stands on, its descendants' included,
-// read up to the element's end with a count of the open elements in place of
-// one call per level.
-QString ElementText(QXmlStreamReader& xml) {
-  QString text;
-  for (int open = 1; open > 0 && !xml.atEnd();) {
+// The levels of elements a feed may nest: an item's texts sit at the fourth,
+// and even formatted notes within them need only a few more. A deeper feed is
+// refused at once, before the reader has spent its time on every level.
+constexpr int kMaxDepth = 256;
+// The levels at which the children of <rss>, of a channel and of an item sit.
+constexpr int kRssDepth = 2, kChannelDepth = 3, kItemDepth = 4;
+
+// Reads to the end of the element the reader stands on (at `depth`), handing
+// each text within it to `onText`, with a count of the open elements in place
+// of one call per level.
+template <typename OnText>
+void ReadToEnd(QXmlStreamReader& xml, int depth, OnText onText) {
+  int nested = 0;  // the elements open within it
+  while (!xml.atEnd()) {
     switch (xml.readNext()) {
-      case QXmlStreamReader::StartElement: ++open; break;
-      case QXmlStreamReader::EndElement: --open; break;
+      case QXmlStreamReader::StartElement:
+        if (depth + ++nested > kMaxDepth) {
+          xml.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(kMaxDepth));
+        }
+        break;
+      case QXmlStreamReader::EndElement:
+        if (nested-- == 0) return;
+        break;
       case QXmlStreamReader::Characters:
-      case QXmlStreamReader::EntityReference: text += xml.text(); break;
+      case QXmlStreamReader::EntityReference: onText(xml.text()); break;
       default: break;
     }
   }
+}
+
+void Skip(QXmlStreamReader& xml, int depth) {
+  ReadToEnd(xml, depth, [](QStringView) {});
+}
+
+// The text of the element the reader stands on, its descendants' included.
+QString ElementText(QXmlStreamReader& xml) {
+  QString text;
+  ReadToEnd(xml, kItemDepth, [&text](QStringView part) { text += part; });
   return text.trimmed();
 }
 
@@ -48,7 +72,7 @@ void ReadItem(QXmlStreamReader& xml, AppcastItem& item) {
     else if (name == u"link") item.link = ElementText(xml);
     else {
       if (name == u"enclosure") ReadEnclosure(xml.attributes(), item);
-      xml.skipCurrentElement();
+      Skip(xml, kItemDepth);
     }
   }
 }
@@ -57,7 +81,7 @@ void ReadItem(QXmlStreamReader& xml, AppcastItem& item) {
 void ReadChannel(QXmlStreamReader& xml, Appcast& feed) {
   while (xml.readNextStartElement()) {
     if (LocalName(xml.qualifiedName()) == u"item") ReadItem(xml, feed.items.emplace_back());
-    else xml.skipCurrentElement();
+    else Skip(xml, kChannelDepth);
   }
 }
 
@@ -67,7 +91,7 @@ void ReadRss(QXmlStreamReader& xml, Appcast& feed) {
     const QStringView name = LocalName(xml.qualifiedName());
     if (name == u"item") ReadItem(xml, feed.items.emplace_back());
     else if (name == u"channel") ReadChannel(xml, feed);
-    else xml.skipCurrentElement();
+    else Skip(xml, kRssDepth);
   }
 }
 
@@ -90,6 +114,7 @@ QString ErrorOf(const QXmlStreamReader& xml) {
 // number of fields; the cost is that of the shorter one.
 std::vector<QStringView> SignificantFields(QStringView version) {
   std::vector<QStringView> fields;
+  fields.reserve(static_cast<std::size_t>(version.count(u'.')) + 1);
   for (QStringView field : version.tokenize(u'.')) {
     while (field.size() > 1 && field.front() == u'0') field = field.mid(1);
     fields.push_back(field);

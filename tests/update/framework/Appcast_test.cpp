@@ -97,7 +97,11 @@ const RefusedCase kRefused[] = {
     {"Empty", "", "Premature end of document"},
     {"NotRss", "<html><body>Not here</body></html>", "<html>"},
     {"Truncated", "<rss version=\"2.0\"><channel><item><title>Orvalis", "line 1"},
-    {"UnclosedNestedChannels", "<rss>" + Repeated("<channel>", 116000), "Premature end of document"},
+    {"UnclosedNestedChannels", "<rss>" + Repeated("<channel>", 116000),
+     "line 1, column 2309: elements nested deeper than 256 levels"},
+    {"DeepInAnItem",
+     "<rss><channel><item><description>" + Repeated("<b>", 253) + "</description></item></channel></rss>",
+     "nested deeper than 256 levels"},
     {"JunkAfterTheFeed", "<rss></rss><rss>", "Extra content"},
     // A name may not begin with the prefix's colon, whatever an empty prefix
     // would mean.
@@ -122,15 +126,14 @@ TEST_P(ParseRefused, SaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Feeds, ParseRefused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Depth costs no stack: elements nested far deeper than a thread's stack
-// could take one call per level, in the channel, an item and its texts.
-TEST(Parse, DeepNestingAnywhereIsReadWithoutRecursion) {
-  constexpr int kDepth = 150000;
-  const QByteArray deep = Repeated("<x>", kDepth) + "deep" + Repeated("</x>", kDepth);
+// Depth costs no stack: elements nested as deep as a feed may nest them, in
+// the channel, an item and its texts, are read with a count of the levels.
+TEST(Parse, NestingUpToTheLimitIsRead) {
+  const QByteArray deep = Repeated("<x>", 252) + "deep" + Repeated("</x>", 252);
   const std::optional<Appcast> feed =
-      Parse("<!DOCTYPE rss SYSTEM \"rss.dtd\"><rss><channel>" + deep + "<item><description>" + deep +
-            "</description><enclosure version=\"1\"/>" + deep + "</item>" + Repeated("<channel>", kDepth) +
-            Repeated("</channel>", kDepth) + "</channel></rss>");
+      Parse("<!DOCTYPE rss SYSTEM \"rss.dtd\"><rss>" + Repeated("<x>", 254) + Repeated("</x>", 254) + "<channel>" +
+            Repeated("<x>", 253) + Repeated("</x>", 253) + "<item><description>" + deep +
+            "</description><enclosure version=\"1\"/>" + deep + "</item></channel></rss>");
   ASSERT_TRUE(feed);
   ASSERT_EQ(feed->items.size(), 1u);
   EXPECT_EQ(feed->items[0].description, "deep");
