@@ -444,6 +444,11 @@ TEST(Date, TextsOfTheDate) {
   EXPECT_EQ(d.ShortDate(), QLocale::system().toString(QDate(2024, 11, 5), QLocale::ShortFormat));
   EXPECT_TRUE(Date(105000, 6, 1).LongDate().contains("105000"));
   EXPECT_EQ(Date(3000000000, 6, 1).LongDate(), "3000000000-06-01");
+  // Year 1 is the first the locale writes; year 0 and before are written as numbers.
+  EXPECT_EQ(Date(1, 1, 1).LongDate(), QLocale::system().toString(QDate(1, 1, 1), QLocale::LongFormat));
+  EXPECT_EQ(Date(1, 1, 1).ShortDate(), QLocale::system().toString(QDate(1, 1, 1), QLocale::ShortFormat));
+  EXPECT_EQ(Date(0, 12, 31).LongDate(), "0-12-31");
+  EXPECT_EQ(Date(0, 12, 31).ShortDate(), "0-12-31");
 }
 
 }  // namespace
