@@ -66,4 +66,21 @@ TEST(NumberScanner, ALongTextIsScannedAtOnce) {
   const Verdict v = ScanEntry(kRealType, String(32766, u'0') + "x", limits);
   EXPECT_EQ(v.Rejected, 32766);
 }
+
+// The real scanner's states: a sign or digits, a fraction, then an exponent
+// whose sign may only come first. The texts are those a user types on the way
+// to a number, so an exponent still empty is accepted.
+TEST(NumberScanner, TheExponentTakesOneSignThenOnlyDigits) {
+  const struct {
+    const char* text;
+    int rejected;
+  } cases[] = {
+      {"1e5", -1}, {"1E-5", -1}, {",5e+10", -1}, {"1e", -1},   {"1e+", -1},   {"1e+-5", 3},
+      {"1e5+", 3}, {"1e5e", 3},  {"1ee", 2},     {"1e5.0", 3}, {"1.5e5,", 5}, {"e5", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ScanEntry(kRealType, c.text, Limits()).Rejected, c.rejected);
+  }
+}
 }  // namespace
