@@ -52,5 +52,5 @@ TEST_P(Capped, KeepsTheTextAndTheTagsWithinTheLimits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, Capped, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 }  // namespace

@@ -355,8 +355,6 @@ TEST_P(HttpsFeedFailure, IsAFailedCheckThatSaysWhatHappened) {
 INSTANTIATE_TEST_SUITE_P(Cases, HttpsFeedFailure, ::testing::ValuesIn(kHttpsFailures),
                          [](const auto& row) { return std::string(row.param.name); });
 
-                         
-
 TEST_F(UpdaterTest, ARefusedFeedSaysWhy) {
   bundle_.WriteInfo("1.0.0", bundle_.WriteFeed("<rss version=\"2.0\"><channel>\n<item>"));
   TSUUpdater updater;

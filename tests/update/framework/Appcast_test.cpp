@@ -84,7 +84,7 @@ TEST_P(ParseItems, FindsTheItemsWhereAFeedPutsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, ParseItems, ::testing::ValuesIn(kItems),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Feeds that are refused, and what the refusal says.
 struct RefusedCase {
@@ -124,7 +124,7 @@ TEST_P(ParseRefused, SaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, ParseRefused, ::testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Depth costs no stack: elements nested as deep as a feed may nest them, in
 // the channel, an item and its texts, are read with a count of the levels.
@@ -232,7 +232,7 @@ TEST_P(Judge, SaysWhetherAnItemIsNewerOrWhyTheFeedIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, Judge, ::testing::ValuesIn(kJudgements),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UpdateLanguage, FirstInterfaceLanguageElseEnglish) {
   const UpdateTexts& english = UpdateLanguage::For({"en-US"});
