@@ -228,13 +228,10 @@ void CEditNum::FitToField() {
   EF().SetLeft(Margin);
 }
 
-void CEditNum::SetTextColor(const Color& color) { EF().SetTextColor(color); }
 void CEditNum::SetBackColor(const Color& color) { EF().SetBackColor(color); }
-void CEditNum::SetTextBold(bool bold) { EF().SetBold(bold); }
-void CEditNum::SetTextItalic(bool italic) { EF().SetItalic(italic); }
-void CEditNum::SetTextUnderline(bool underline) { EF().SetUnderline(underline); }
-void CEditNum::SetTextSize(int32_t size) { EF().SetTextSize(size); }
-void CEditNum::SetTextFont(const String& name) { EF().SetTextFont(name); }
+void CEditNum::SetTextBold(bool bold) { SetBold(bold); }
+void CEditNum::SetTextItalic(bool italic) { SetItalic(italic); }
+void CEditNum::SetTextUnderline(bool underline) { SetUnderline(underline); }
 void CEditNum::SetTextAlign(TextAlignment alignment) { EF().SetAlignment(alignment); }
 void CEditNum::SetTextFont(const TFont& font) { font.ApplyTo(*this); }
 

@@ -51,14 +51,14 @@ public:
   void Resize(int32_t margin, int32_t width);
   double GetValue() const { return Value; }
 
-  // Text style of the inner field; none of them resizes.
-  void SetTextColor(const Color& color) override;
+  // Text style: the inner field's (TextFont, TextSize, TextColor, Bold, Italic
+  // and Underline of the field are those of the inner field); none of them
+  // resizes.
+  using RectControl::SetTextFont;
   void SetBackColor(const Color& color);
   void SetTextBold(bool bold);
   void SetTextItalic(bool italic);
   void SetTextUnderline(bool underline);
-  void SetTextSize(int32_t size);
-  void SetTextFont(const String& name);
   void SetTextAlign(TextAlignment alignment);
   void SetTextFont(const TFont& font);
 
@@ -76,6 +76,9 @@ public:
   // of the program calls it.
   static constexpr const char* kVersion = "2.0.5";
   static void CheckVersion();
+
+protected:
+  const RectControl& TextStyleHolder() const override { return EF(); }
 
 private:
   bool EntryIsOk(const String& text);

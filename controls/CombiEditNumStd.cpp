@@ -165,12 +165,9 @@ void CombiEditNumStd::Dispose() {
   SetHeight(parts.Height);
 }
 
-void CombiEditNumStd::SetTextColor(const Color& color) { EditNumC().SetTextColor(color); }
-void CombiEditNumStd::SetTextFont(const String& name) { EditNumC().SetTextFont(name); }
-void CombiEditNumStd::SetTextSize(int32_t size) { EditNumC().SetTextSize(size); }
-void CombiEditNumStd::SetTextBold(bool bold) { EditNumC().SetTextBold(bold); }
-void CombiEditNumStd::SetTextItalic(bool italic) { EditNumC().SetTextItalic(italic); }
-void CombiEditNumStd::SetTextUnderline(bool underline) { EditNumC().SetTextUnderline(underline); }
+void CombiEditNumStd::SetTextBold(bool bold) { SetBold(bold); }
+void CombiEditNumStd::SetTextItalic(bool italic) { SetItalic(italic); }
+void CombiEditNumStd::SetTextUnderline(bool underline) { SetUnderline(underline); }
 void CombiEditNumStd::SetTextFont(const TFont& font) { EditNumC().SetTextFont(font); }
 
 void CombiEditNumStd::SetTextColor(const Color& field, const Color& caption) {

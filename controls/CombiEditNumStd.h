@@ -50,11 +50,12 @@ public:
   void Resize(int32_t margin, int32_t width, const Color& outline);
   void Resize(int32_t margin, int32_t width);
 
-  // Text style: one argument styles the field, two style the field and then the
-  // caption. None of them re-arranges anything.
-  void SetTextColor(const Color& color) override;
-  void SetTextFont(const String& name);
-  void SetTextSize(int32_t size);
+  // Text style: one argument styles the field (TextFont, TextSize, TextColor,
+  // Bold, Italic and Underline are the field's), two style the field and then
+  // the caption. None of them re-arranges anything.
+  using RectControl::SetTextColor;
+  using RectControl::SetTextFont;
+  using RectControl::SetTextSize;
   void SetTextBold(bool bold);
   void SetTextItalic(bool italic);
   void SetTextUnderline(bool underline);
@@ -80,6 +81,9 @@ public:
   // of the program calls it.
   static constexpr const char* kVersion = "2.0.5";
   static void CheckVersion();
+
+protected:
+  const RectControl& TextStyleHolder() const override { return EditNumC(); }
 
 private:
   void Arrange(int32_t margin, int32_t width, bool outline, const Color& outlineColor, int32_t fieldMargin);

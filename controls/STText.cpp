@@ -66,14 +66,11 @@ void STText::SetText(const String& text, const TFont& font) {
 }
 
 void STText::ReSetText(const String& text) { ST().SetText(text); }
-void STText::SetTextFont(const String& name) { ST().SetTextFont(name); }
 void STText::SetTextFont(const TFont& font) { font.ApplyTo(*this); }
-void STText::SetTextSize(int32_t size) { ST().SetTextSize(size); }
-void STText::SetTextColor(const Color& color) { ST().SetTextColor(color); }
 void STText::SetTextMargin(int32_t margin) { Margin = margin; }
-void STText::SetTextBold(bool bold) { ST().SetBold(bold); }
-void STText::SetTextItalic(bool italic) { ST().SetItalic(italic); }
-void STText::SetTextUnderline(bool underline) { ST().SetUnderline(underline); }
+void STText::SetTextBold(bool bold) { SetBold(bold); }
+void STText::SetTextItalic(bool italic) { SetItalic(italic); }
+void STText::SetTextUnderline(bool underline) { SetUnderline(underline); }
 void STText::SetTextAlign(TextAlignment align) { ST().SetTextAlign(align); }
 void STText::SetTextTransparent(bool transparent) { ST().SetTransparent(transparent); }
 

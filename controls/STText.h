@@ -22,10 +22,10 @@ public:
   void SetText(const String& text, const TFont& font);
   // Sets the text without measuring it again.
   void ReSetText(const String& text);
-  void SetTextFont(const String& name);
+  // Text style: the label's (TextFont, TextSize, TextColor, Bold, Italic and
+  // Underline are those of the label).
+  using RectControl::SetTextFont;
   void SetTextFont(const TFont& font);
-  void SetTextSize(int32_t size);
-  void SetTextColor(const Color& color) override;
   void SetTextMargin(int32_t margin);
   void SetTextBold(bool bold);
   void SetTextItalic(bool italic);
@@ -38,6 +38,9 @@ public:
   // of the program calls it.
   static constexpr const char* kVersion = "2.0.5";
   static void CheckVersion();
+
+protected:
+  const RectControl& TextStyleHolder() const override { return ST(); }
 
 private:
   void Resize();

@@ -27,7 +27,13 @@ const WindowRecord kRecord = {
     .HasBackColor = false,
 };
 
-const Settings kGrid = {{"ColumnCount", 7},
+const Settings kGrid = {{"LockLeft", true},
+                        {"LockTop", true},
+                        {"LockRight", false},
+                        {"LockBottom", false},
+                        {"TabStop", true},
+                        {"AutoDeactivate", true},
+                        {"ColumnCount", 7},
                         {"ColumnWidths", "25,25,25,25,25,25,25"},
                         {"HasHeading", true},
                         {"HeadingIndex", -1},

@@ -1,5 +1,7 @@
 #include "picker/TCalendar.h"
 
+#include <algorithm>
+
 #include "calculator/RiredDate.h"
 #include "picker/DlgDate.h"
 #include "platform/Graphics.h"
@@ -90,6 +92,30 @@ bool TCalendar::Event_CellClick(int row, int column, int, int) {
     ShowLongDate();
   }
   return false;
+}
+
+bool TCalendar::Event_KeyDown(const String& key) {
+  if (SelectedRow < 0 || SelectedColumn < 0) return false;
+  if (key == ListKey::Return || key == ListKey::Space) {
+    Event_CellClick(SelectedRow, SelectedColumn, 0, 0);
+  } else if (key == ListKey::Left || key == ListKey::Right) {
+    MoveHighlight(key == ListKey::Left ? -1 : 1);
+  } else if (key == ListKey::Up || key == ListKey::Down) {
+    MoveHighlight(key == ListKey::Up ? -DaysPerWeek : DaysPerWeek);
+  } else {
+    return false;
+  }
+  Repaint();
+  return true;
+}
+
+// The sixth row is not on show when the picker shortens the grid.
+void TCalendar::MoveHighlight(int days) {
+  const int rowsShown = std::min(ListCount(), (Height() - RowTop(0)) / DefaultRowHeight());
+  const int cell = SelectedRow * DaysPerWeek + SelectedColumn + days;
+  if (cell < 0 || cell >= rowsShown * DaysPerWeek) return;
+  SelectedRow = cell / DaysPerWeek;
+  SelectedColumn = cell % DaysPerWeek;
 }
 
 bool TCalendar::Event_CellBackgroundPaint(Graphics& g, int row, int column) {

@@ -2,7 +2,9 @@
 // The month grid of the date-and-time picker: six weeks of seven days, Sunday
 // first, showing the month of MyDate with the neighbouring months' days in grey,
 // today in red and the edited day highlighted. A click on a day of the month
-// moves MyDate to it; a click on a grey day moves only the highlight.
+// moves MyDate to it; a click on a grey day moves only the highlight. With the
+// focus, the arrow keys move the highlight by a day or a week over the whole
+// grid, and Space or Return clicks the highlighted day.
 #include <cstdint>
 #include <memory>
 #include "platform/Date.h"
@@ -34,6 +36,7 @@ public:
   bool Event_CellTextPaint(Graphics& g, int row, int column, int x, int y) override;
   // A heading click never sorts the grid.
   bool Event_SortColumn(int) override { return true; }
+  bool Event_KeyDown(const String& key) override;
 
   // Rebuilds the grid for the month of MyDate, highlights MyDate's day and
   // writes the picker's year, month and long-date labels.
@@ -44,4 +47,6 @@ private:
   // labels; returns whether the sixth row lies wholly after the month.
   bool FillMonth();
   void ShowLongDate();
+  // Moves the highlight that many days on, within the rows on show.
+  void MoveHighlight(int days);
 };

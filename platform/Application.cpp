@@ -25,6 +25,7 @@
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
 #include "platform/PaintReport.h"
+#include "platform/RectControl.h"
 #include "platform/Window.h"
 
 namespace {
@@ -158,6 +159,7 @@ void Application::AddMenuHandler(const String& itemName, std::function<bool()> h
 void Application::DoMenuCommand(const MenuItem& item) {
   const String name = item.Name();
   Dispatch([&] {
+    if (RectControl* focused = RectControl::Focused(); focused && focused->Event_MenuCommand(name)) return;
     auto bound = menuHandlers_.find(name);
     if (bound != menuHandlers_.end() && bound->second()) return;
     if (item.IsQuitItem()) {

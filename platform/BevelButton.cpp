@@ -50,14 +50,6 @@ void BevelButton::Push() {
 }
 
 void BevelButton::Apply(const String& property, const QVariant& value) {
-  static const char* const kAppearanceOnly[] = {
-      "CaptionAlign", "CaptionPlacement", "CaptionDelta", "IconAlign", "IconDX",       "IconDY",    "Bevel",
-      "HasMenu",      "MenuValue",        "ButtonType",   "Value",     "HasBackColor", "BackColor", "AcceptFocus"};
-  if (property == "Caption") {
-    SetCaption(value.toString());
-    return;
-  }
-  for (const char* name : kAppearanceOnly)
-    if (property == name) return;
-  RectControl::Apply(property, value);
+  if (property == "Caption") SetCaption(value.toString());
+  else RectControl::Apply(property, value);
 }

@@ -34,6 +34,5 @@ void CheckBox::SetValue(bool value) {
 void CheckBox::Apply(const String& property, const QVariant& value) {
   if (property == "Caption") SetCaption(value.toString());
   else if (property == "Value") SetValue(value.toBool());
-  else if (property == "DataField" || property == "DataSource") return;
   else RectControl::Apply(property, value);
 }

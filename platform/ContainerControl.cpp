@@ -39,10 +39,3 @@ Graphics ContainerControl::MeasuringGraphics(const RectControl& control) const {
   g.Underline = control.Underline();
   return g;
 }
-
-void ContainerControl::Apply(const String& property, const QVariant& value) {
-  if (property == "UseFocusRing" || property == "AcceptFocus" || property == "AcceptTabs" ||
-      property == "EraseBackground" || property == "HasBackColor" || property == "BackColor")
-    return;  // a container takes no focus and draws no background of its own
-  RectControl::Apply(property, value);
-}

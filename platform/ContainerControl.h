@@ -26,8 +26,6 @@ public:
   // size, bold, italic, underline), for measuring its text.
   Graphics MeasuringGraphics(const RectControl& control) const;
 
-  void Apply(const String& property, const QVariant& value) override;
-
 protected:
   QWidget* MakeWidget() override;
 };

@@ -22,7 +22,9 @@ public:
   ControlHost* Host() const { return host_; }
 
   // Applies one value of the control's record; raises RuntimeException for a
-  // property the control does not have.
+  // property the control does not have and that is not listed as having no
+  // effect on this platform (Control.cpp), or that is listed with a value that
+  // would ask for what the platform does not do.
   virtual void Apply(const String& property, const QVariant& value);
 
   virtual void Event_Open() { Open.Raise(); }

@@ -44,6 +44,12 @@ void ControlHost::MakeControlWidgets(QWidget* parent) {
     if (auto* rect = dynamic_cast<RectControl*>(control.get())) rect->MakeWidgetIn(parent);
 }
 
+void ControlHost::FollowHolderSize(int dx, int dy) {
+  if (dx == 0 && dy == 0) return;
+  for (const auto& control : controls_)
+    if (auto* rect = dynamic_cast<RectControl*>(control.get())) rect->FollowHolder(dx, dy);
+}
+
 void ControlHost::OpenControls() {
   for (const auto& control : controls_) {
     if (auto* container = dynamic_cast<ContainerControl*>(control.get())) container->OpenControls();

@@ -47,6 +47,10 @@ public:
   // the values it was given so far.
   void MakeControlWidgets(QWidget* parent);
 
+  // The holder's size changed by (dx, dy): each control follows as its edge
+  // locks say.
+  void FollowHolderSize(int dx, int dy);
+
 protected:
   // Destroys the controls (before the widgets that hold them go).
   void DestroyControls();

@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 #include "platform/HtmlNesting.h"
+#include "platform/MsgBox.h"
 
 namespace {
 constexpr int kWholePercent = 100;
@@ -38,6 +39,14 @@ String DecodedHtml(const QByteArray& body) {
 HTMLViewer::HTMLViewer() : fetcher_(std::make_unique<UrlFetcher>()) {}
 
 QWidget* HTMLViewer::MakeWidget() { return new PageBrowser; }
+
+bool HTMLViewer::Event_MenuCommand(const String& itemName) {
+  if (itemName == "EditCopy" || itemName == "EditCut") Browser()->copy();
+  else if (itemName == "EditSelectAll") Browser()->selectAll();
+  else if (itemName == "EditPaste" || itemName == "EditClear") Beep();
+  else return false;
+  return true;
+}
 
 QTextBrowser* HTMLViewer::Browser() const { return static_cast<QTextBrowser*>(Widget()); }
 

@@ -105,6 +105,5 @@ void Label::Apply(const String& property, const QVariant& value) {
   else if (property == "TextAlign") SetTextAlign(RecordEnum<TextAlignment>(value, "TextAlign"));
   else if (property == "Multiline") SetMultiline(value.toBool());
   else if (property == "Transparent") SetTransparent(value.toBool());
-  else if (property == "Selectable" || property == "DataField" || property == "DataSource") return;
   else RectControl::Apply(property, value);
 }

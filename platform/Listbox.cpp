@@ -1,6 +1,7 @@
 #include "platform/Listbox.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -14,6 +15,7 @@ const QColor kHeadingFill(0xEE, 0xEE, 0xEE);
 const QColor kBorderColor(0x80, 0x80, 0x80);
 const QColor kGridColor(0xC8, 0xC8, 0xC8);
 constexpr int kTextInset = 3;
+constexpr int kFocusRingWidth = 2;
 
 enum GridLines { GridDefault = 0, GridNone = 1, GridDotted = 2, GridSolid = 3, GridThick = 4, GridDouble = 5 };
 
@@ -32,7 +34,7 @@ bool DrawsGrid(int style) { return style >= GridDotted && style <= GridDouble; }
 class ListboxWidget : public QWidget {
 public:
   explicit ListboxWidget(Listbox* owner) : owner_(owner) {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
@@ -49,6 +51,14 @@ protected:
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(0, 0, width() - 1, height() - 1);
     }
+    if (hasFocus() && owner_->useFocusRing_) PaintFocusRing(painter);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    const String key = KeyOf(*event);
+    bool kept = false;
+    if (!key.isEmpty()) Dispatch([&] { kept = owner_->Event_KeyDown(key); });
+    if (!kept) event->ignore();
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -57,6 +67,31 @@ protected:
   }
 
 private:
+  // The key in the framework's code, or empty for one a list does not hear.
+  static String KeyOf(const QKeyEvent& event) {
+    switch (event.key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return ListKey::Return;
+      case Qt::Key_Left: return ListKey::Left;
+      case Qt::Key_Right: return ListKey::Right;
+      case Qt::Key_Up: return ListKey::Up;
+      case Qt::Key_Down: return ListKey::Down;
+      default: return event.text();
+    }
+  }
+
+  // Inside the control's own rectangle, so that no neighbour or window edge
+  // cuts it.
+  void PaintFocusRing(QPainter& painter) {
+    QPen pen(palette().color(QPalette::Highlight));
+    pen.setWidth(kFocusRingWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int inset = kFocusRingWidth / 2;
+    painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
+  }
+
   void PaintHeading(QPainter& painter) {
     painter.fillRect(0, 0, width(), Listbox::HeadingHeight, kHeadingFill);
     painter.setPen(kBorderColor);
@@ -265,6 +300,11 @@ void Listbox::SetGridLinesVertical(int style) {
   Repaint();
 }
 
+void Listbox::SetUseFocusRing(bool use) {
+  useFocusRing_ = use;
+  Repaint();
+}
+
 void Listbox::SortByColumn(int column) {
   std::stable_sort(rows_.begin(), rows_.end(), [column](const auto& a, const auto& b) {
     return a[column].text.compare(b[column].text, Qt::CaseInsensitive) < 0;
@@ -289,11 +329,6 @@ void Listbox::Press(int x, int y) {
 }
 
 void Listbox::Apply(const String& property, const QVariant& value) {
-  // The list never scrolls and keeps no selection: those settings change nothing.
-  static const char* const kAppearanceOnly[] = {"HeadingIndex",       "ScrollbarHorizontal", "ScrollBarVertical",
-                                                "AutoHideScrollbars", "UseFocusRing",        "SelectionType",
-                                                "RequiresSelection",  "ColumnsResizable",    "Hierarchical",
-                                                "EnableDrag",         "EnableDragReorder"};
   if (property == "ColumnCount") SetColumnCount(value.toInt());
   else if (property == "ColumnWidths") SetColumnWidths(value.toString());
   else if (property == "HasHeading") SetHasHeading(value.toBool());
@@ -302,8 +337,6 @@ void Listbox::Apply(const String& property, const QVariant& value) {
   else if (property == "Border") SetBorder(value.toBool());
   else if (property == "GridLinesHorizontal") SetGridLinesHorizontal(value.toInt());
   else if (property == "GridLinesVertical") SetGridLinesVertical(value.toInt());
-  else if (std::find_if(std::begin(kAppearanceOnly), std::end(kAppearanceOnly),
-                        [&](const char* name) { return property == name; }) != std::end(kAppearanceOnly))
-    return;
+  else if (property == "UseFocusRing") SetUseFocusRing(value.toBool());
   else RectControl::Apply(property, value);
 }

@@ -12,13 +12,25 @@
 // colour whatever the background was painted with, and which the handler may
 // change). CellClick returning false lets the list's own handling of the click
 // (a repaint) go on; SortColumn returning false lets a heading click sort the
-// rows by that column's text.
+// rows by that column's text. KeyDown hears the keys pressed while the list
+// has the focus (the framework's codes: ListKey); returning true keeps the key,
+// false hands it on to the window (Return then presses the default button).
 #include <vector>
 #include "platform/RectControl.h"
 #include "platform/TextAlignment.h"
 
 class Graphics;
 class ListboxWidget;
+
+// The keys a list's KeyDown hears, as the framework passes them.
+namespace ListKey {
+inline const String Return = QString(QChar(13));
+inline const String Left = QString(QChar(28));
+inline const String Right = QString(QChar(29));
+inline const String Up = QString(QChar(30));
+inline const String Down = QString(QChar(31));
+inline const String Space = " ";
+}  // namespace ListKey
 
 class Listbox : public RectControl {
 public:
@@ -65,6 +77,9 @@ public:
   // 0 default, 1 none, 2 thin dotted, 3 thin solid, 4 thick solid, 5 double.
   void SetGridLinesHorizontal(int style);
   void SetGridLinesVertical(int style);
+  // Whether the list rings itself while it has the focus.
+  bool UseFocusRing() const { return useFocusRing_; }
+  void SetUseFocusRing(bool use);
 
   void Apply(const String& property, const QVariant& value) override;
 
@@ -73,6 +88,7 @@ public:
   virtual bool Event_CellBackgroundPaint(Graphics& /*g*/, int /*row*/, int /*column*/) { return false; }
   virtual bool Event_CellTextPaint(Graphics& /*g*/, int /*row*/, int /*column*/, int /*x*/, int /*y*/) { return false; }
   virtual bool Event_SortColumn(int /*column*/) { return false; }
+  virtual bool Event_KeyDown(const String& /*key*/) { return false; }
 
 protected:
   QWidget* MakeWidget() override;
@@ -98,5 +114,6 @@ private:
   int rowHeight_ = 20;
   bool border_ = true;
   int gridHorizontal_ = 0, gridVertical_ = 0;
+  bool useFocusRing_ = true;
   std::vector<std::vector<CellData>> rows_;
 };

@@ -50,6 +50,5 @@ void PopupMenu::Apply(const String& property, const QVariant& value) {
   if (property == "ListIndex") SetListIndex(value.toInt());
   else if (property == "InitialValue") {
     for (const String& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row);
-  } else if (property == "DataField" || property == "DataSource") return;
-  else RectControl::Apply(property, value);
+  } else RectControl::Apply(property, value);
 }

@@ -34,6 +34,5 @@ void PushButton::Apply(const String& property, const QVariant& value) {
   if (property == "Caption") SetCaption(value.toString());
   else if (property == "Default") SetDefault(value.toBool());
   else if (property == "Cancel") SetCancel(value.toBool());
-  else if (property == "ButtonStyle") return;
   else RectControl::Apply(property, value);
 }

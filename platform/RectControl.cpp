@@ -1,12 +1,25 @@
 #include "platform/RectControl.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include "platform/ContainerControl.h"
 #include "platform/ControlHost.h"
 #include "platform/Graphics.h"
 
+namespace {
+// The widget property that leads from a control's widget back to the control.
+constexpr const char* kControlProperty = "orvalisControl";
+}  // namespace
+
 RectControl::~RectControl() { delete widget_.data(); }
+
+// The widget with the focus may be an inner part of the control's widget.
+RectControl* RectControl::Focused() {
+  for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
+    if (void* control = widget->property(kControlProperty).value<void*>()) return static_cast<RectControl*>(control);
+  return nullptr;
+}
 
 // A control in a holder gets its widget with the holder's (the whole window's
 // at once); a control on its own makes it alone.
@@ -28,9 +41,12 @@ void RectControl::MakeWidgetIn(QWidget* parent) {
   }
   QWidget* widget = MakeWidget();
   widget_ = widget;
+  widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
   if (parent) widget->setParent(parent);
   widget->setGeometry(left_, top_, width_, height_);
   widget->setEnabled(enabled_);
+  kindFocusPolicy_ = widget->focusPolicy();
+  ApplyFocusPolicy();
   if (!helpTag_.isEmpty()) widget->setToolTip(helpTag_);
   ApplyCursor();
   ApplyFont();
@@ -63,11 +79,21 @@ void RectControl::SetWidth(int width) { SetBounds(left_, top_, width, height_); 
 void RectControl::SetHeight(int height) { SetBounds(left_, top_, width_, height); }
 
 void RectControl::SetBounds(int left, int top, int width, int height) {
+  const int oldWidth = width_, oldHeight = height_;
   left_ = left;
   top_ = top;
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   if (QWidget* widget = MadeWidget()) widget->setGeometry(left_, top_, width_, height_);
+  if (auto* container = dynamic_cast<ContainerControl*>(this))
+    container->FollowHolderSize(width_ - oldWidth, height_ - oldHeight);
+}
+
+void RectControl::FollowHolder(int dx, int dy) {
+  int left = left_, top = top_, width = width_, height = height_;
+  if (lockRight_) (lockLeft_ ? width : left) += dx;
+  if (lockBottom_) (lockTop_ ? height : top) += dy;
+  SetBounds(left, top, width, height);
 }
 
 void RectControl::SetVisible(bool visible) {
@@ -94,6 +120,27 @@ void RectControl::SetHelpTag(const String& tag) {
 // The focus needs the widget: its window is made if it is not yet.
 void RectControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
 
+void RectControl::SetAcceptFocus(bool accept) {
+  acceptFocus_ = accept;
+  ApplyFocusPolicy();
+}
+
+void RectControl::SetTabStop(bool tabStop) {
+  tabStop_ = tabStop;
+  ApplyFocusPolicy();
+}
+
+// A kind that takes no focus of its own takes it from clicks and Tab once
+// asked to; a control that is no tab stop keeps the clicks only.
+void RectControl::ApplyFocusPolicy() const {
+  QWidget* widget = MadeWidget();
+  if (!widget) return;
+  int policy = kindFocusPolicy_;
+  if (acceptFocus_) policy = !*acceptFocus_ ? Qt::NoFocus : policy == Qt::NoFocus ? Qt::StrongFocus : policy;
+  if (!tabStop_) policy &= ~Qt::TabFocus;
+  widget->setFocusPolicy(static_cast<Qt::FocusPolicy>(policy));
+}
+
 void RectControl::SetMouseCursor(MouseCursor cursor) {
   cursor_ = cursor;
   ApplyCursor();
@@ -116,36 +163,52 @@ void RectControl::ApplyFont() const {
   widget->setFont(font);
 }
 
+const RectControl& RectControl::StyleSource() const {
+  const RectControl* source = this;
+  while (&source->TextStyleHolder() != source) source = &source->TextStyleHolder();
+  return *source;
+}
+
+RectControl& RectControl::StyleSource() {
+  return const_cast<RectControl&>(static_cast<const RectControl*>(this)->StyleSource());
+}
+
 void RectControl::SetTextFont(const String& font) {
-  textFont_ = font;
-  fontSet_ = true;
-  ApplyFont();
+  RectControl& source = StyleSource();
+  source.textFont_ = font;
+  source.fontSet_ = true;
+  source.ApplyFont();
 }
 
 void RectControl::SetTextSize(int size) {
-  textSize_ = size;
-  fontSet_ = true;
-  ApplyFont();
+  RectControl& source = StyleSource();
+  source.textSize_ = size;
+  source.fontSet_ = true;
+  source.ApplyFont();
 }
 
 void RectControl::SetBold(bool bold) {
-  bold_ = bold;
-  ApplyFont();
+  RectControl& source = StyleSource();
+  source.bold_ = bold;
+  source.ApplyFont();
 }
 
 void RectControl::SetItalic(bool italic) {
-  italic_ = italic;
-  ApplyFont();
+  RectControl& source = StyleSource();
+  source.italic_ = italic;
+  source.ApplyFont();
 }
 
 void RectControl::SetUnderline(bool underline) {
-  underline_ = underline;
-  ApplyFont();
+  RectControl& source = StyleSource();
+  source.underline_ = underline;
+  source.ApplyFont();
 }
 
 void RectControl::SetTextColor(const Color& color) {
-  textColor_ = color;
-  ApplyTextColor();
+  RectControl& source = StyleSource();
+  source.textColor_ = color;
+  source.ApplyTextColor();
 }
 
 void RectControl::ApplyTextColor() const {
@@ -171,14 +234,17 @@ void RectControl::Apply(const String& property, const QVariant& value) {
   else if (property == "Enabled") SetEnabled(value.toBool());
   else if (property == "HelpTag") SetHelpTag(value.toString());
   else if (property == "TabIndex") SetTabIndex(value.toInt());
+  else if (property == "TabStop") SetTabStop(value.toBool());
+  else if (property == "AcceptFocus") SetAcceptFocus(value.toBool());
+  else if (property == "LockLeft") SetLockLeft(value.toBool());
+  else if (property == "LockTop") SetLockTop(value.toBool());
+  else if (property == "LockRight") SetLockRight(value.toBool());
+  else if (property == "LockBottom") SetLockBottom(value.toBool());
   else if (property == "TextFont") SetTextFont(value.toString());
   else if (property == "TextSize") SetTextSize(value.toInt());
   else if (property == "Bold") SetBold(value.toBool());
   else if (property == "Italic") SetItalic(value.toBool());
   else if (property == "Underline") SetUnderline(value.toBool());
   else if (property == "TextColor") SetTextColor(Color(value.toUInt()));
-  else if (property == "LockLeft" || property == "LockTop" || property == "LockRight" || property == "LockBottom" ||
-           property == "AutoDeactivate" || property == "TabStop")
-    return;  // every window here keeps its size; the anchors never come into play
   else Control::Apply(property, value);
 }

@@ -41,20 +41,46 @@ public:
   int TabIndex() const { return tabIndex_; }
   void SetTabIndex(int index) { tabIndex_ = index; }
   void SetFocus();
+  // The control whose widget holds the keyboard focus, or null.
+  static RectControl* Focused();
+  // A menu item chosen while the control has the focus, by the item's name;
+  // true when the control carried the command out. It is asked before the
+  // application's handlers.
+  virtual bool Event_MenuCommand(const String& /*itemName*/) { return false; }
+  // Whether the control takes the keyboard focus at all (unset: as its kind
+  // does), and whether Tab brings it there.
+  void SetAcceptFocus(bool accept);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop);
 
-  // Text style of the control.
-  String TextFont() const { return textFont_; }
+  // The edges of its holder that the control keeps its distance to when the
+  // holder changes size: locked left and right it stretches, right only it
+  // moves (likewise top and bottom).
+  bool LockLeft() const { return lockLeft_; }
+  bool LockTop() const { return lockTop_; }
+  bool LockRight() const { return lockRight_; }
+  bool LockBottom() const { return lockBottom_; }
+  void SetLockLeft(bool lock) { lockLeft_ = lock; }
+  void SetLockTop(bool lock) { lockTop_ = lock; }
+  void SetLockRight(bool lock) { lockRight_ = lock; }
+  void SetLockBottom(bool lock) { lockBottom_ = lock; }
+  // Follows its holder, whose size changed by (dx, dy), as its locks say.
+  void FollowHolder(int dx, int dy);
+
+  // Text style of the control (of the inner control that shows a compound
+  // control's text: see TextStyleHolder).
+  String TextFont() const { return StyleSource().textFont_; }
   void SetTextFont(const String& font);
-  int TextSize() const { return textSize_; }
+  int TextSize() const { return StyleSource().textSize_; }
   void SetTextSize(int size);
-  bool Bold() const { return bold_.value_or(false); }
+  bool Bold() const { return StyleSource().bold_.value_or(false); }
   void SetBold(bool bold);
-  bool Italic() const { return italic_.value_or(false); }
+  bool Italic() const { return StyleSource().italic_.value_or(false); }
   void SetItalic(bool italic);
-  bool Underline() const { return underline_.value_or(false); }
+  bool Underline() const { return StyleSource().underline_.value_or(false); }
   void SetUnderline(bool underline);
-  virtual void SetTextColor(const Color& color);
-  Color TextColor() const { return textColor_.value_or(Color()); }
+  void SetTextColor(const Color& color);
+  Color TextColor() const { return StyleSource().textColor_.value_or(Color()); }
 
   void Apply(const String& property, const QVariant& value) override;
 
@@ -73,15 +99,23 @@ protected:
   // values applied and its signals connected (after the values, so that making
   // it raises no event).
   virtual QWidget* MakeWidget() = 0;
+  // The control whose text style this one's is: itself, or for a compound
+  // control the inner control that shows its text, so that the style setters,
+  // the getters and the record all reach one value.
+  virtual const RectControl& TextStyleHolder() const { return *this; }
   // Repaints the widget, if made, with the control's new values.
   void Repaint() const;
   // Paints a text field's background in `color`, if one is set.
   static void ShowBaseColor(QWidget* widget, const std::optional<Color>& color);
 
 private:
+  // The control that keeps the style values (a holder's holder included).
+  const RectControl& StyleSource() const;
+  RectControl& StyleSource();
   void ApplyFont() const;
   void ApplyTextColor() const;
   void ApplyCursor() const;
+  void ApplyFocusPolicy() const;
   // Puts a widget made alone into `parent`, at the control's place.
   void ShowIn(QWidget* widget, QWidget* parent) const;
 
@@ -90,6 +124,10 @@ private:
   bool visible_ = true;
   bool enabled_ = true;
   int tabIndex_ = 0;
+  bool tabStop_ = true;
+  std::optional<bool> acceptFocus_;
+  int kindFocusPolicy_ = 0;  // the focus policy the kind gave its widget
+  bool lockLeft_ = true, lockTop_ = true, lockRight_ = false, lockBottom_ = false;
   String helpTag_;
   std::optional<MouseCursor> cursor_;
   // The widget's own font stays until a text style is set.

@@ -9,7 +9,8 @@ QWidget* TextArea::MakeWidget() {
   area->setPlainText(text_);
   area->setReadOnly(readOnly_);
   ShowBaseColor(area, backColor_);
-  area->setHorizontalScrollBarPolicy(horizontalScrollBar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  ShowScrollBars(area);
+  area->setFrameShape(border_ ? QFrame::StyledPanel : QFrame::NoFrame);
   area->setTabChangesFocus(tabChangesFocus_);
   QObject::connect(area, &QPlainTextEdit::textChanged, [this] { Dispatch([this] { Event_TextChange(); }); });
   return area;
@@ -49,20 +50,24 @@ void TextArea::SetBackColor(const Color& color) {
   if (QPlainTextEdit* area = Area()) ShowBaseColor(area, backColor_);
 }
 
+void TextArea::ShowScrollBars(QPlainTextEdit* area) const {
+  area->setHorizontalScrollBarPolicy(horizontalScrollBar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(verticalScrollBar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
 void TextArea::Apply(const String& property, const QVariant& value) {
   QPlainTextEdit* area = Area();
   if (property == "Text") SetText(value.toString());
   else if (property == "ReadOnly") SetReadOnly(value.toBool());
   else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
-  else if (property == "ScrollbarHorizontal") {
-    horizontalScrollBar_ = value.toBool();
-    if (area) area->setHorizontalScrollBarPolicy(horizontalScrollBar_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  else if (property == "ScrollbarHorizontal" || property == "ScrollbarVertical") {
+    (property == "ScrollbarHorizontal" ? horizontalScrollBar_ : verticalScrollBar_) = value.toBool();
+    if (area) ShowScrollBars(area);
+  } else if (property == "Border") {
+    border_ = value.toBool();
+    if (area) area->setFrameShape(border_ ? QFrame::StyledPanel : QFrame::NoFrame);
   } else if (property == "AcceptTabs") {
     tabChangesFocus_ = !value.toBool();
     if (area) area->setTabChangesFocus(tabChangesFocus_);
-  } else if (property == "Multiline" || property == "ScrollbarVertical" || property == "Border" ||
-             property == "Styled" || property == "UseFocusRing" || property == "HideSelection" ||
-             property == "AutomaticallyCheckSpelling")
-    return;
-  else RectControl::Apply(property, value);
+  } else RectControl::Apply(property, value);
 }

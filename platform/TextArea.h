@@ -25,11 +25,14 @@ protected:
 
 private:
   QPlainTextEdit* Area() const;
+  void ShowScrollBars(QPlainTextEdit* area) const;
 
   // Until the widget is made.
   String text_;
   bool readOnly_ = false;
   std::optional<Color> backColor_;
   bool horizontalScrollBar_ = true;
+  bool verticalScrollBar_ = true;
+  bool border_ = true;
   bool tabChangesFocus_ = false;
 };

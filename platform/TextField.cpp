@@ -85,7 +85,11 @@ void TextField::Apply(const String& property, const QVariant& value) {
   else if (property == "LimitText") {
     maxLength_ = value.toInt() > 0 ? value.toInt() : kLongestText;
     if (field) field->setMaxLength(maxLength_);
-    else text_.truncate(maxLength_);
+    else if (text_.size() > maxLength_) {
+      // The widget cuts its text to a new limit and says so.
+      text_.truncate(maxLength_);
+      Dispatch([this] { Event_TextChange(); });
+    }
   } else if (property == "Border") {
     border_ = value.toBool();
     if (field) field->setFrame(border_);
@@ -93,8 +97,5 @@ void TextField::Apply(const String& property, const QVariant& value) {
     password_ = value.toBool();
     if (field) field->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
   } else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
-  else if (property == "UseFocusRing" || property == "AcceptTabs" || property == "Mask" || property == "DataField" ||
-           property == "DataSource" || property == "AutomaticallyCheckSpelling")
-    return;
   else RectControl::Apply(property, value);
 }

@@ -41,7 +41,4 @@ void UpDownArrows::Click(QToolButton* arrow, void (UpDownArrows::*event)()) {
   else Dispatch([this, event] { (this->*event)(); });
 }
 
-void UpDownArrows::Apply(const String& property, const QVariant& value) {
-  if (property == "AcceptFocus") return;  // the arrows never take the focus
-  RectControl::Apply(property, value);
-}
+void UpDownArrows::Apply(const String& property, const QVariant& value) { RectControl::Apply(property, value); }

@@ -50,6 +50,12 @@ protected:
     }
     QWidget::keyPressEvent(event);
   }
+  // A window manager's own minimise command leaves a modal window where it is.
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && owner_->modal_)
+      setWindowState(windowState() & ~Qt::WindowMinimized);
+    QWidget::changeEvent(event);
+  }
   void moveEvent(QMoveEvent*) override {
     if (owner_->placed_) Dispatch([&] { owner_->Event_Moved(); });
   }
@@ -67,6 +73,7 @@ public:
   QSize designSize_;
 
 protected:
+  void resizeEvent(QResizeEvent*) override { owner_->FollowContentSize(width(), height()); }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     if (owner_->hasBackColor_) {
@@ -126,15 +133,18 @@ Window* LastShownWindow(const Window* except) {
   return nullptr;
 }
 
-Qt::WindowFlags FlagsOf(const WindowRecord& record) {
+// The frame of the record's kind with exactly the boxes the record lists, but
+// never a minimise box on a modal window: the program would wait on a window
+// the user no longer sees.
+Qt::WindowFlags FlagsOf(const WindowRecord& record, bool modal) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (record.Frame == WindowKind::PlainBox) return Qt::Window | Qt::FramelessWindowHint;
   if (IsDialog(record.Frame)) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (record.Frame == WindowKind::Floating || record.Frame == WindowKind::GlobalFloating)
     flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (record.CloseButton) flags |= Qt::WindowCloseButtonHint;
-  if (record.MinimizeButton && record.Frame == WindowKind::Document) flags |= Qt::WindowMinimizeButtonHint;
-  if (record.MaximizeButton && record.Resizeable) flags |= Qt::WindowMaximizeButtonHint;
+  if (record.MinimizeButton && !modal) flags |= Qt::WindowMinimizeButtonHint;
+  if (record.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
   return flags;
 }
 
@@ -213,6 +223,8 @@ void Window::ApplyRecord(const WindowRecord& record) {
   minHeight_ = resizeable ? record.MinHeight : height_;
   maxWidth_ = resizeable ? record.MaxWidth : width_;
   maxHeight_ = resizeable ? record.MaxHeight : height_;
+  laidOutWidth_ = width_;
+  laidOutHeight_ = height_;
   hasBackColor_ = record.HasBackColor;
   backColor_ = record.BackColor;
   placement_ = record.Placement;
@@ -229,7 +241,7 @@ void Window::MakeWidgets() {
   content_ = new WindowContent(this, frame_.get());
   frame_->layout()->addWidget(content_);
   ShowMenuBar();
-  frame_->setWindowFlags(FlagsOf(record_));
+  frame_->setWindowFlags(FlagsOf(record_, modal_));
   frame_->setWindowTitle(title_);
   content_->designSize_ = QSize(record_.Width, record_.Height);
   ApplySize();
@@ -307,18 +319,32 @@ void Window::SetTop(int top) {
   if (frame_) frame_->setGeometry(frame_->geometry().x(), top - ContentOffset().y(), frame_->width(), frame_->height());
 }
 
+// The controls follow the content area's new size as their edge locks say.
+void Window::FollowContentSize(int width, int height) {
+  const int dx = width - laidOutWidth_, dy = height - laidOutHeight_;
+  laidOutWidth_ = width;
+  laidOutHeight_ = height;
+  FollowHolderSize(dx, dy);
+}
+
+// A hidden content area hears of its new size only when shown: the controls
+// follow at once.
 void Window::SetWidth(int width) {
   width_ = minWidth_ = maxWidth_ = width;
-  if (!frame_) return;
-  content_->setFixedWidth(width);
-  FitFrame();
+  if (frame_) {
+    content_->setFixedWidth(width);
+    FitFrame();
+  }
+  FollowContentSize(Width(), Height());
 }
 
 void Window::SetHeight(int height) {
   height_ = minHeight_ = maxHeight_ = height;
-  if (!frame_) return;
-  content_->setFixedHeight(height);
-  FitFrame();
+  if (frame_) {
+    content_->setFixedHeight(height);
+    FitFrame();
+  }
+  FollowContentSize(Width(), Height());
 }
 
 void Window::SetTitle(const String& title) {
@@ -402,6 +428,7 @@ void Window::ShowModal() {
   if (app && app->HasQuit()) return;
   modal_ = true;
   MakeWidgets();
+  if (frame_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) frame_->setWindowFlags(FlagsOf(record_, modal_));
   frame_->setWindowModality(Qt::ApplicationModal);
   QEventLoop loop;
   QEventLoop* outer = modalLoop_;

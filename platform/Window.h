@@ -128,6 +128,7 @@ private:
   void ApplySize();
   void FitFrame();
   void ApplyPlace();
+  void FollowContentSize(int width, int height);
   void ShowMenuBar();
   void RaiseActivate();
   QPoint ContentOffset() const;
@@ -149,6 +150,8 @@ private:
   int minWidth_ = record_.MinWidth, minHeight_ = record_.MinHeight;
   int maxWidth_ = record_.MaxWidth, maxHeight_ = record_.MaxHeight;
   std::optional<int> left_, top_;
+  // The content size the controls are laid out for.
+  int laidOutWidth_ = record_.Width, laidOutHeight_ = record_.Height;
   bool modal_ = false;
   MenuBar* menuBar_ = nullptr;
   std::shared_ptr<Picture> backdrop_;

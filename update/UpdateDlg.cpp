@@ -39,7 +39,14 @@ const WindowRecord kRecord = {
 
 // Two controls share tab index 5.
 const ControlRecord kControls[] = {
-    {"HTMLViewer1", Make<HTMLViewer>, 20, 14, 536, 139, 0, {{"Visible", false}}},
+    {"HTMLViewer1",
+     Make<HTMLViewer>,
+     20,
+     14,
+     536,
+     139,
+     0,
+     {{"Visible", false}, {"TabStop", true}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", true}}},
     {"PBNo", Make<PushButton>, 166, 204, 80, 20, 1, {{"Caption", "No"}}},
     {"PBYes", Make<PushButton>, 340, 204, 80, 20, 2, {{"Caption", "Yes"}}},
     {"PBOk", Make<PushButton>, 254, 204, 80, 20, 3, {{"Caption", "Ok"}}},

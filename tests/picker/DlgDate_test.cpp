@@ -1,5 +1,6 @@
 #include "picker/DlgDate.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <cmath>
@@ -68,7 +69,83 @@ TEST_F(DlgDateTest, TabFollowsTheTabIndexesOfTheControls) {
   InPicker(kStart, [] {
     class DlgDate& picker = DlgDate();
     EXPECT_EQ(TabWalk(picker, picker.PBOk()),
-              (std::vector<String>{"PBOk", "PBCancel", "CEditNumH", "CEditNumMN", "CEditNumS"}));
+              (std::vector<String>{"PBOk", "PBCancel", "CEditNumH", "CEditNumMN", "CEditNumS", "TCalendar1"}));
+    PressCancel();
+  });
+}
+
+// A key pressed on whatever holds the picker's focus, as the keyboard sends it.
+void Key(Qt::Key key) { QTest::keyClick(DlgDate().FrameWidget()->focusWidget(), key); }
+
+// The colour of the grid's left edge, halfway down: the focus ring's or the
+// border's.
+QColor GridEdge() {
+  QWidget* grid = DlgDate().TCalendar1().Widget();
+  return grid->grab().toImage().pixelColor(0, grid->height() / 2);
+}
+
+// Without a mouse: Tab from the last time field reaches the grid, which rings
+// itself; the arrows move the highlight by a day or a week, over the grey days
+// too; Space or Return chooses the highlighted day as a click does.
+TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
+  // March 2024 starts on a Friday: the 10th is row 2, column 0.
+  InPicker(Moment(2024, 3, 10, 15, 20, 30), [] {
+    class DlgDate& picker = DlgDate();
+    TCalendar& grid = picker.TCalendar1();
+    const QColor border = GridEdge();
+    QApplication::setActiveWindow(picker.FrameWidget());  // as the desktop makes the shown picker active
+    picker.CEditNumS().EditNumC().EF().SetFocus();
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(picker.FrameWidget()->focusWidget(), grid.Widget());
+    EXPECT_EQ(GridEdge(), grid.Widget()->palette().color(QPalette::Highlight));
+    EXPECT_NE(GridEdge(), border);
+
+    const auto highlighted = [&] { return std::pair(grid.SelectedRow, grid.SelectedColumn); };
+    Key(Qt::Key_Right);
+    EXPECT_EQ(highlighted(), std::pair(2, 1));
+    EXPECT_EQ(grid.MyDate->Day(), 10);  // the arrows move the highlight only
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid.MyDate->Day(), 11);
+    EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 11, 2024");
+    EXPECT_TRUE(picker.Visible());  // Return on the grid chose the day, not OK
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(highlighted(), std::pair(3, 1));
+    EXPECT_EQ(grid.MyDate->Day(), 18);
+
+    // Up to the grey 26 February, and no further; Space there changes nothing.
+    for (int press = 0; press < 4; ++press) Key(Qt::Key_Up);
+    EXPECT_EQ(highlighted(), std::pair(0, 1));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid.MyDate->Day(), 18);
+    EXPECT_EQ(grid.MyDate->Month(), 3);
+    // Left over the first cell stays there; Left from a row's first day goes
+    // to the last day of the row above.
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(highlighted(), std::pair(0, 0));
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(highlighted(), std::pair(0, 6));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(grid.MyDate->Day(), 2);
+    PressOk();
+  });
+  EXPECT_TRUE(DlgDate().IsOk);
+  EXPECT_EQ(DlgDate().GetValue(), Moment(2024, 3, 2, 15, 20, 30));
+}
+
+// November 2024 needs five rows: the highlight stays out of the sixth, which
+// the shortened grid does not show.
+TEST_F(DlgDateTest, TheHighlightStaysInTheRowsOnShow) {
+  InPicker(Moment(2024, 11, 28), [] {
+    TCalendar& grid = DlgDate().TCalendar1();
+    ASSERT_TRUE(grid.ReduceWeek);
+    grid.SetFocus();
+    EXPECT_EQ(std::pair(grid.SelectedRow, grid.SelectedColumn), std::pair(4, 4));
+    Key(Qt::Key_Down);
+    for (int press = 0; press < 3; ++press) Key(Qt::Key_Right);
+    EXPECT_EQ(std::pair(grid.SelectedRow, grid.SelectedColumn), std::pair(4, 6));
     PressCancel();
   });
 }

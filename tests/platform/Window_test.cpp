@@ -256,6 +256,78 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"GlobalFloating", WindowKind::GlobalFloating, Qt::Tool, true, Qt::NonModal}),
     [](const auto& row) { return std::string(row.param.name); });
 
+class Minimisable : public Window {
+public:
+  using Window::Window;
+
+protected:
+  void Layout() override {
+    ApplyRecord({.Resizeable = true, .CloseButton = true, .MinimizeButton = true, .MaximizeButton = true});
+  }
+};
+
+// A window shows the boxes its record lists until it is shown modally: then it
+// has no minimise box, and a minimise command of the desktop leaves it on show.
+TEST_F(WindowTest, AModalWindowCannotBeMinimised) {
+  Window& window = ImplicitInstance<Minimisable>();
+  QWidget* frame = window.FrameWidget();
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  window.Hide();
+  RunModal(window, [&] {
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    frame->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_TRUE(window.Visible());
+    window.Hide();
+  });
+}
+
+// Controls with every combination of edge locks, in a window the user resizes.
+class Anchored : public Window {
+public:
+  using Window::Window;
+
+protected:
+  void Layout() override {
+    ApplyRecord({.Width = 200, .Height = 100, .MinWidth = 100, .MinHeight = 50, .Resizeable = true});
+  }
+  void CreateControls() override {
+    const auto locks = [](bool left, bool top, bool right, bool bottom) {
+      return Settings{{"LockLeft", left}, {"LockTop", top}, {"LockRight", right}, {"LockBottom", bottom}};
+    };
+    AddControl({"Fixed", Make<PushButton>, 10, 10, 50, 20, 0, locks(true, true, false, false)});
+    AddControl({"Stretched", Make<Listbox>, 10, 40, 180, 50, 1, locks(true, true, true, true)});
+    AddControl({"Moved", Make<PushButton>, 140, 10, 50, 20, 2, locks(false, true, true, false)});
+    AddControl({"Dropped", Make<PushButton>, 70, 70, 50, 20, 3, locks(true, false, false, true)});
+    AddControl({"Box", Make<ContainerControl>, 70, 10, 60, 20, 4, locks(true, true, true, false)});
+  }
+};
+
+TEST_F(WindowTest, ControlsFollowAResizedWindowAsTheirEdgeLocksSay) {
+  Window& window = ImplicitInstance<Anchored>();
+  window.Show();
+  QWidget* frame = window.FrameWidget();
+  frame->resize(frame->width() + 40, frame->height() + 30);
+  ASSERT_EQ(window.Width(), 240);
+  ASSERT_EQ(window.Height(), 130);
+  const struct {
+    const char* name;
+    QRect place;
+  } expected[] = {{"Fixed", {10, 10, 50, 20}},
+                  {"Stretched", {10, 40, 220, 80}},
+                  {"Moved", {180, 10, 50, 20}},
+                  {"Dropped", {70, 100, 50, 20}},
+                  {"Box", {70, 10, 100, 20}}};
+  for (const auto& control : expected) {
+    SCOPED_TRACE(control.name);
+    const RectControl& rect = window.Find<RectControl>(control.name);
+    EXPECT_EQ(QRect(rect.Left(), rect.Top(), rect.Width(), rect.Height()), control.place);
+    EXPECT_EQ(rect.Widget()->geometry(), control.place);
+  }
+}
+
 // Also when the record is wider than two thirds of the screen, where Qt's own
 // fitting of a window to its contents would stop.
 TEST_F(WindowTest, AResizableWindowOpensAtItsRecordSize) {
@@ -323,7 +395,14 @@ protected:
     AddControl({"RadioB", Make<RadioButton>, 100, 75, 80, 20, 6, {{"Caption", "B"}}});
     AddControl({"Choice", Make<PopupMenu>, 10, 100, 120, 22, 4, {{"InitialValue", "one\ntwo"}}});
     AddControl({"Rows", Make<Listbox>, 140, 100, 170, 80, 0, {{"ColumnCount", 2}, {"HasHeading", true}}});
-    AddControl({"Progress", Make<ProgressBar>, 10, 190, 120, 16, 0, {{"Maximum", 10}}});
+    AddControl({"Progress",
+                Make<ProgressBar>,
+                10,
+                190,
+                120,
+                16,
+                0,
+                {{"Maximum", 10}, {"LockTop", false}, {"LockBottom", true}}});
     AddControl({"Go", Make<PushButton>, 10, 215, 80, 24, 2, {{"Caption", "go"}}});
     AddControl({"Box", Make<Boxed>, 140, 190, 80, 40, 7, {}});
     Entry().TextChange.Bind([] { gEvents.push_back("entry text"); });
@@ -343,6 +422,7 @@ void FillIn(class Form& form) {
   form.Caption().SetBold(true);
   form.Caption().SetTextColor(Color(0xFF0000));
   form.Entry().SetText("typed");
+  form.Entry().Apply("LimitText", 4);
   form.Entry().SetHelpTag("the entry");
   form.Check().SetValue(true);
   form.RadioB().SetValue(true);
@@ -390,7 +470,7 @@ TEST_F(WindowTest, AWindowBuiltHiddenMakesNoWidgetButAnswersWithItsValues) {
   EXPECT_EQ(QRect(form.Left(), form.Top(), form.Width(), form.Height()), QRect(40, 60, 320, 250));
   EXPECT_EQ(form.Caption().Text(), "a longer caption");
   EXPECT_TRUE(form.Caption().Bold());
-  EXPECT_EQ(form.Entry().Text(), "typed");
+  EXPECT_EQ(form.Entry().Text(), "type");
   EXPECT_EQ(form.Entry().HelpTag(), "the entry");
   EXPECT_TRUE(form.Check().Value());
   EXPECT_FALSE(form.Check().Visible());
@@ -400,6 +480,7 @@ TEST_F(WindowTest, AWindowBuiltHiddenMakesNoWidgetButAnswersWithItsValues) {
   EXPECT_EQ(form.Choice().Text(), "three");
   EXPECT_EQ(form.Rows().Cell(0, 1), "c1");
   EXPECT_EQ(form.Progress().Value(), 7);
+  EXPECT_EQ(form.Progress().Top(), 180);  // locked to the bottom, which came up by 10
   EXPECT_FALSE(form.Go().Enabled());
   EXPECT_EQ(form.Go().Width(), 100);
   EXPECT_EQ(form.Box().Inner().Text(), "changed");
@@ -408,7 +489,7 @@ TEST_F(WindowTest, AWindowBuiltHiddenMakesNoWidgetButAnswersWithItsValues) {
   EXPECT_TRUE(form.HasWidgets());
   EXPECT_GT(QApplication::allWidgets().size(), widgetsBefore);
   EXPECT_EQ(form.FrameWidget()->windowTitle(), "Filled");
-  EXPECT_EQ(static_cast<QLineEdit*>(form.Entry().Widget())->text(), "typed");
+  EXPECT_EQ(static_cast<QLineEdit*>(form.Entry().Widget())->text(), "type");
   EXPECT_EQ(form.Entry().Widget()->toolTip(), "the entry");
   EXPECT_TRUE(static_cast<QCheckBox*>(form.Check().Widget())->isChecked());
   EXPECT_FALSE(form.Check().Widget()->isVisible());
@@ -418,6 +499,7 @@ TEST_F(WindowTest, AWindowBuiltHiddenMakesNoWidgetButAnswersWithItsValues) {
   EXPECT_EQ(choice->count(), 3);
   EXPECT_EQ(choice->currentText(), "three");
   EXPECT_EQ(static_cast<QProgressBar*>(form.Progress().Widget())->value(), 7);
+  EXPECT_EQ(form.Progress().Widget()->geometry(), QRect(10, 180, 120, 16));
   EXPECT_FALSE(form.Go().Widget()->isEnabled());
   EXPECT_EQ(form.Go().Widget()->geometry(), QRect(10, 215, 100, 24));
   EXPECT_TRUE(form.Caption().Widget()->font().bold());
@@ -443,7 +525,7 @@ TEST_F(WindowTest, WidgetsMadeAtTheFirstShowMatchWidgetsMadeAtOnce) {
   EXPECT_EQ(late.events, beforeShow);
   EXPECT_EQ(late.events, made.events);
   EXPECT_EQ(late.tabOrder, made.tabOrder);
-  EXPECT_EQ(late.tabOrder, (std::vector<String>{"Entry", "Choice", "RadioA", "RadioB", "Box"}));
+  EXPECT_EQ(late.tabOrder, (std::vector<String>{"Entry", "Choice", "RadioA", "RadioB", "Box", "Rows"}));
   EXPECT_EQ(late.place, made.place);
   EXPECT_TRUE(late.picture == made.picture);
 }
