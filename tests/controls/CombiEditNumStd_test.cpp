@@ -212,3 +212,30 @@ TEST_F(CombiEditNumStdTest, ThePlacementOfDispoLegFourIsSkipped) {
   EXPECT_TRUE(Combi().EditNumC().Visible());
 }
 }  // namespace
+
+namespace {
+// The field's text style has one source, the inner entry field: the one-value
+// setters, the getters and a record's values all reach it.
+TEST_F(CombiEditNumStdTest, TheTextStyleIsTheEntryFieldsWhicheverWayItIsSet) {
+  CombiEditNumStd& field = Field();
+  const TextField& entry = field.EditNumC().EF();
+  field.SetTextSize(20);
+  field.SetTextBold(true);
+  field.SetTextColor(Color(0x0000FF));
+  EXPECT_EQ(field.TextSize(), 20);
+  EXPECT_EQ(field.EditNumC().TextSize(), 20);
+  EXPECT_EQ(entry.Widget()->font().pixelSize(), 20);
+  EXPECT_TRUE(field.Bold());
+  EXPECT_TRUE(entry.Widget()->font().bold());
+  EXPECT_EQ(field.TextColor(), Color(0x0000FF));
+  field.Apply("TextSize", 14);
+  field.Apply("Italic", true);
+  EXPECT_EQ(entry.TextSize(), 14);
+  EXPECT_TRUE(entry.Italic());
+  EXPECT_EQ(field.TextSize(), 14);
+  // The caption keeps its own style.
+  field.SetTextSize(16, 11);
+  EXPECT_EQ(field.TextSize(), 16);
+  EXPECT_EQ(field.STTextC().TextSize(), 11);
+}
+}  // namespace

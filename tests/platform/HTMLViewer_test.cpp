@@ -1,11 +1,15 @@
 // The page view: a file page shown with its title, and the addresses it
 // refuses or cannot load, each reported later through its Error event.
 #include <gtest/gtest.h>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include "platform/HTMLViewer.h"
 #include "platform/PageFolder.h"
+#include "support/TestSupport.h"
 
 namespace {
 constexpr int kWaitMs = 5000;
@@ -100,5 +104,29 @@ TEST_F(HTMLViewerTest, DeeplyNestedPagesShowTheirText) {
     EXPECT_EQ(viewer_.events.back(), "Complete: " + page);
     EXPECT_TRUE(viewer_.PlainText().contains("deep text"));
   }
+}
+}  // namespace
+
+namespace {
+// With the focus, the view answers the Edit items by name with its own text:
+// Copy and Cut copy the selection, Select All selects the page, Paste and
+// Clear beep (a page takes no text); other items are left to their handlers.
+TEST(HTMLViewerEdit, TheEditItemsActOnThePage) {
+  HTMLViewer viewer;
+  auto* page = static_cast<QTextBrowser*>(viewer.Widget());
+  page->setPlainText("page text");
+  BeepCounter beeps;
+  EXPECT_TRUE(viewer.Event_MenuCommand("EditSelectAll"));
+  EXPECT_TRUE(viewer.Event_MenuCommand("EditCopy"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "page text");
+  QGuiApplication::clipboard()->clear();
+  EXPECT_TRUE(viewer.Event_MenuCommand("EditCut"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "page text");
+  EXPECT_EQ(page->toPlainText(), "page text");
+  EXPECT_TRUE(viewer.Event_MenuCommand("EditPaste"));
+  EXPECT_TRUE(viewer.Event_MenuCommand("EditClear"));
+  EXPECT_EQ(beeps.Count(), 2);
+  EXPECT_EQ(page->toPlainText(), "page text");
+  EXPECT_FALSE(viewer.Event_MenuCommand("EditUndo"));
 }
 }  // namespace
