@@ -5,9 +5,9 @@
 # every fuzz target once over its seed corpus (fuzz/run.sh fuzzes for longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 bash scripts/check-format.sh
-jobs="$(nproc)"
+jobs="$(bash scripts/jobs.sh)"
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_WERROR=ON -DORVALIS_BENCHMARKS=ON >/dev/null
