@@ -1,29 +1,19 @@
-// Calendar differences per second, over pairs of dates spread from 1904 to 5000
-// (both orders, so half the differences are negative).
+// Calendar differences per second over the pairs of DatePairs.h. Its twin,
+// DateDifferenceReference_bench, measures a plain days-from-civil reference
+// under the same name, so that compare.sh sets the two side by side:
+//   benchmarks/compare.sh build/benchmarks/DateDifferenceReference_bench build/benchmarks/DateDifference_bench
 #include <benchmark/benchmark.h>
 
-#include <random>
-#include <vector>
-
+#include "DatePairs.h"
 #include "calculator/DateDifference.h"
-#include "platform/Date.h"
 
 namespace {
 
-std::vector<std::pair<Date, Date>> MakePairs() {
-  std::mt19937_64 random(42);
-  std::uniform_real_distribution<double> seconds(Date::SecondsOf(1904, 1, 1), Date::SecondsOf(5001, 1, 1));
-  std::vector<std::pair<Date, Date>> pairs;
-  pairs.reserve(4096);
-  for (int i = 0; i < 4096; ++i) pairs.emplace_back(Date(seconds(random)), Date(seconds(random)));
-  return pairs;
-}
-
 void BM_DateDifference(benchmark::State& state) {
-  const auto pairs = MakePairs();
+  const auto pairs = MakeDatePairs();
   std::size_t i = 0;
   for (auto _ : state) {
-    const auto& [a, b] = pairs[i++ & 4095];
+    const auto& [a, b] = pairs[i++ & (kDatePairCount - 1)];
     DateDifference d(a, b);
     benchmark::DoNotOptimize(d);
   }

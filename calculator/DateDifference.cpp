@@ -3,22 +3,15 @@
 #include <cmath>
 
 #include "platform/Date.h"
-#include "platform/NumberText.h"
 
 namespace {
 
-int64_t WholeSeconds(const Date& d) { return ToInt64(std::floor(d.TotalSeconds())); }
+using CalendarArithmetic::FloorDiv;
+using CalendarArithmetic::FloorMod;
 
-int64_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return (a % b != 0 && a < 0) ? q - 1 : q;  // b > 0 here
-}
-
-// From the remainder, so that no product leaves 64 bits at the ends of the range.
-int64_t FloorMod(int64_t a, int64_t b) {
-  const int64_t r = a % b;
-  return r < 0 ? r + b : r;  // b > 0 here
-}
+// A Date holds no NaN and no count beyond a signed 64-bit integer, so its whole
+// seconds convert as they are.
+int64_t WholeSeconds(const Date& d) { return static_cast<int64_t>(std::floor(d.TotalSeconds())); }
 
 }  // namespace
 

@@ -13,29 +13,15 @@
 
 namespace {
 
-// Days from 1 March of year 0 (the start of the calendar's 400-year cycles, as
-// counted below) to 1 January 1904.
-constexpr int64_t kEpochShift = 695361;
-// Far beyond the days a Date holds; within them every step of the calendar
-// arithmetic fits in 64 bits.
-constexpr int64_t kYearBound = int64_t{1} << 50;
-constexpr int64_t kDayBound = int64_t{1} << 58;  // within the years of kYearBound
+using CalendarArithmetic::FloorDiv;
+using CalendarArithmetic::FloorMod;
+using CalendarArithmetic::kYearBound;
+
 // The last whole second a Date holds, as an integer.
 constexpr int64_t kMaxWhole = static_cast<int64_t>(Date::kMaxSeconds);
 
 // Sums of whole seconds are formed in 128 bits and then saturated.
 using WideSeconds = __int128;
-
-int64_t FloorDiv(int64_t a, int64_t b) {
-  const int64_t q = a / b;
-  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-// From the remainder, so that no product leaves 64 bits at the ends of the range.
-int64_t FloorMod(int64_t a, int64_t b) {
-  const int64_t r = a % b;
-  return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
-}
 
 std::function<double()>& Clock() {
   static std::function<double()> clock;
@@ -63,42 +49,6 @@ double WholeInRange(WideSeconds whole) {
 }
 
 }  // namespace
-
-// Calendar arithmetic counts years from March, so that the leap day ends the year
-// and a 400-year cycle has exactly 146097 days.
-int64_t Date::DaysFromCivil(int64_t year, int month, int day) {
-  year = std::clamp(year, -kYearBound, kYearBound);
-  if (month < 1 || month > 12) {
-    year += FloorDiv(int64_t{month} - 1, 12);
-    month = static_cast<int>(FloorMod(int64_t{month} - 1, 12)) + 1;
-  }
-  if (month <= 2) --year;
-  const int64_t era = FloorDiv(year, 400);
-  const int64_t yearOfEra = year - era * 400;  // 0..399
-  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + int64_t{day} - 1;
-  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - kEpochShift;
-}
-
-void Date::CivilFromDays(int64_t days, int64_t& year, int& month, int& day) {
-  const int64_t z = std::clamp(days, -kDayBound, kDayBound) + kEpochShift;
-  const int64_t era = FloorDiv(z, 146097);
-  const int64_t dayOfEra = z - era * 146097;                                                            // 0..146096
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
-  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);             // 0..365
-  const int64_t mp = (5 * dayOfYear + 2) / 153;  // 0..11 from March
-  day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
-  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-}
-
-bool Date::IsLeapYear(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
-
-int Date::DaysInMonth(int64_t year, int month) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month < 1 || month > 12) return 0;
-  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
 
 double Date::SecondsOf(int64_t year, int month, int day) {
   return static_cast<double>(DaysFromCivil(year, month, day)) * kSecondsPerDay;

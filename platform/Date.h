@@ -8,6 +8,7 @@
 // double reaches: every field is exact for every whole second in that range
 // (some 292 billion years either side of the epoch). Arithmetic that would leave
 // it saturates at its ends, and a count outside it is taken as the nearer end.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include "platform/String.h"
@@ -98,3 +99,67 @@ private:
 
   double totalSeconds_ = 0;
 };
+
+// The calendar arithmetic is defined here, where callers see it whole: the
+// calendar difference runs it for every keystroke and is as fast as the
+// compiler can make it only when it can inline it.
+namespace CalendarArithmetic {
+
+// Days from 1 March of year 0 (the start of the calendar's 400-year cycles, as
+// counted below) to 1 January 1904.
+inline constexpr int64_t kEpochShift = 695361;
+// Far beyond the days a Date holds; within them every step of the calendar
+// arithmetic fits in 64 bits.
+inline constexpr int64_t kYearBound = int64_t{1} << 50;
+inline constexpr int64_t kDayBound = int64_t{1} << 58;  // within the years of kYearBound
+
+constexpr int64_t FloorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// From the remainder, so that no product leaves 64 bits at the ends of the range.
+constexpr int64_t FloorMod(int64_t a, int64_t b) {
+  const int64_t r = a % b;
+  return (r != 0 && ((r < 0) != (b < 0))) ? r + b : r;
+}
+
+}  // namespace CalendarArithmetic
+
+// Calendar arithmetic counts years from March, so that the leap day ends the year
+// and a 400-year cycle has exactly 146097 days.
+inline int64_t Date::DaysFromCivil(int64_t year, int month, int day) {
+  using namespace CalendarArithmetic;
+  year = std::clamp(year, -kYearBound, kYearBound);
+  if (month < 1 || month > 12) {
+    year += FloorDiv(int64_t{month} - 1, 12);
+    month = static_cast<int>(FloorMod(int64_t{month} - 1, 12)) + 1;
+  }
+  if (month <= 2) --year;
+  const int64_t era = FloorDiv(year, 400);
+  const int64_t yearOfEra = year - era * 400;  // 0..399
+  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + int64_t{day} - 1;
+  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  return era * 146097 + dayOfEra - kEpochShift;
+}
+
+inline void Date::CivilFromDays(int64_t days, int64_t& year, int& month, int& day) {
+  using namespace CalendarArithmetic;
+  const int64_t z = std::clamp(days, -kDayBound, kDayBound) + kEpochShift;
+  const int64_t era = FloorDiv(z, 146097);
+  const int64_t dayOfEra = z - era * 146097;                                                            // 0..146096
+  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);             // 0..365
+  const int64_t mp = (5 * dayOfYear + 2) / 153;  // 0..11 from March
+  day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
+  month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+inline bool Date::IsLeapYear(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+inline int Date::DaysInMonth(int64_t year, int month) {
+  constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || month > 12) return 0;
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
