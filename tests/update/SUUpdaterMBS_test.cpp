@@ -355,6 +355,45 @@ TEST_P(HttpsFeedFailure, IsAFailedCheckThatSaysWhatHappened) {
 INSTANTIATE_TEST_SUITE_P(Cases, HttpsFeedFailure, ::testing::ValuesIn(kHttpsFailures),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A bundle installed in a folder whose name holds bytes that are not UTF-8:
+// the updater reads its settings file, a file: feed in that folder and loads
+// the network library beside the framework, all by the folder's own bytes.
+class BundleInAFolderNotUtf8 : public ::testing::Test {
+protected:
+  BundleInAFolderNotUtf8() : bundle_(true, "Orvalis \xff\x80 apps") { TrustLoopbackCertificate(); }
+  void SetUp() override {
+    ASSERT_TRUE(Load(bundle_.FrameworkFolder()));
+    updater_ = std::make_unique<TSUUpdater>();
+  }
+  void TearDown() override {
+    updater_.reset();
+    WindowRegistry::DestroyAll();
+  }
+  // Checks interactively and returns what the window shows.
+  String Check() {
+    updater_->checkForUpdates();
+    EXPECT_TRUE(WaitForOutcome());
+    return Outcome(UpdaterWindow());
+  }
+  UpdateBundle bundle_;
+  std::unique_ptr<TSUUpdater> updater_;
+};
+
+TEST_F(BundleInAFolderNotUtf8, ReadsItsSettingsAndAFeedInThatFolder) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  EXPECT_EQ(Check(), "newer") << FailureShown().toStdString();
+  bundle_.WriteInfo("1.0.0", "");
+  EXPECT_EQ(Check(), "noaddress") << FailureShown().toStdString();
+}
+
+TEST_F(BundleInAFolderNotUtf8, LoadsTheNetworkLibraryForAnHttpsFeed) {
+  LoopbackServer server(
+      [](const QByteArray&) { return HttpAnswer("200 OK", Feed(Item("1.1.0")), "application/rss+xml"); });
+  bundle_.WriteInfo("1.0.0", server.Url("/appcast.xml"));
+  EXPECT_EQ(Check(), "newer") << FailureShown().toStdString();
+  EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 TEST_F(UpdaterTest, ARefusedFeedSaysWhy) {
   bundle_.WriteInfo("1.0.0", bundle_.WriteFeed("<rss version=\"2.0\"><channel>\n<item>"));
   TSUUpdater updater;

@@ -2,7 +2,9 @@
 // A bundle of the test's own in a temporary folder: Contents/Info.ini, the feed
 // files, and copies of the build's updater framework in
 // Contents/MacOS/Sparkle.framework and of its network library in
-// Contents/MacOS, written only by their owner as the program requires.
+// Contents/MacOS, written only by their owner as the program requires. The
+// bundle may be installed in a folder of the given name, any bytes, UTF-8 or
+// not; its files are made from the paths' bytes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <QApplication>
@@ -13,22 +15,33 @@
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
+#include <filesystem>
+#include <fstream>
 
+#include "platform/FileName.h"
 #include "platform/String.h"
 
 class UpdateBundle {
 public:
-  explicit UpdateBundle(bool withFramework = true) {
-    QDir(dir_.path()).mkpath("Contents/MacOS");
+  explicit UpdateBundle(bool withFramework = true, const QByteArray& folderName = "")
+      : root_(folderName.isEmpty() ? String(dir_.path()) : String(dir_.path() + "/" + FileName::Decode(folderName))) {
+    if (!folderName.isEmpty()) MakeFolder(root_);
+    MakeFolder(Contents());
+    MakeFolder(ExecutableFolder());
     if (!withFramework) return;
-    QDir(dir_.path()).mkpath("Contents/MacOS/Sparkle.framework");
-    for (const String& folder : {ExecutableFolder(), FrameworkFolder()}) chmod(folder.toUtf8().constData(), 0755);
+    MakeFolder(FrameworkFolder());
     const String built = String::fromUtf8(qgetenv("ORVALIS_BUNDLE")) + "/Contents/MacOS";
     CopyOwnersOnly(built + "/Sparkle.framework/libSparkle.so", Library());
     CopyOwnersOnly(built + "/libOrvalisNetwork.so", NetworkLibrary());
   }
 
-  String Contents() const { return dir_.path() + "/Contents"; }
+  // Qt's temporary folder removes only what it can name as text.
+  ~UpdateBundle() {
+    std::error_code ignored;
+    if (root_ != dir_.path()) std::filesystem::remove_all(Native(root_).toStdString(), ignored);
+  }
+
+  String Contents() const { return root_ + "/Contents"; }
   String ExecutableFolder() const { return Contents() + "/MacOS"; }
   String FrameworkFolder() const { return ExecutableFolder() + "/Sparkle.framework"; }
   String Library() const { return FrameworkFolder() + "/libSparkle.so"; }
@@ -39,24 +52,35 @@ public:
   }
   // Writes a feed file beside the bundle and returns its file: address.
   String WriteFeed(const QByteArray& text, const String& name = "appcast.xml") const {
-    const String path = dir_.path() + "/" + name;
+    const String path = root_ + "/" + name;
     WriteFile(path, text);
-    return QUrl::fromLocalFile(path).toString();
+    return "file://" + String::fromLatin1(Native(path).toPercentEncoding("/"));
   }
 
   static void CopyOwnersOnly(const String& original, const String& copy) {
-    EXPECT_TRUE(QFile::copy(original, copy)) << "copying " << original.toStdString();
-    chmod(copy.toUtf8().constData(), 0755);
+    std::error_code failure;
+    EXPECT_TRUE(std::filesystem::copy_file(Native(original).toStdString(), Native(copy).toStdString(), failure))
+        << "copying " << original.toStdString() << ": " << failure.message();
+    chmod(Native(copy).constData(), 0755);
   }
 
   static void WriteFile(const String& path, const QByteArray& data) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(data), data.size());
+    std::ofstream file(Native(path).toStdString(), std::ios::binary | std::ios::trunc);
+    file.write(data.constData(), data.size());
+    file.close();
+    ASSERT_TRUE(file.good()) << "writing " << path.toStdString();
   }
 
+  static QByteArray Native(const String& path) { return FileName::Encode(path); }
+
 private:
+  // Written only by its owner, as the loader requires of a bundle's folders.
+  static void MakeFolder(const String& path) {
+    ASSERT_EQ(::mkdir(Native(path).constData(), 0755), 0) << path.toStdString();
+  }
+
   QTemporaryDir dir_;
+  String root_;
 };
 
 // An RSS feed with the given items.

@@ -1,6 +1,8 @@
 #include "update/framework/BundleInfo.h"
 
-#include <QDir>
+#include <QByteArrayList>
+
+#include "update/framework/NativePath.h"
 
 namespace BundleInfoFile {
 namespace {
@@ -19,9 +21,10 @@ BundleInfo Parse(const QByteArray& text) {
 }
 }  // namespace
 
-Reading Read(const QString& frameworkFolder) {
+// Contents/MacOS/Sparkle.framework: Contents is two folders up.
+Reading Read(const QByteArray& frameworkFolder) {
   Reading reading;
-  reading.path = QDir::cleanPath(QDir(frameworkFolder).absoluteFilePath(QStringLiteral("../../Info.ini")));
+  reading.path = NativePath::Parent(NativePath::Parent(frameworkFolder)) + "/Info.ini";
   reading.file = LocalFile::Read(reading.path, kMaxSize);
   if (reading.file.status == LocalFile::Status::Read) reading.info = Parse(reading.file.data);
   return reading;

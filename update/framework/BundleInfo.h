@@ -17,10 +17,10 @@ namespace BundleInfoFile {
 constexpr qint64 kMaxSize = 64 * 1024;
 
 struct Reading {
-  QString path;
+  QByteArray path;
   LocalFile::Content file;  // Read when the settings below hold
   BundleInfo info;
 };
 
-Reading Read(const QString& frameworkFolder);
+Reading Read(const QByteArray& frameworkFolder);
 }  // namespace BundleInfoFile

@@ -1,7 +1,7 @@
 // The framework library's one entry: the updater's C interface. Every call
 // catches what the C++ inside raises, so that nothing but codes and messages
 // reaches the program.
-#include <QDir>
+#include <QByteArray>
 #include <cstdio>
 #include <exception>
 
@@ -9,7 +9,7 @@
 #include "update/framework/UpdaterInterface.h"
 
 struct OrvalisUpdater {
-  OrvalisUpdater(const QString& folder, const OrvalisUpdaterHost& host) : updater(folder, host) {}
+  OrvalisUpdater(const QByteArray& folder, const OrvalisUpdaterHost& host) : updater(folder, host) {}
   FrameworkUpdater updater;
 };
 
@@ -38,12 +38,12 @@ bool Guarded(OrvalisUpdaterError* error, Body body) {
 
 OrvalisUpdater* Create(const char* frameworkFolder, const OrvalisUpdaterHost* host, OrvalisUpdaterError* error) {
   if (!frameworkFolder || !host || !host->raise || !host->openURL || !host->quit || !host->programWindow ||
-      !QDir::isAbsolutePath(frameworkFolder)) {
+      frameworkFolder[0] != '/') {
     SetError(error, "the updater needs the framework's absolute folder and its host");
     return nullptr;
   }
   OrvalisUpdater* made = nullptr;
-  Guarded(error, [&] { made = new OrvalisUpdater(QString::fromUtf8(frameworkFolder), *host); });
+  Guarded(error, [&] { made = new OrvalisUpdater(QByteArray(frameworkFolder), *host); });
   return made;
 }
 

@@ -1,6 +1,5 @@
 #include "update/framework/FrameworkUpdater.h"
 
-#include <QDir>
 #include <QTimer>
 #include <exception>
 
@@ -8,6 +7,7 @@
 #include "update/framework/Appcast.h"
 #include "update/framework/BundleInfo.h"
 #include "update/framework/LocalFile.h"
+#include "update/framework/NativePath.h"
 #include "update/framework/UpdateTexts.h"
 #include "update/framework/UpdateWindow.h"
 
@@ -25,17 +25,18 @@ CheckFailure FailureOfFetch(int failure) {
 }
 
 // A file: address names an absolute path on this computer: no host, or
-// "localhost"; never a path taken from the current folder.
-std::optional<QString> LocalPath(const QUrl& address) {
+// "localhost"; never a path taken from the current folder. The path is the
+// address's bytes once its escapes are undone, which may be other than UTF-8.
+std::optional<QByteArray> LocalPath(const QUrl& address) {
   const QString host = address.host();
-  const QString path = address.path(QUrl::FullyDecoded);
+  const QByteArray path = QByteArray::fromPercentEncoding(address.path(QUrl::FullyEncoded).toLatin1());
   if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0) return std::nullopt;
-  if (!path.startsWith(u'/') || address.hasQuery() || address.hasFragment()) return std::nullopt;
+  if (!path.startsWith('/') || address.hasQuery() || address.hasFragment()) return std::nullopt;
   return path;
 }
 }  // namespace
 
-FrameworkUpdater::FrameworkUpdater(const QString& frameworkFolder, const OrvalisUpdaterHost& host)
+FrameworkUpdater::FrameworkUpdater(const QByteArray& frameworkFolder, const OrvalisUpdaterHost& host)
     : folder_(frameworkFolder), host_(host), texts_(&UpdateLanguage::System()) {}
 
 FrameworkUpdater::~FrameworkUpdater() {
@@ -80,9 +81,9 @@ void FrameworkUpdater::Guarded(Step step) {
 
 void FrameworkUpdater::Start() {
   const BundleInfoFile::Reading settings = BundleInfoFile::Read(folder_);
-  settingsPath_ = settings.path;
+  settingsPath_ = NativePath::Shown(settings.path);
   if (settings.file.status != LocalFile::Status::Read)
-    return Fail(CheckFailure::NoSettings, texts_->FileProblem(settings.path, settings.file));
+    return Fail(CheckFailure::NoSettings, texts_->FileProblem(settingsPath_, settings.file));
   if (!AppcastFormat::IsVersion(settings.info.version)) return Fail(CheckFailure::BadOwnVersion, settings.info.version);
   ownVersion_ = settings.info.version;
   Fetch(settings.info.feedURL);
@@ -99,11 +100,12 @@ void FrameworkUpdater::Fetch(const QString& address) {
 }
 
 void FrameworkUpdater::FetchFile(const QUrl& address) {
-  const std::optional<QString> path = LocalPath(address);
+  const std::optional<QByteArray> path = LocalPath(address);
   if (!path) return Fail(CheckFailure::NotLocalFile, address.toString());
   const LocalFile::Content feed = LocalFile::Read(*path, kMaxFeedBytes);
-  if (feed.status == LocalFile::Status::TooLarge) return Fail(CheckFailure::TooLarge, *path);
-  if (feed.status != LocalFile::Status::Read) return Fail(CheckFailure::FeedFile, texts_->FileProblem(*path, feed));
+  const QString shown = NativePath::Shown(*path);
+  if (feed.status == LocalFile::Status::TooLarge) return Fail(CheckFailure::TooLarge, shown);
+  if (feed.status != LocalFile::Status::Read) return Fail(CheckFailure::FeedFile, texts_->FileProblem(shown, feed));
   Loaded(feed.data);
 }
 
@@ -111,7 +113,7 @@ void FrameworkUpdater::FetchFile(const QUrl& address) {
 void FrameworkUpdater::FetchNetwork(const QString& address) {
   if (!network_) {
     const auto loaded = TrustedLibrary::LoadInterface<OrvalisNetworkInterface>(
-        QDir::cleanPath(folder_ + "/..").toStdString(), ORVALIS_NETWORK_LIBRARY, ORVALIS_NETWORK_ENTRY,
+        NativePath::Parent(folder_).toStdString(), ORVALIS_NETWORK_LIBRARY, ORVALIS_NETWORK_ENTRY,
         ORVALIS_NETWORK_INTERFACE_VERSION);
     if (!loaded.functions) return Fail(CheckFailure::NoNetwork, QString::fromStdString(loaded.reason));
     network_ = loaded.functions;

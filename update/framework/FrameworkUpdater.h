@@ -26,7 +26,8 @@ public:
   static constexpr int kTimeoutMs = 30000;
   static constexpr long long kMaxFeedBytes = 1024 * 1024;
 
-  FrameworkUpdater(const QString& frameworkFolder, const OrvalisUpdaterHost& host);
+  // `frameworkFolder` is the system's bytes, as the program found them.
+  FrameworkUpdater(const QByteArray& frameworkFolder, const OrvalisUpdaterHost& host);
   ~FrameworkUpdater() override;
 
   // Starts a check; while one runs, an interactive request shows the running
@@ -55,7 +56,7 @@ private:
   void Found(const AppcastItem* update, int itemCount);
   UpdateWindow& Window();
 
-  QString folder_;
+  QByteArray folder_;
   OrvalisUpdaterHost host_;
   const UpdateTexts* texts_;
   bool running_ = false;

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -48,12 +47,11 @@ Content ReadOpen(int fd, qint64 maxBytes) {
 
 // A device is not even opened, since opening one can act on it; the file is
 // looked at again once open, in case it was swapped in between.
-Content Read(const QString& path, qint64 maxBytes) {
-  const QByteArray native = QFile::encodeName(path);
+Content Read(const QByteArray& path, qint64 maxBytes) {
   struct stat info {};
-  if (::stat(native.constData(), &info) != 0) return FailedWithErrno();
+  if (::stat(path.constData(), &info) != 0) return FailedWithErrno();
   if (const auto kind = NotRegular(info)) return Failed(*kind);
-  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return FailedWithErrno();
   Content content;
   if (::fstat(fd, &info) != 0) content = Failed(Status::Unreadable, errno);

@@ -23,5 +23,6 @@ struct Content {
   QString error;    // the system's reason when Unreadable
 };
 
-Content Read(const QString& path, qint64 maxBytes);
+// `path` is the system's bytes, as they are.
+Content Read(const QByteArray& path, qint64 maxBytes);
 }  // namespace LocalFile

@@ -69,7 +69,7 @@ protected:
   FrameworkUpdater& Updater() {
     if (!updater_) {
       table_ = host_.Table();
-      updater_ = std::make_unique<FrameworkUpdater>(bundle_.FrameworkFolder(), table_);
+      updater_ = std::make_unique<FrameworkUpdater>(UpdateBundle::Native(bundle_.FrameworkFolder()), table_);
     }
     return *updater_;
   }
@@ -316,7 +316,7 @@ TEST_F(FrameworkUpdaterTest, ASecondCheckBringsTheRunningChecksWindowForward) {
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
   withNetwork.WriteInfo("1.0.0", "https://127.0.0.1:" + String::number(silent.serverPort()) + "/appcast.xml");
   table_ = host_.Table();
-  FrameworkUpdater updater(withNetwork.FrameworkFolder(), table_);
+  FrameworkUpdater updater(UpdateBundle::Native(withNetwork.FrameworkFolder()), table_);
   updater.Check(false);  // a background check shows nothing
   ASSERT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }));
   EXPECT_EQ(UpdaterWindow(), nullptr);
