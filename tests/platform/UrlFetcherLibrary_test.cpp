@@ -10,6 +10,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 #include "platform/Application.h"
 #include "platform/HTMLViewer.h"
@@ -39,7 +40,8 @@ TEST(UrlFetcherLibraryTest, AnUntrustedLibraryIsAnErrorEventAndATrustedOneFetche
   QTcpServer silent;
   ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
   const String page = "https://127.0.0.1:" + String::number(silent.serverPort()) + "/";
-  ErrorRecordingViewer viewer;
+  auto owned = std::make_unique<ErrorRecordingViewer>();
+  ErrorRecordingViewer& viewer = *owned;
   viewer.LoadURL(page);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer.errors.empty(); }, kWaitMs));
   EXPECT_EQ(viewer.errors[0].first, static_cast<int>(FetchError::Network));
@@ -50,6 +52,12 @@ TEST(UrlFetcherLibraryTest, AnUntrustedLibraryIsAnErrorEventAndATrustedOneFetche
   chmod(library.toUtf8().constData(), 0755);
   viewer.LoadURL(page);
   EXPECT_TRUE(QTest::qWaitFor([&] { return silent.hasPendingConnections(); }, kWaitMs));
+
+  // The page is still on its way: going with the view ends it, and the event
+  // loop then lets go of its connection, as it does in the program.
+  owned.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
   Application::SetBundleContentsForTesting({});
 }
 }  // namespace
