@@ -3,6 +3,7 @@
 // written by the program, stepping and sizing.
 #include "controls/CEditNum.h"
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 #include <limits>
@@ -325,6 +326,13 @@ TEST_F(CEditNumTest, RealStepsWriteInTheFieldsFormat) {
   Field().Increase();
   EXPECT_EQ(EF().Text(), "50.5");
   EXPECT_EQ(Field().GetValue(), 50.5);
+  // A step finer than the format keeps its own value; the text shows it rounded.
+  Field().SetStep(0.125);
+  Field().SetValue(50.0);
+  Field().Increase();
+  EXPECT_EQ(EF().Text(), "50.1");
+  EXPECT_EQ(Field().GetValue(), 50.125);
+  Field().SetValue(50.5);
   // A step of 0 rewrites the text in its normal form.
   Field().SetStep(0.0);
   Type("0");
@@ -381,6 +389,29 @@ TEST_F(CEditNumTest, ResizeKeepsAMarginOfAtLeastFive) {
   }
   Field().Resize(8, 60);
   EXPECT_EQ(Field().Width(), 76);
+}
+
+// A window that places the field without resizing it gets the field's own
+// width: each activation resizes the field to the width it has.
+TEST_F(CEditNumTest, AFieldNeverResizedKeepsItsOwnWidth) {
+  EXPECT_EQ(EF().Width(), 80);
+  EXPECT_EQ(Field().Width(), 80 + 2 * Field().Margin);
+}
+
+// The field is one and a half lines of its own font high, whatever its size.
+TEST_F(CEditNumTest, TheFieldsHeightFollowsItsFont) {
+  const struct {
+    const char* name;
+    int size;
+  } cases[] = {{"the system size", 0}, {"9 points", 9}, {"30 points", 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Field().SetTextSize(c.size);
+    Field().Resize(5, 100);
+    const int line = QFontMetrics(EF().Widget()->font()).height();
+    EXPECT_EQ(EF().Height(), line * 3 / 2);
+    EXPECT_EQ(Field().Height(), EF().Height() + 10);
+  }
 }
 
 TEST_F(CEditNumTest, AChangeReachingTheFieldWhileItsMessageIsUpIsIgnored) {
