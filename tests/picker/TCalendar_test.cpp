@@ -39,9 +39,14 @@ TEST_F(TCalendarTest, MonthTable) {
       {2010, 10, 30, "26", 5, 6, false, 137, 4, 6, -1, -1, "October"},
       // 30 days beginning on a Saturday.
       {2012, 9, 15, "26", 6, 6, false, 137, 2, 6, -1, -1, "September"},
+      // 31 days beginning on a Sunday: the sixth row holds only April.
+      {2015, 3, 1, "1", 0, 11, true, 117, 0, 0, -1, -1, "March"},
+      // 31 days beginning on a Saturday: the furthest a month reaches, the sixth
+      // row's second cell.
+      {2011, 1, 31, "26", 6, 5, false, 137, 5, 1, -1, -1, "January"},
       // The epoch's month starts on 27 December 1903.
       {1904, 1, 1, "27", 5, 6, false, 137, 0, 5, -1, -1, "January"},
-      // Today's month: the 5th in red.
+      // Today's month, ending on the fifth row's last cell: the 5th in red.
       {2024, 11, 20, "27", 5, 7, true, 117, 3, 3, 1, 2, "November"},
       // Today among the grey days of the next month stays grey.
       {2024, 10, 5, "29", 2, 9, true, 117, 0, 6, -1, -1, "October"},
@@ -69,6 +74,20 @@ TEST_F(TCalendarTest, MonthTable) {
         EXPECT_EQ(grid.Cell(row, column), QString::number(day));
         const bool today = row == c.todayRow && column == c.todayColumn;
         EXPECT_EQ(grid.CellTag(row, column), today ? "Today" : "") << day;
+      }
+      // Grey before: the previous month's last days; grey after: the next
+      // month's first.
+      const int previousLength = Date::DaysInMonth(c.month == 1 ? c.year - 1 : c.year, c.month == 1 ? 12 : c.month - 1);
+      for (int cell = 0; cell < TCalendar::Weeks * TCalendar::DaysPerWeek; ++cell) {
+        const int row = cell / 7, column = cell % 7;
+        const int after = cell - c.leadingGrey - length;
+        if (cell < c.leadingGrey) {
+          EXPECT_EQ(grid.Cell(row, column), QString::number(previousLength - c.leadingGrey + 1 + cell)) << cell;
+          EXPECT_EQ(grid.CellTag(row, column), "Outside") << cell;
+        } else if (after >= 0) {
+          EXPECT_EQ(grid.Cell(row, column), QString::number(after + 1)) << cell;
+          EXPECT_EQ(grid.CellTag(row, column), "Outside") << cell;
+        }
       }
       EXPECT_EQ(grid.CellAlignment(5, 6), TextAlignment::Centre);
       // Seven columns of 30 pixels side by side fill the grid's width.
