@@ -14,6 +14,7 @@
 
 #include "platform/Application.h"
 #include "platform/ContainerControl.h"
+#include "platform/FrameHints.h"
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/PushButton.h"
@@ -400,6 +401,9 @@ void Window::SetVisible(bool visible) {
   const std::optional<QRect> area = placed_ ? std::nullopt : FirstShowArea();
   placed_ = true;
   if (area) CentreIn(*area);
+  // Qt writes its own frame hints whenever it makes the native window or its
+  // flags change; the window manager reads these at the window's mapping.
+  ApplyFrameHints(*frame_, record_, modal_);
   frame_->show();
   frame_->raise();
   frame_->activateWindow();
