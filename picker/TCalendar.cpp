@@ -94,9 +94,16 @@ bool TCalendar::Event_CellClick(int row, int column, int, int) {
   return false;
 }
 
+// Return chooses the highlighted day and goes on to the window, whose default
+// button it presses, as Return does everywhere in the picker.
 bool TCalendar::Event_KeyDown(const String& key) {
   if (SelectedRow < 0 || SelectedColumn < 0) return false;
-  if (key == ListKey::Return || key == ListKey::Space) {
+  if (key == ListKey::Return) {
+    Event_CellClick(SelectedRow, SelectedColumn, 0, 0);
+    Repaint();
+    return false;
+  }
+  if (key == ListKey::Space) {
     Event_CellClick(SelectedRow, SelectedColumn, 0, 0);
   } else if (key == ListKey::Left || key == ListKey::Right) {
     MoveHighlight(key == ListKey::Left ? -1 : 1);

@@ -86,7 +86,8 @@ QColor GridEdge() {
 
 // Without a mouse: Tab from the last time field reaches the grid, which rings
 // itself; the arrows move the highlight by a day or a week, over the grey days
-// too; Space or Return chooses the highlighted day as a click does.
+// too; Space chooses the highlighted day as a click does, Return chooses it and
+// presses OK.
 TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
   // March 2024 starts on a Friday: the 10th is row 2, column 0.
   InPicker(Moment(2024, 3, 10, 15, 20, 30), [] {
@@ -104,10 +105,10 @@ TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
     Key(Qt::Key_Right);
     EXPECT_EQ(highlighted(), std::pair(2, 1));
     EXPECT_EQ(grid.MyDate->Day(), 10);  // the arrows move the highlight only
-    Key(Qt::Key_Return);
+    Key(Qt::Key_Space);
     EXPECT_EQ(grid.MyDate->Day(), 11);
     EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 11, 2024");
-    EXPECT_TRUE(picker.Visible());  // Return on the grid chose the day, not OK
+    EXPECT_TRUE(picker.Visible());  // Space chose the day and left the picker open
     Key(Qt::Key_Down);
     Key(Qt::Key_Space);
     EXPECT_EQ(highlighted(), std::pair(3, 1));
@@ -127,9 +128,7 @@ TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
     Key(Qt::Key_Down);
     Key(Qt::Key_Left);
     EXPECT_EQ(highlighted(), std::pair(0, 6));
-    Key(Qt::Key_Return);
-    EXPECT_EQ(grid.MyDate->Day(), 2);
-    PressOk();
+    Key(Qt::Key_Return);  // chooses the 2nd and presses OK, as Return does anywhere in the picker
   });
   EXPECT_TRUE(DlgDate().IsOk);
   EXPECT_EQ(DlgDate().GetValue(), Moment(2024, 3, 2, 15, 20, 30));
