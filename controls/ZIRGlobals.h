@@ -14,6 +14,6 @@ int32_t GetZIRVersion(const String& version);
 
 // Shows a note when `ownVersion` is older than `currentVersion`, naming
 // `className` and quoting both strings; the version check of every class of the
-// control set and of the update feature.
+// control set, of the date picker and of the update feature.
 void CheckVersion(const String& className, const String& ownVersion, const String& currentVersion);
 }  // namespace ZIRGlobals

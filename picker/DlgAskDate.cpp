@@ -3,6 +3,7 @@
 #include "calculator/RiredDate.h"
 #include "controls/CombiArrangement.h"
 #include "controls/CombiEditNumStd.h"
+#include "controls/ZIRGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
 
@@ -177,3 +178,5 @@ bool DlgAskDate::Event_CancelClose() {
   PBCancel_Action();
   return true;
 }
+
+void DlgAskDate::CheckVersion() { ZIRGlobals::CheckVersion("DlgAskDate", kVersion, ZIRGlobals::kControlSetVersion); }

@@ -43,6 +43,11 @@ public:
   // The window manager's close request is a Cancel; the window stays.
   bool Event_CancelClose() override;
 
+  // The version check of the picker's classes against the control set's: the
+  // versions are equal, so it never warns; no operation of the program calls it.
+  static constexpr const char* kVersion = "2.0.5";
+  static void CheckVersion();
+
 protected:
   void Layout() override;
   void CreateControls() override;

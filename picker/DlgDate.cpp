@@ -4,6 +4,7 @@
 #include "calculator/RiredDate.h"
 #include "controls/CombiArrangement.h"
 #include "controls/CombiEditNumStd.h"
+#include "controls/ZIRGlobals.h"
 #include "picker/DlgAskDate.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
@@ -309,3 +310,5 @@ void DlgDate::BBPaste_Action() {
   CEditNumMN().SetValue(Minute);
   DoUpdateDate();
 }
+
+void DlgDate::CheckVersion() { ZIRGlobals::CheckVersion("DlgDate", kVersion, ZIRGlobals::kControlSetVersion); }

@@ -79,6 +79,11 @@ public:
   void DoUpdateDate();
   void UpdatePaste();
 
+  // The version check of the picker's classes against the control set's: the
+  // versions are equal, so it never warns; no operation of the program calls it.
+  static constexpr const char* kVersion = "2.0.5";
+  static void CheckVersion();
+
 protected:
   void Layout() override;
   void CreateControls() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calculator/RiredDate.h"
+#include "controls/ZIRGlobals.h"
 #include "picker/DlgDate.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
@@ -138,3 +139,5 @@ bool TCalendar::Event_CellTextPaint(Graphics& g, int row, int column, int, int) 
   else if (tag == kToday) g.ForeColor = kTodayText;
   return false;
 }
+
+void TCalendar::CheckVersion() { ZIRGlobals::CheckVersion("TCalendar", kVersion, ZIRGlobals::kControlSetVersion); }

@@ -42,6 +42,11 @@ public:
   // writes the picker's year, month and long-date labels.
   void UpDateDate();
 
+  // The version check of the picker's classes against the control set's: the
+  // versions are equal, so it never warns; no operation of the program calls it.
+  static constexpr const char* kVersion = "2.0.5";
+  static void CheckVersion();
+
 private:
   // Lays out the weeks around MyDate's month and writes the year and month
   // labels; returns whether the sixth row lies wholly after the month.

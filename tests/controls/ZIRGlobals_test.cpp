@@ -7,6 +7,9 @@
 #include "controls/CombiEditNumStd.h"
 #include "controls/STText.h"
 #include "controls/TFont.h"
+#include "picker/DlgAskDate.h"
+#include "picker/DlgDate.h"
+#include "picker/TCalendar.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -54,12 +57,14 @@ TEST(ZIRGlobals, OnlyAnOlderClassIsWarnedOf) {
   EXPECT_EQ(boxes.Calls()[1].Title, "");
 }
 
-// Every class of the control set is as current as the set: its check is silent.
+// Every class of the control set and of the date picker is as current as the
+// set: its check is silent.
 TEST(ZIRGlobals, EveryClassOfTheControlSetIsCurrent) {
-  const std::pair<const char*, void (*)()> classes[] = {{"CEditNum", &CEditNum::CheckVersion},
-                                                        {"CombiEditNumStd", &CombiEditNumStd::CheckVersion},
-                                                        {"STText", &STText::CheckVersion},
-                                                        {"TFont", &TFont::CheckVersion}};
+  const std::pair<const char*, void (*)()> classes[] = {
+      {"CEditNum", &CEditNum::CheckVersion},    {"CombiEditNumStd", &CombiEditNumStd::CheckVersion},
+      {"STText", &STText::CheckVersion},        {"TFont", &TFont::CheckVersion},
+      {"DlgDate", &DlgDate::CheckVersion},      {"TCalendar", &TCalendar::CheckVersion},
+      {"DlgAskDate", &DlgAskDate::CheckVersion}};
   for (const auto& [name, checkVersion] : classes) {
     SCOPED_TRACE(name);
     MsgBoxRecorder boxes;
