@@ -3,7 +3,6 @@
 // nothing of the library loaded. The owners the rule accepts are tried as an
 // ordinary user meets them, in a child process that runs as one.
 #include <dlfcn.h>
-#include <gmock/gmock.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -171,7 +170,8 @@ TEST_P(TrustedLibraryRefusal, SaysWhyAndLeavesNothingLoaded) {
   refusal.spoil(bundle);
   const auto loaded = LoadFrom(refusal.folder(bundle), refusal.entry, refusal.version);
   EXPECT_EQ(loaded.functions, nullptr);
-  EXPECT_THAT(loaded.reason, ::testing::StartsWith(refusal.reason(bundle)));
+  const std::string reason = refusal.reason(bundle);
+  EXPECT_EQ(loaded.reason.substr(0, reason.size()), reason) << loaded.reason;
   EXPECT_FALSE(IsLoaded(bundle.Library()));
 }
 
