@@ -8,15 +8,17 @@ prefix="$(mktemp -d)"
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-bundle="$prefix/lib/orvalis/Orvalis.app/Contents"
+app="$prefix/lib/orvalis/Orvalis.app"
+bundle="$app/Contents"
 entry="$prefix/share/applications/orvalis.desktop"
 for file in "$bundle/MacOS/Orvalis" "$bundle/MacOS/libOrvalisNetwork.so" "$bundle/MacOS/libOrvalisPrint.so" \
   "$bundle/MacOS/Sparkle.framework/libSparkle.so" "$bundle/Resources/A Dog.jpg" \
   "$prefix/share/icons/hicolor/128x128/apps/orvalis.png" "$entry"; do
   [ -f "$file" ] || { echo "check-install: missing $file" >&2; exit 1; }
 done
-# The program refuses a library that group or others could have changed.
-writable="$(find "$bundle/MacOS" -perm /022)"
+# The program refuses a library that group or others could have changed, or
+# that lies in a folder they could change, from the bundle down.
+writable="$(find "$app" \( -type d -o -path "$bundle/MacOS/*" \) -perm /022)"
 [ -z "$writable" ] || { echo "check-install: writable by group or others: $writable" >&2; exit 1; }
 [ -L "$prefix/bin/orvalis" ] || { echo "check-install: bin/orvalis is not a link" >&2; exit 1; }
 desktop-file-validate "$entry"
