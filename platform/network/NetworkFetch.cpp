@@ -57,7 +57,8 @@ QByteArray Quoted(const QUrl& url) { return '"' + url.toDisplayString().toUtf8()
 
 // What is wrong with `url` as an address to fetch; empty when it is one.
 QByteArray FaultOf(const QUrl& url) {
-  if (!url.isValid() || url.scheme() != u"https") return "is not an https: address";
+  if (!url.isValid()) return "is not a valid address";
+  if (url.scheme() != u"https") return "is not an https: address";
   if (url.host().isEmpty()) return "is not a complete https: address (it names no host)";
   return {};
 }
@@ -72,15 +73,17 @@ QByteArray Number(double value) { return QByteArray::number(value, 'g', 6); }
 }  // namespace
 
 struct OrvalisFetch : QObject {
-  OrvalisFetch(const QUrl& url, int timeLimitMs, long long maxBytes, const OrvalisFetchHost& host)
+  // `address` as the caller gave it, which a refusal quotes.
+  OrvalisFetch(const QByteArray& address, int timeLimitMs, long long maxBytes, const OrvalisFetchHost& host)
       : host_(host), timeLimitMs_(timeLimitMs), maxBytes_(maxBytes) {
     Running().push_back(this);
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { TimeLimitReached(); });
     timer_.start(timeLimitMs_);
+    const QUrl url(QString::fromUtf8(address), QUrl::StrictMode);
     if (const QByteArray fault = FaultOf(url); !fault.isEmpty())
       QTimer::singleShot(0, this,
-                         [this, refusal = Quoted(url) + ' ' + fault] { Finish(kFetchAddressRefused, refusal); });
+                         [this, refusal = '"' + address + "\" " + fault] { Finish(kFetchAddressRefused, refusal); });
     else Get(url);
   }
 
@@ -177,7 +180,7 @@ namespace {
 OrvalisFetch* Start(const char* url, int timeLimitMs, long long maxBytes, const OrvalisFetchHost* host) {
   if (!host || !host->finished || timeLimitMs <= 0 || maxBytes <= 0) return nullptr;
   try {
-    return new OrvalisFetch(QUrl(QString::fromUtf8(url ? url : ""), QUrl::StrictMode), timeLimitMs, maxBytes, *host);
+    return new OrvalisFetch(QByteArray(url ? url : ""), timeLimitMs, maxBytes, *host);
   } catch (const std::exception&) {
     return nullptr;
   }

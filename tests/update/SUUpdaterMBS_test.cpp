@@ -299,6 +299,19 @@ TEST_F(HttpsFeedTest, AFeedBehindFiveRedirectsIsReadAndASixthIsRefused) {
   EXPECT_EQ(FailureShown(), "The update server redirected too many times.\ntoo many redirects (more than 5)");
 }
 
+// An address as a person writes it, with a space in the path, is read as the
+// page view reads one.
+TEST_F(HttpsFeedTest, AFeedAddressWithASpaceIsAskedForEncoded) {
+  LoopbackServer server(
+      [](const QByteArray&) { return HttpAnswer("200 OK", Feed(Item("1.1.0")), "application/rss+xml"); });
+  TSUUpdater updater;
+  bundle_.WriteInfo("1.0.0", server.Url("/my feed.xml"));
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "newer") << FailureShown().toStdString();
+  EXPECT_EQ(server.Requests(), std::vector<QByteArray>{"/my%20feed.xml"});
+}
+
 // One failed https: check: the server's answer (empty: silent), the address
 // asked for, and what the window says.
 struct HttpsFailure {

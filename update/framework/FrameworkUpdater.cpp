@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <exception>
+#include <utility>
 
 #include "platform/TrustedLibrary.h"
 #include "update/framework/Appcast.h"
@@ -39,9 +40,7 @@ std::optional<QByteArray> LocalPath(const QUrl& address) {
 FrameworkUpdater::FrameworkUpdater(const QByteArray& frameworkFolder, const OrvalisUpdaterHost& host)
     : folder_(frameworkFolder), host_(host), texts_(&UpdateLanguage::System()) {}
 
-FrameworkUpdater::~FrameworkUpdater() {
-  if (fetch_ && network_) network_->cancel(fetch_);
-}
+FrameworkUpdater::~FrameworkUpdater() { StopFetch(); }
 
 void FrameworkUpdater::Check(bool interactive) {
   if (running_) {
@@ -95,7 +94,7 @@ void FrameworkUpdater::Fetch(const QString& address) {
   if (interactive_) Window().ShowReading(address);
   const QUrl url(address);
   if (url.scheme() == u"file") return FetchFile(url);
-  if (url.scheme() == u"https") return FetchNetwork(address);
+  if (url.scheme() == u"https") return FetchNetwork(url.isValid() ? url.toEncoded() : address.toUtf8());
   Fail(CheckFailure::BadScheme, address);
 }
 
@@ -110,7 +109,7 @@ void FrameworkUpdater::FetchFile(const QUrl& address) {
 }
 
 // The program's network library sits in the folder that holds the framework.
-void FrameworkUpdater::FetchNetwork(const QString& address) {
+void FrameworkUpdater::FetchNetwork(const QByteArray& address) {
   if (!network_) {
     const auto loaded = TrustedLibrary::LoadInterface<OrvalisNetworkInterface>(
         NativePath::Parent(folder_).toStdString(), ORVALIS_NETWORK_LIBRARY, ORVALIS_NETWORK_ENTRY,
@@ -119,7 +118,7 @@ void FrameworkUpdater::FetchNetwork(const QString& address) {
     network_ = loaded.functions;
   }
   const OrvalisFetchHost host = {this, &FrameworkUpdater::NetworkProgress, &FrameworkUpdater::NetworkFinished};
-  fetch_ = network_->start(address.toUtf8().constData(), kTimeoutMs, kMaxFeedBytes, &host);
+  fetch_ = network_->start(address.constData(), kTimeoutMs, kMaxFeedBytes, &host);
   if (!fetch_) Fail(CheckFailure::Failed);
 }
 
@@ -146,8 +145,12 @@ void FrameworkUpdater::Cancel() {
   if (!running_) return;
   running_ = false;
   ++run_;
-  if (fetch_ && network_) network_->cancel(fetch_);
-  fetch_ = nullptr;
+  StopFetch();
+}
+
+// The fetch under way, if any, ends without a word to the updater.
+void FrameworkUpdater::StopFetch() {
+  if (OrvalisFetch* fetch = std::exchange(fetch_, nullptr); fetch && network_) network_->cancel(fetch);
 }
 
 void FrameworkUpdater::Loaded(const QByteArray& data) {
@@ -159,6 +162,7 @@ void FrameworkUpdater::Loaded(const QByteArray& data) {
 
 void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
   running_ = false;
+  StopFetch();  // a step that failed while the feed was still coming
   if (!interactive_) return;
   if (failure == CheckFailure::NoAddress) Window().ShowNoAddress(settingsPath_);
   else Window().ShowFailure(failure, detail);

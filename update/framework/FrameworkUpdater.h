@@ -40,11 +40,12 @@ private:
   void Start();
   void Fetch(const QString& address);
   void FetchFile(const QUrl& address);
-  void FetchNetwork(const QString& address);
+  void FetchNetwork(const QByteArray& address);
   static void NetworkProgress(void* context, long long received, long long total);
   static void NetworkFinished(void* context, int failure, const char* reason, const char* data, long long size,
                               const char* contentType);
   void Cancel();
+  void StopFetch();
 
   // Runs a step of the check from the event loop: an exception ends the check
   // as failed instead of crossing the event loop.

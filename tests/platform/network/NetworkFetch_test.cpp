@@ -152,6 +152,13 @@ const PolicyCase kCases[] = {
      "\"http://127.0.0.1:1/feed\" is not an https: address",
      "",
      {}},
+    {"AnAddressThatIsNotValid",
+     &Page,
+     "https://exa mple.com/feed",
+     kFetchAddressRefused,
+     "\"https://exa mple.com/feed\" is not a valid address",
+     "",
+     {}},
 };
 
 class NetworkPolicy : public ::testing::TestWithParam<PolicyCase> {
