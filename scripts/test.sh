@@ -21,5 +21,5 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DORVALIS_SANITIZE=ON -DOR
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-FUZZ_BUILD_JOBS="$jobs" bash fuzz/build.sh
+bash fuzz/build.sh
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
