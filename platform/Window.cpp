@@ -390,6 +390,8 @@ void Window::SetVisible(bool visible) {
   std::erase(ShownWindows(), this);
   if (!visible) {
     if (frame_) {
+      // A window shown again starts with the focus where its first showing had it.
+      if (QWidget* focused = frame_->focusWidget()) focused->clearFocus();
       frame_->hide();
       frame_->ReleaseScreenResources();
     }

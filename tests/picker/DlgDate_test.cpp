@@ -74,6 +74,23 @@ TEST_F(DlgDateTest, TabFollowsTheTabIndexesOfTheControls) {
   });
 }
 
+// The picker is hidden, not destroyed, between openings; each opening still
+// starts with the focus on the day grid, as the first, not on the button that
+// closed the last.
+TEST_F(DlgDateTest, EachOpeningStartsWithTheFocusWhereTheFirstHadIt) {
+  std::vector<QWidget*> focused;
+  for (int opening = 0; opening < 2; ++opening) {
+    InPicker(kStart, [&] {
+      QApplication::setActiveWindow(DlgDate().FrameWidget());  // as the desktop makes the shown picker active
+      focused.push_back(DlgDate().FrameWidget()->focusWidget());
+      DlgDate().PBCancel().SetFocus();
+      PressCancel();
+    });
+  }
+  EXPECT_EQ(focused[0], DlgDate().TCalendar1().Widget());
+  EXPECT_EQ(focused[1], focused[0]);
+}
+
 // A key pressed on whatever holds the picker's focus, as the keyboard sends it.
 void Key(Qt::Key key) { QTest::keyClick(DlgDate().FrameWidget()->focusWidget(), key); }
 
