@@ -2,10 +2,14 @@
 // A page's markup made safe to lay out. The toolkit's page layout takes one
 // call per level of nesting, and its time grows twofold with each table inside
 // a table, so a page from outside could freeze the program or end it. The
-// markup is read once, left to right, keeping only counts: an element opened
-// deeper than kMaxNesting, or a table inside kMaxTableNesting tables, loses
-// its tags (start and end) but keeps its text; everything else is left as it
-// is.
+// markup is read once, left to right, as the layout reads it, and written out
+// again in a form whose nesting is known: tags as `<name key="value">`, a "<"
+// that begins no tag as "&lt;", comments emptied, end tags only for open
+// elements (with the end tags of the elements they close), and the parents
+// the layout would add or skip for a row, cell or paragraph written out. An
+// element opened deeper than kMaxNesting, or a table inside kMaxTableNesting
+// tables (with all its parts), loses its tags (start and end) but keeps its
+// text.
 #include "platform/String.h"
 
 namespace HtmlNesting {

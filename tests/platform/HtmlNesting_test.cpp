@@ -1,6 +1,11 @@
-// The page markup as the view lays it out: nesting beyond the limits loses its
-// tags and keeps its text, everything else stays as the page has it.
+// The page markup as the view lays it out: written again in a form whose
+// nesting is known, nesting beyond the limits losing its tags and keeping its
+// text, and markup the layout would read otherwise than a first look suggests
+// read as the layout reads it.
 #include <gtest/gtest.h>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include "platform/HtmlNesting.h"
 
@@ -17,11 +22,14 @@ const int kDeep = HtmlNesting::kMaxNesting;
 const int kTables = HtmlNesting::kMaxTableNesting;
 
 const NestingCase kCases[] = {
-    {"OrdinaryPageUnchanged",
+    // Comments become empty ones, attribute values go in double quotes with
+    // their ">" as an entity, and an end tag brings the end tags of the
+    // elements still open inside it.
+    {"OrdinaryPageWrittenCanonically",
      "<!DOCTYPE html><html><head><title>Notes</title></head><body><!-- <div> --><p class=\"a>b\">One<br>two "
      "&lt;<table><tr><td>x</td></tr></table></body></html>",
-     "<!DOCTYPE html><html><head><title>Notes</title></head><body><!-- <div> --><p class=\"a>b\">One<br>two "
-     "&lt;<table><tr><td>x</td></tr></table></body></html>"},
+     "<!----><html><head><title>Notes</title></head><body><!----><p class=\"a&gt;b\">One<br>two "
+     "&lt;<table><tr><td>x</td></tr></table></p></body></html>"},
     {"AtTheLimit", Repeated("<div>", kDeep) + "x" + Repeated("</div>", kDeep),
      Repeated("<div>", kDeep) + "x" + Repeated("</div>", kDeep)},
     {"OneLevelTooDeep", Repeated("<div>", kDeep) + "<b>x</b>" + Repeated("</div>", kDeep),
@@ -29,9 +37,12 @@ const NestingCase kCases[] = {
     {"FarTooDeepAndUnclosed", Repeated("<div>", 100000) + "x", Repeated("<div>", kDeep) + "x"},
     {"LevelsReopenAfterClosing", Repeated("<i>", kDeep) + "<b>a</b>" + Repeated("</i>", kDeep) + "<b>c</b>",
      Repeated("<i>", kDeep) + "a" + Repeated("</i>", kDeep) + "<b>c</b>"},
+    // Names in lower case, values quoted.
     {"EmptyElementsOpenNoLevel", Repeated("<div>", kDeep) + "<br><IMG src=x><hr/>x",
-     Repeated("<div>", kDeep) + "<br><IMG src=x><hr/>x"},
-    {"SpacedAndUpperCaseTagsCount", Repeated("< DIV >", kDeep) + "<b>x</ b>", Repeated("< DIV >", kDeep) + "x"},
+     Repeated("<div>", kDeep) + "<br><img src=\"x\"><hr/>x"},
+    // The layout skips spaces after "<" but reads no name after "</ ".
+    {"SpacedStartTagsCountSpacedEndTagsAreText", Repeated("< DIV >", kDeep) + "<b>x</ b>",
+     Repeated("<div>", kDeep) + "x&lt;/ b>"},
     {"TablesAtTheLimit", Repeated("<table><tr><td>", kTables) + "x" + Repeated("</td></tr></table>", kTables),
      Repeated("<table><tr><td>", kTables) + "x" + Repeated("</td></tr></table>", kTables)},
     {"TableTooDeepLosesItsParts",
@@ -41,16 +52,77 @@ const NestingCase kCases[] = {
          Repeated("</td></tr></table>", kTables) + "<table><tr><td>d",
      Repeated("<table><tr><td>", kTables) + "ab<b>c</b>" + Repeated("</td></tr></table>", kTables) +
          "<table><tr><td>d"},
-    {"TagWithoutItsEnd", "<div><b", "<div><b"},
-    {"LessThanInText", "a < b <3 <", "a < b <3 <"},
+    // A "<" that begins no tag shows as itself.
+    {"TagWithoutItsEnd", "<div><b", "<div>&lt;b"},
+    {"LessThanInText", "a < b <3 <", "a &lt; b &lt;3 &lt;"},
+    {"SpacedTableEndClosesNothing", Repeated("<table><tr><td>x</ table>", kTables + 4),
+     Repeated("<table><tr><td>x&lt;/ table>", kTables) + Repeated("x&lt;/ table>", 4)},
+    {"StrayEndTagsCloseNothing", Repeated("<div>x</zz>", kDeep + 6), Repeated("<div>x", kDeep) + Repeated("x", 6)},
+    // The layout opens an element for "<3>" or "<?x>"; neither reaches it.
+    {"LessThanBeforeNoNameOpensNothing", Repeated("<?x>", 100) + Repeated("<3>", 100) + "y",
+     Repeated("&lt;3>", 100) + "y"},
+    {"EndTagInAQuotedValueIsNoTag", "<table><tr><td><a title=\"</table>\">x</a>",
+     "<table><tr><td><a title=\"&lt;/table&gt;\">x</a>"},
+    {"SpacedCommentIsAComment", "<table>< !-- </table> -->x", "<table><!---->x"},
+    {"QuotedOrEncodedNamesAreText", "<t&#97;ble><\"table\">x", "&lt;t&#97;ble>&lt;\"table\">x"},
+    {"UnknownElementsOpenLevels", Repeated("<wbr>", kDeep) + "<source>x</source>", Repeated("<wbr>", kDeep) + "x"},
+    {"SelfClosedElementsOpenNothing", "<a name=\"top\"/><b>x</b>", "<a name=\"top\"/><b>x</b>"},
+    // Keys that are no plain names and empty values are left out, as the
+    // layout ignores an empty value; a bare key has the layout's value "1";
+    // single quotes decode no entity.
+    {"AttributesReadAsTheLayoutReadsThem",
+     "<font color='red' size=3 x\"y=1 \"q\"=2 alt=\"\" nowrap title='a&amp;b' lang=a\"b>x",
+     "<font color=\"red\" size=\"3\" nowrap=\"1\" title=\"a&amp;amp;b\" lang=\"a&quot;b\">x"},
+    // The parents and ends the layout would add or imply, written out.
+    {"CellOutsideATableGetsOne", "<td>a<td>b", "<table><tr><td>a</td><td>b"},
+    {"ParagraphEndsTheParagraphItIsIn", "<p>a<b>b<p>c", "<p>a<b>b</b></p><p>c"},
+    {"ListItemEndsTheItemItIsIn", "<ul><li>a<li>b</ul>", "<ul><li>a</li><li>b</li></ul>"},
+    {"EndTagEndsTheElementsInside", "<b><i>x</b>y</i>", "<b><i>x</i></b>y"},
 };
 
 class Capped : public ::testing::TestWithParam<NestingCase> {};
 
 TEST_P(Capped, KeepsTheTextAndTheTagsWithinTheLimits) {
-  EXPECT_EQ(HtmlNesting::Capped(GetParam().html), GetParam().capped);
+  EXPECT_EQ(HtmlNesting::Capped(GetParam().html).toStdString(), GetParam().capped.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, Capped, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// How many tables inside one another the laid-out page holds at most.
+int TableDepth(const QTextFrame* frame) {
+  int deepest = 0;
+  for (const QTextFrame* child : frame->childFrames()) {
+    const int depth = TableDepth(child) + (qobject_cast<const QTextTable*>(child) ? 1 : 0);
+    deepest = std::max(deepest, depth);
+  }
+  return deepest;
+}
+
+// Pages whose markup would nest tables far deeper in the layout than they
+// seem to, each laid out for real after capping.
+TEST(CappedLayout, HostilePagesNestNoTableBeyondTheLimit) {
+  const int many = 30;
+  const String pages[] = {
+      Repeated("<table><tr><td>x</ table>", many),
+      Repeated("<table><tr><td><a title=\"</table>\">x", many),
+      Repeated("<table><tr><td>< !-- </table> -->x", many),
+      Repeated("<t&#97;ble><tr><td>x", many),
+      Repeated("<table><td>x", many),
+      "<table><tr><td>a" + Repeated("<caption>c<td>x", many),
+      Repeated("<caption><td/>x", many),
+      Repeated("<p><b><p><table><tr><td>x</b>", many),
+      Repeated("<table><tr><dd>x</dd><td>y", many),
+      Repeated("<div>x</zz><table><tr><td>", many),
+  };
+  for (const String& page : pages) {
+    SCOPED_TRACE(page.left(60).toStdString());
+    QTextDocument document;
+    document.setHtml(HtmlNesting::Capped(page));
+    document.setTextWidth(400);
+    EXPECT_GT(document.size().height(), 0);
+    EXPECT_LE(TableDepth(document.rootFrame()), HtmlNesting::kMaxTableNesting);
+    EXPECT_TRUE(document.toPlainText().contains(u'x'));
+  }
+}
 }  // namespace
