@@ -141,12 +141,15 @@ qsizetype ReadAttributes(QStringView html, qsizetype i, String& written) {
 
 // What starts with a "<" in the page.
 struct Tag {
-  enum Kind { Text, Start, End, Ignored } kind = Text;  // Text: a "<" that begins no tag
-  qsizetype end = 0;                                    // one past it
-  String name;                                          // in lower case
-  String attributes;                                    // as written out
-  bool selfClosed = false;                              // "/" before its ">": no children
-  bool comment = false;                                 // a comment or declaration
+  // Text: a "<" that begins no tag. Unended: one that would begin a tag but
+  // finds no end before the page's, so the layout takes the rest of the page
+  // into it.
+  enum Kind { Text, Unended, Start, End, Ignored } kind = Text;
+  qsizetype end = 0;        // one past it
+  String name;              // in lower case
+  String attributes;        // as written out
+  bool selfClosed = false;  // "/" before its ">": no children
+  bool comment = false;     // a comment or declaration
 };
 
 // "<!--" ... "-->", or "<!" ... ">"; to the end of the page when unended.
@@ -160,6 +163,12 @@ Tag ReadDeclaration(QStringView html, qsizetype bang) {
   return tag;
 }
 
+Tag Unended() {
+  Tag tag;
+  tag.kind = Tag::Unended;
+  return tag;
+}
+
 Tag ReadEndTag(QStringView html, qsizetype slash) {
   Tag tag;
   const qsizetype nameEnd = NameEnd(html, slash + 1);
@@ -167,7 +176,7 @@ Tag ReadEndTag(QStringView html, qsizetype slash) {
     return tag;
   }
   const qsizetype close = html.indexOf(u'>', nameEnd);
-  if (close < 0) return tag;
+  if (close < 0) return Unended();
   tag.kind = Tag::End;
   tag.name = html.mid(slash + 1, nameEnd - slash - 1).toString().toLower();
   tag.end = close + 1;
@@ -184,7 +193,7 @@ Tag ReadStartTag(QStringView html, qsizetype nameStart) {
   // The layout skips whatever is left up to the ">", and a "/" in it closes
   // the element at once.
   const qsizetype close = html.indexOf(u'>', i);
-  if (close < 0) return tag;
+  if (close < 0) return Unended();
   tag.kind = Tag::Start;
   tag.name = html.mid(nameStart, nameEnd - nameStart).toString().toLower();
   tag.selfClosed = html.mid(i, close - i).contains(u'/');
@@ -366,6 +375,12 @@ String Capped(const String& html) {
         capped += u"&lt;";
         copied = at + 1;
         continue;
+      case Tag::Unended:
+        // No tag of the page is ended after this one: the rest is text, read
+        // once (looking for tags in it again would take time growing with
+        // the square of its length).
+        capped += view.mid(at).toString().replace(QLatin1Char('<'), QLatin1String("&lt;"));
+        return capped;
       case Tag::Start: nesting.Open(tag); break;
       case Tag::End: nesting.Close(tag); break;
       case Tag::Ignored:

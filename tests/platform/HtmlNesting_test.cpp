@@ -54,6 +54,10 @@ const NestingCase kCases[] = {
          "<table><tr><td>d"},
     // A "<" that begins no tag shows as itself.
     {"TagWithoutItsEnd", "<div><b", "<div>&lt;b"},
+    // A tag with no ">" after it takes the rest of the page: all of it is
+    // text, read once however many "<" it holds.
+    {"UnendedTagMakesTheRestText", "<b>x</b><a <i y", "<b>x</b>&lt;a &lt;i y"},
+    {"ManyUnendedTags", Repeated("<a b='x' c='", 100000), Repeated("&lt;a b='x' c='", 100000)},
     {"LessThanInText", "a < b <3 <", "a &lt; b &lt;3 &lt;"},
     {"SpacedTableEndClosesNothing", Repeated("<table><tr><td>x</ table>", kTables + 4),
      Repeated("<table><tr><td>x&lt;/ table>", kTables) + Repeated("x&lt;/ table>", 4)},
