@@ -14,7 +14,9 @@
 
 namespace HtmlNesting {
 constexpr int kMaxNesting = 64;
-constexpr int kMaxTableNesting = 6;
+// A page's notes need few tables inside tables, and each one more makes every
+// cell inside it cost twice as much to lay out.
+constexpr int kMaxTableNesting = 4;
 
 String Capped(const String& html);
 }  // namespace HtmlNesting
