@@ -137,9 +137,9 @@ inline int64_t Date::DaysFromCivil(int64_t year, int month, int day) {
   }
   if (month <= 2) --year;
   const int64_t era = FloorDiv(year, 400);
-  const int64_t yearOfEra = year - era * 400;  // 0..399
+  const auto yearOfEra = static_cast<uint32_t>(year - era * 400);  // 0..399
   const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + int64_t{day} - 1;
-  const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+  const int64_t dayOfEra = int64_t{yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100} + dayOfYear;
   return era * 146097 + dayOfEra - kEpochShift;
 }
 
@@ -147,13 +147,14 @@ inline void Date::CivilFromDays(int64_t days, int64_t& year, int& month, int& da
   using namespace CalendarArithmetic;
   const int64_t z = std::clamp(days, -kDayBound, kDayBound) + kEpochShift;
   const int64_t era = FloorDiv(z, 146097);
-  const int64_t dayOfEra = z - era * 146097;                                                            // 0..146096
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
-  const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);             // 0..365
-  const int64_t mp = (5 * dayOfYear + 2) / 153;  // 0..11 from March
+  // Within an era the counts are small: 32-bit arithmetic is cheaper.
+  const auto dayOfEra = static_cast<uint32_t>(z - era * 146097);                                         // 0..146096
+  const uint32_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+  const uint32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);             // 0..365
+  const uint32_t mp = (5 * dayOfYear + 2) / 153;  // 0..11 from March
   day = static_cast<int>(dayOfYear - (153 * mp + 2) / 5 + 1);
   month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+  year = int64_t{yearOfEra} + era * 400 + (month <= 2 ? 1 : 0);
 }
 
 inline bool Date::IsLeapYear(int64_t year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
