@@ -99,12 +99,7 @@ bool TCalendar::Event_CellClick(int row, int column, int, int) {
 // button it presses, as Return does everywhere in the picker.
 bool TCalendar::Event_KeyDown(const String& key) {
   if (SelectedRow < 0 || SelectedColumn < 0) return false;
-  if (key == ListKey::Return) {
-    Event_CellClick(SelectedRow, SelectedColumn, 0, 0);
-    Repaint();
-    return false;
-  }
-  if (key == ListKey::Space) {
+  if (key == ListKey::Return || key == ListKey::Space) {
     Event_CellClick(SelectedRow, SelectedColumn, 0, 0);
   } else if (key == ListKey::Left || key == ListKey::Right) {
     MoveHighlight(key == ListKey::Left ? -1 : 1);
@@ -114,7 +109,7 @@ bool TCalendar::Event_KeyDown(const String& key) {
     return false;
   }
   Repaint();
-  return true;
+  return key != ListKey::Return;
 }
 
 // The sixth row is not on show when the picker shortens the grid.
