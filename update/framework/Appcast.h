@@ -15,8 +15,9 @@
 
 struct AppcastItem {
   QString title;
-  QString description;  // plain text
-  QString link;         // the release's download page
+  QString description;       // the release's notes, as the feed writes them: HTML or plain text
+  QString link;              // the release's download page
+  QString releaseNotesLink;  // the page of the release's notes
   QString fileURL;      // the enclosure's address
   QString version;
   QString shortVersionString;
