@@ -1,12 +1,11 @@
 #include "app/App.h"
 
-#include "app/AutoLangModule.h"
-#include "app/FileErrors.h"
+#include "app/LanguagePass.h"
+
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
 #include "app/PageSetup.h"
-#include "app/Pictures.h"
 #include "app/PreferencesFile.h"
-#include "app/RiredBasic.h"
 #include "calculator/MW.h"
 #include "platform/Date.h"
 #include "platform/Exceptions.h"
@@ -22,6 +21,10 @@
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "recent/OpenRecentModule_200.h"
+#include "texts/AutoLangModule.h"
+#include "texts/FileErrors.h"
+#include "texts/Pictures.h"
+#include "texts/RiredBasic.h"
 #include "update/SparkleModule.h"
 #include "update/TSUUpdater.h"
 #include "windows/AboutDlg.h"
@@ -189,6 +192,10 @@ void App::OpenSystemLanguage() {
 void App::OpenNoCheckAtStart() { SparkleModule::CheckAtStart = false; }
 
 void App::OpenLanguageInForce() { RiredBasic::SetLangage(); }
+
+void App::SetLangage() { RiredBasic::SetLangage(); }
+
+void App::ShowMainWindow() { MW().SetVisible(true); }
 
 void App::OpenSplashScreen() {
   class SplashScreen& splash = SplashScreen();

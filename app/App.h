@@ -5,13 +5,15 @@
 #include "platform/Application.h"
 #include "platform/ImplicitAccessor.h"
 #include "platform/String.h"
+#include "texts/AppServices.h"
+#include "texts/RiredBasic.h"
 
 class FolderItem;
 class Picture;
 class PrinterSetup;
 class Window;
 
-class App : public Application {
+class App : public Application, public AppServices {
 public:
   explicit App(Token token);
   ~App() override;
@@ -33,8 +35,8 @@ public:
 
   // Preferences file.
   void ReadPreferences();
-  bool WritePreferences();
-  void ReadThisFile(const std::shared_ptr<FolderItem>& file);
+  bool WritePreferences() override;
+  void ReadThisFile(const std::shared_ptr<FolderItem>& file) override;
 
   // Page setup.
   void PrinterSetUp();
@@ -50,13 +52,16 @@ public:
     bool operator==(const SourceRect&) const = default;
   };
   static SourceRect BackdropSource(int pw, int ph, int ww, int wh);
-  bool DoClose();
+  bool DoClose() override;
   void DoPrefs();
-  void GetNetworkInterface();
+  void GetNetworkInterface() override;
+  String LocalIPAdress() const override { return IPAdress; }
   void DoHelp();
   // Hands a web or mail address to the system; when it cannot open it, shows
   // the address, so that the user can open it by other means.
-  void OpenAddress(const String& url);
+  void OpenAddress(const String& url) override;
+  void SetLangage() override;
+  void ShowMainWindow() override;
 
   // File-error messages.
   // Shows the message for the item's last error code; true when that code is
@@ -89,7 +94,7 @@ public:
   int HorizontalResolution = 0, VerticalResolution = 0;
   double HPixelsPerMM = 0, VPixelsPerMM = 0;
 
-  static constexpr const char* kProductName = "Orvalis";
+  static constexpr const char* kProductName = RiredBasic::kProductName;
 
 private:
   // The steps of the Open event.

@@ -1,9 +1,9 @@
 #pragma once
-// The menu bar: File (recent items, page setup, quit), Edit, Tools and Help, and
-// the global accessors that reach an item by its name in the menu bar installed
-// at the moment of the call (raising NilObjectException when it is not there).
+// The menu bar: File (recent items, page setup, quit), Edit, Tools and Help.
+// Its items are reached through the accessors of texts/MenuItems.h.
 #include "platform/ImplicitAccessor.h"
 #include "platform/MenuItem.h"
+#include "texts/MenuItems.h"
 
 class MainMenuBar : public MenuBar {
 public:
@@ -20,27 +20,3 @@ private:
 // The application's menu bar (made by start-up); raises NilObjectException
 // while there is none.
 DECLARE_IMPLICIT_ACCESSOR(MainMenuBar)
-
-MenuItem& FichierMenu();
-MenuItem& MenuOpenRecent();
-MenuItem& SubMenu(int slot);  // SubMenu0 ... SubMenu14
-MenuItem& UntitledSeparator();
-MenuItem& MenuSuppress();
-MenuItem& FilePrtOptions();
-MenuItem& EditMenu();
-MenuItem& EditUndo();
-MenuItem& EditCut();
-MenuItem& EditCopy();
-MenuItem& EditPaste();
-MenuItem& EditEffacer();
-MenuItem& EditSelectAll();
-MenuItem& MenuTools();
-MenuItem& MenuShowHideTools();
-MenuItem& AideMenu();
-MenuItem& AideHelp();
-PrefsMenuItem& AidePreferences();
-AppleMenuItem& AideApropos();
-AppleMenuItem& MenuCheckUpdate();
-
-// The recent-items list holds as many entries as the submenu has slots.
-constexpr int kRecentSlots = 15;

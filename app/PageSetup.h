@@ -1,15 +1,15 @@
 #pragma once
 // The application's page values: from the page-setup record of the default
 // printer, or the 72-dot letter page when there is no printer.
+#include "texts/PaperOrientation.h"
+
 class App;
 class PrinterSetup;
 
 namespace PageSetup {
-// Paper orientations, as the preferences file stores them.
-constexpr int kPortrait = 1;
-constexpr int kLandscape = 2;
-
-constexpr double kMillimetresPerInch = 25.4;
+using PaperOrientation::kLandscape;
+using PaperOrientation::kMillimetresPerInch;
+using PaperOrientation::kPortrait;
 
 // The record's values in the printer's dots.
 struct PageValues {

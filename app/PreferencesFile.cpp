@@ -4,13 +4,13 @@
 #include <climits>
 #include <cmath>
 
-#include "app/AutoLangModule.h"
-#include "app/RiredBasic.h"
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "recent/OpenRecentModule_200.h"
+#include "texts/AutoLangModule.h"
+#include "texts/RiredBasic.h"
 #include "update/SparkleModule.h"
 #include "windows/Tools.h"
 

@@ -8,11 +8,12 @@
 #include <QWidget>
 
 #include "app/App.h"
-#include "app/RiredBasic.h"
+#include "app/LanguagePass.h"
 #include "app/Startup.h"
 #include "calculator/MW.h"
 #include "platform/Date.h"
 #include "platform/TextField.h"
+#include "texts/RiredBasic.h"
 
 namespace {
 

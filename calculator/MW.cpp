@@ -2,15 +2,16 @@
 
 #include <cmath>
 
-#include "app/App.h"
-#include "app/Pictures.h"
-#include "app/RiredBasic.h"
-#include "calculator/RiredDate.h"
 #include "calculator/TimeCalc.h"
 #include "calculator/TimeUnit.h"
 #include "picker/DlgDate.h"
+#include "platform/Application.h"
 #include "platform/Date.h"
 #include "platform/NumberText.h"
+#include "texts/AppServices.h"
+#include "texts/Pictures.h"
+#include "texts/RiredBasic.h"
+#include "texts/RiredDate.h"
 
 namespace {
 const WindowRecord kRecord = {
@@ -118,7 +119,7 @@ void MW::CreateControls() {
   BBSwap().Action.Bind([this] { BBSwap_Action(); });
 }
 
-bool MW::Event_CancelClose() { return App().DoClose(); }
+bool MW::Event_CancelClose() { return TheApp().DoClose(); }
 
 void MW::Event_Open() {
   for (Label* label : {&LabelFullDateA(), &LabelFullTimeA(), &LabelFullDateB(), &LabelFullTimeB(), &LabelDiffTime1(),

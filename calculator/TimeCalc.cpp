@@ -1,8 +1,8 @@
 #include "calculator/TimeCalc.h"
 
-#include "app/RiredBasic.h"
 #include "calculator/MW.h"
 #include "platform/LanguageText.h"
+#include "texts/RiredBasic.h"
 
 namespace TimeCalc {
 String StrDifDate;

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/RiredBasic.h"
 #include "controls/ZIRGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
+#include "texts/RiredBasic.h"
 
 using NumberScanner::kIntegerType;
 using NumberScanner::kRealType;

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/RiredBasic.h"
 #include "platform/NumberText.h"
 #include "platform/Seams.h"
+#include "texts/RiredBasic.h"
 
 namespace Fuzz {
 

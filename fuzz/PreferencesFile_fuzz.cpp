@@ -21,12 +21,12 @@
 #include <cstdint>
 
 #include "app/App.h"
-#include "app/AutoLangModule.h"
-#include "app/RiredBasic.h"
 #include "platform/NumberText.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/HeadlessProgram.h"
 #include "tests/support/FirstStartValues.h"
+#include "texts/AutoLangModule.h"
+#include "texts/RiredBasic.h"
 #include "update/SparkleModule.h"
 
 namespace {

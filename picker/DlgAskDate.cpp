@@ -1,11 +1,11 @@
 #include "picker/DlgAskDate.h"
 
-#include "calculator/RiredDate.h"
 #include "controls/CombiArrangement.h"
 #include "controls/CombiEditNumStd.h"
 #include "controls/ZIRGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
+#include "texts/RiredDate.h"
 
 namespace {
 const WindowRecord kRecord = {

@@ -1,13 +1,13 @@
 #include "picker/DlgDate.h"
 
-#include "app/Pictures.h"
-#include "calculator/RiredDate.h"
 #include "controls/CombiArrangement.h"
 #include "controls/CombiEditNumStd.h"
 #include "controls/ZIRGlobals.h"
 #include "picker/DlgAskDate.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
+#include "texts/Pictures.h"
+#include "texts/RiredDate.h"
 
 namespace {
 const WindowRecord kRecord = {
@@ -157,6 +157,8 @@ void DlgDate::Event_Activate() {
   Date& date = *TCalendar1().MyDate;
   date.SetTotalSeconds(TotalSeconds);
   RiredDate::SetLangageDate();
+  BBCopy().SetHelpTag(RiredDate::StrCopyTag);
+  BBPaste().SetHelpTag(RiredDate::StrPasteTag);
   TCalendar1().SetInitialValue(RiredDate::StrInitialValue);
   PBOk().SetCaption(RiredDate::StrOkDate);
   PBCancel().SetCaption(RiredDate::StrCancelDate);

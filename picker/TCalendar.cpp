@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "calculator/RiredDate.h"
 #include "controls/ZIRGlobals.h"
 #include "picker/DlgDate.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
+#include "texts/RiredDate.h"
 
 namespace {
 const String kToday = "Today";

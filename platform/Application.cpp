@@ -110,6 +110,11 @@ Application::~Application() {
 
 Application* Application::Current() { return gCurrent; }
 
+Application& Application::Running() {
+  if (!gCurrent) throw NilObjectException("App");
+  return *gCurrent;
+}
+
 int Application::MajorVersion() const { return APPLICATION_MAJOR_VERSION; }
 int Application::MinorVersion() const { return APPLICATION_MINOR_VERSION; }
 int Application::BugVersion() const { return APPLICATION_BUG_VERSION; }

@@ -25,6 +25,8 @@ public:
 
   // The application object handed to the framework; null before and after.
   static Application* Current();
+  // The same, raising NilObjectException when there is none.
+  static Application& Running();
 
   // Events.
   virtual void Event_Open() {}

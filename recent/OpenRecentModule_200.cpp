@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
 #include "platform/FolderItem.h"
 #include "platform/LanguageText.h"
 #include "platform/MsgBox.h"
+#include "texts/AppServices.h"
+#include "texts/MenuItems.h"
+#include "texts/RiredBasic.h"
 
 namespace OpenRecentModule_200 {
 std::vector<String> FilePathName;
@@ -106,7 +106,7 @@ void DropLostEntry(int index) {
   const String name = FileSurName[index];
   RemoveEntry(index);
   MsgBox("Le fichier " + name + " n'existe plus à l'adresse indiquée");
-  App().WritePreferences();
+  TheApp().WritePreferences();
 }
 }  // namespace
 
@@ -153,7 +153,7 @@ void DoMenuRecents(int slot) {
     return;
   }
   const bool opened = item->Exists();
-  App().ReadThisFile(item);
+  TheApp().ReadThisFile(item);
   if (opened && !Swapped) SubMenu(slot).SetChecked(true);
 }
 

@@ -2,20 +2,20 @@
 
 #include <iterator>
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
+#include "platform/Application.h"
 #include "platform/FolderItem.h"
 #include "platform/LanguageText.h"
 #include "platform/MsgBox.h"
 #include "platform/NetworkInterface.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
+#include "texts/AppServices.h"
+#include "texts/MenuItems.h"
+#include "texts/RiredBasic.h"
 #include "update/NSExceptionMBS.h"
 #include "update/TSUUpdater.h"
 #include "update/UpdateDlg.h"
 #include "update/WEventLog.h"
-#include "windows/PrefsDlg.h"
 
 namespace SparkleModule {
 bool CheckAtStart = false;
@@ -28,6 +28,7 @@ String StrSparkleInitError, StrNotWebConnected, StrWarningForUpdate;
 String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, StrVersionNumbers, StrBadFormat, StrOr,
     StrErrorInCompression, StrWebPatient, StrDescriptionFile, StrNotFound, StrWarningDowload, StrTheSearch,
     StrNotASuccess, StrWasNotFound;
+String StrCheckAtStart;
 
 namespace {
 constexpr const char* kLabel = "CheckAtStart";
@@ -40,9 +41,7 @@ constexpr const char* kFrameworkFolder = "Sparkle.framework";
 constexpr const char* kFrameworkLanguages[] = {"en", "fr", "de"};
 static_assert(std::size(kFrameworkLanguages) == kInterfaceLanguages);
 
-// The preferences dialog's update-at-start box and the update dialog's title
-// and buttons.
-void SetCBUpdAtStart(const String& caption) { PrefsDlg().CBUpdAtStart().SetCaption(caption); }
+// The update dialog's title and buttons.
 void SetUpdateDlgTitle(const String& title) { UpdateDlg().SetTitle(title); }
 void SetUpdateDlgOk(const String& caption) { UpdateDlg().PBOk().SetCaption(caption); }
 void SetUpdateDlgYes(const String& caption) { UpdateDlg().PBYes().SetCaption(caption); }
@@ -91,7 +90,7 @@ const LanguageTable kTexts(
         {&StrWasNotFound, " was not found.", " n'a pas été trouvé.", " wurde nicht gefunden."},
         {[]() -> MenuItem& { return MenuCheckUpdate(); }, "Check for update", "Vérifier les mises à jour",
          "Nach Updates suchen"},
-        {&SetCBUpdAtStart, "Check for updates at start", "Vérifier les mises à jour au démarrage",
+        {&StrCheckAtStart, "Check for updates at start", "Vérifier les mises à jour au démarrage",
          "Nach Updates beim Start"},
         {&SetUpdateDlgTitle, "Checking update", "Vérification des mises à jour", "Update-Prüfung aus"},
         {&SetUpdateDlgOk, "Ok", "Ok", "Ok"},
@@ -117,7 +116,7 @@ void HandLanguageToUpdater() {
 }
 
 std::shared_ptr<FolderItem> FrameworkFolder() {
-  const auto executableFolder = App().ExecutableFile()->Parent();
+  const auto executableFolder = Application::Running().ExecutableFile()->Parent();
   return executableFolder ? executableFolder->Child(kFrameworkFolder) : nullptr;
 }
 }  // namespace
@@ -156,7 +155,7 @@ void CheckUpdate(bool interactive) {
       return;
     }
     MsgBox(StrWarningForUpdate);
-    if (!UpdaterLoaded()) App().GetNetworkInterface();
+    if (!UpdaterLoaded()) TheApp().GetNetworkInterface();
     if (UpdaterLoaded()) return StartCheck(interactive);
     MsgBox(StrSparkleInitError);
   } catch (const NSExceptionMBS& error) {

@@ -28,6 +28,9 @@ extern String StrSparkleInitError, StrNotWebConnected, StrWarningForUpdate;
 extern String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, StrVersionNumbers, StrBadFormat, StrOr,
     StrErrorInCompression, StrWebPatient, StrDescriptionFile, StrNotFound, StrWarningDowload, StrTheSearch,
     StrNotASuccess, StrWasNotFound;
+// The caption of the preferences dialog's update-at-start box, which the
+// language pass puts there.
+extern String StrCheckAtStart;
 
 // Loads the updater framework beside the executable and makes the updater;
 // checks at once when CheckAtStart is set. Shows why when it cannot.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/RiredBasic.h"
 #include "controls/ZIRGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
+#include "texts/RiredBasic.h"
 #include "update/SparkleModule.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include "windows/AboutDlg.h"
 
-#include "app/App.h"
-#include "app/Pictures.h"
-#include "app/RiredBasic.h"
+#include "platform/Application.h"
 #include "platform/MsgBox.h"
 #include "platform/SystemInformation.h"
+#include "texts/AppServices.h"
+#include "texts/Pictures.h"
+#include "texts/RiredBasic.h"
 
 namespace {
 constexpr int kTextSize = 11;
@@ -131,9 +132,9 @@ void AboutDlg::Event_Activate() { Init(); }
 // force; what the user typed into the about text is replaced.
 void AboutDlg::Init() {
   STCopyright().SetText(RiredBasic::STCopyrightText);
-  SetTitle(RiredBasic::AboutDlgTitle + App::kProductName + "...");
-  STVersion().SetText(RiredBasic::STVersionText + App().LongVersion());
-  STLocalIP().SetText(RiredBasic::STLocalIPText + ":" + App().IPAdress);
+  SetTitle(RiredBasic::AboutDlgTitle + RiredBasic::kProductName + "...");
+  STVersion().SetText(RiredBasic::STVersionText + Application::Running().LongVersion());
+  STLocalIP().SetText(RiredBasic::STLocalIPText + ":" + TheApp().LocalIPAdress());
   STUpdate().SetText(RiredBasic::STUpdateText);
   EFAbout().SetText(RiredBasic::AboutStr);
   PBOk().SetHeight(RiredBasic::PBHeight);
@@ -157,13 +158,13 @@ void AboutDlg::PlaceLowerPart() {
 
 void AboutDlg::PBOk_Action() { Hide(); }
 
-void AboutDlg::STURL_MouseDown(int, int) { App().OpenAddress(RiredBasic::KestrineSiteURL); }
+void AboutDlg::STURL_MouseDown(int, int) { TheApp().OpenAddress(RiredBasic::KestrineSiteURL); }
 
 void AboutDlg::STURL_MouseEnter() { STURL().SetMouseCursor(MouseCursor::FingerPointer); }
 
 void AboutDlg::STURL_MouseExit() { STURL().SetMouseCursor(MouseCursor::StandardPointer); }
 
-void AboutDlg::STmailName_MouseDown(int, int) { App().OpenAddress(RiredBasic::KestrineSiteMail); }
+void AboutDlg::STmailName_MouseDown(int, int) { TheApp().OpenAddress(RiredBasic::KestrineSiteMail); }
 
 void AboutDlg::STmailName_MouseEnter() { STmailName().SetMouseCursor(MouseCursor::FingerPointer); }
 

@@ -1,15 +1,16 @@
 #include "windows/PrefsDlg.h"
 
-#include "app/AutoLangModule.h"
-#include "app/PageSetup.h"
-#include "app/Pictures.h"
-#include "app/RiredBasic.h"
 #include "controls/CombiArrangement.h"
 #include "platform/NumberText.h"
+#include "texts/AppServices.h"
+#include "texts/AutoLangModule.h"
+#include "texts/PaperOrientation.h"
+#include "texts/Pictures.h"
+#include "texts/RiredBasic.h"
 
-using PageSetup::kLandscape;
-using PageSetup::kMillimetresPerInch;
-using PageSetup::kPortrait;
+using PaperOrientation::kLandscape;
+using PaperOrientation::kMillimetresPerInch;
+using PaperOrientation::kPortrait;
 
 namespace {
 constexpr int kTextSize = 11;
@@ -123,7 +124,7 @@ void PrefsDlg::Init() {
   CBPortrait().SetCaption(RiredBasic::CBOrientationPortrait);
   CBLandscape().SetCaption(RiredBasic::CBOrientationLandscape);
   CheckOrientation();
-  AutoLangModule::SetPrefsLangage();
+  AutoLangModule::SetPrefsLangage(PPLangage());
   SetTitle(RiredBasic::PrefsDlgTitle);
   GBScaling().SetCaption(RiredBasic::GBScalingCaption);
   STLangage().SetText(RiredBasic::STLangageText);
@@ -149,12 +150,12 @@ void PrefsDlg::SelectUnit() {
 }
 
 void PrefsDlg::FixeLangage() {
-  RiredBasic::SetLangage();
+  TheApp().SetLangage();
   SetTitle(RiredBasic::PrefsDlgTitle);
   GBScaling().SetCaption(RiredBasic::GBScalingCaption);
   RBmm().SetCaption(RiredBasic::MMUnits);
   RBInch().SetCaption(RiredBasic::InchesUnits);
-  AutoLangModule::SetPrefsLangage();
+  AutoLangModule::SetPrefsLangage(PPLangage());
   STOrientation().SetText(RiredBasic::STOrientationText);
   CBPortrait().SetCaption(RiredBasic::CBOrientationPortrait);
   CBLandscape().SetCaption(RiredBasic::CBOrientationLandscape);

@@ -1,7 +1,7 @@
 #include "windows/SplashScreen.h"
 
-#include "app/Pictures.h"
-#include "calculator/MW.h"
+#include "texts/AppServices.h"
+#include "texts/Pictures.h"
 
 namespace {
 constexpr int kSplashTextSize = 18;
@@ -82,5 +82,5 @@ void SplashScreen::CacheSplashScreen() {
   TimerSplash().SetEnabled(false);
   SetVisible(false);
   SetBackdrop(nullptr);  // never shown again: its picture is memory for nothing
-  MW().SetVisible(true);
+  TheApp().ShowMainWindow();
 }

@@ -1,6 +1,6 @@
 #include "windows/Tools.h"
 
-#include "app/Pictures.h"
+#include "texts/Pictures.h"
 
 namespace {
 const WindowRecord kRecord = {

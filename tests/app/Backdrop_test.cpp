@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 #include "app/App.h"
-#include "app/Pictures.h"
 #include "platform/Picture.h"
 #include "support/TestSupport.h"
+#include "texts/Pictures.h"
 #include "windows/SplashScreen.h"
 
 namespace {

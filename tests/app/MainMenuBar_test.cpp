@@ -6,12 +6,13 @@
 #include <QFile>
 
 #include "app/App.h"
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
 #include "calculator/MW.h"
 #include "platform/Exceptions.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
 #include "windows/SplashScreen.h"
 
 namespace {

@@ -7,13 +7,14 @@
 #include <stdexcept>
 
 #include "app/App.h"
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/NetworkInterface.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
 #include "windows/AboutDlg.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/PageSetup.h"
-#include "app/RiredBasic.h"
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"
 #include "support/UserActions.h"
+#include "texts/RiredBasic.h"
 #include "windows/PrefsDlg.h"
 
 namespace {

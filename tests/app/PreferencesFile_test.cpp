@@ -17,10 +17,9 @@
 #include <functional>
 
 #include "app/App.h"
-#include "app/AutoLangModule.h"
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
 #include "app/PageSetup.h"
-#include "app/RiredBasic.h"
 #include "app/Startup.h"
 #include "calculator/MW.h"
 #include "platform/Application.h"
@@ -32,6 +31,8 @@
 #include "support/FirstStartValues.h"
 #include "support/SaveLeftovers.h"
 #include "support/TestSupport.h"
+#include "texts/AutoLangModule.h"
+#include "texts/RiredBasic.h"
 #include "update/SparkleModule.h"
 #include "windows/SplashScreen.h"
 

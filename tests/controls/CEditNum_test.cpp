@@ -9,9 +9,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/RiredBasic.h"
 #include "calculator/MW.h"
 #include "controls/FieldHost.h"
+#include "texts/RiredBasic.h"
 
 namespace {
 constexpr Color kBlack = Color(0x000000);

@@ -8,11 +8,11 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "app/RiredBasic.h"
 #include "controls/CEditNum.h"
 #include "platform/TextField.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
 
 template <class C>
 class FieldHost : public Window {

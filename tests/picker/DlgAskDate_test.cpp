@@ -1,7 +1,7 @@
 #include "picker/DlgAskDate.h"
 
-#include "calculator/RiredDate.h"
 #include "picker/PickerFixture.h"
+#include "texts/RiredDate.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/Pictures.h"
 #include "calculator/MW.h"
 #include "picker/PickerFixture.h"
+#include "texts/Pictures.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QWheelEvent>
 
-#include "calculator/RiredDate.h"
 #include "picker/PickerFixture.h"
+#include "texts/RiredDate.h"
 
 namespace {
 

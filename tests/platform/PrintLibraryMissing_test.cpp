@@ -7,11 +7,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
 #include "platform/Application.h"
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
 
 namespace {
 // The page-setup command says why in the interface language (and loads no

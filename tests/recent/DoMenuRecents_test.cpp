@@ -8,10 +8,11 @@
 #include <algorithm>
 
 #include "app/App.h"
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
 
 namespace {
 using namespace OpenRecentModule_200;

@@ -1,10 +1,10 @@
 #include "tests/support/FirstStartValues.h"
 
 #include "app/App.h"
-#include "app/AutoLangModule.h"
 #include "app/PageSetup.h"
-#include "app/RiredBasic.h"
 #include "recent/OpenRecentModule_200.h"
+#include "texts/AutoLangModule.h"
+#include "texts/RiredBasic.h"
 #include "update/SparkleModule.h"
 
 void SetFirstStartValues() {

@@ -3,10 +3,11 @@
 // 10:00:00, and the interface in English.
 #include <gtest/gtest.h>
 
-#include "app/RiredBasic.h"
+#include "app/LanguagePass.h"
 #include "calculator/MW.h"
 #include "platform/Date.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "app/App.h"
-#include "app/Pictures.h"
 #include "app/Startup.h"
 #include "platform/Application.h"
 #include "platform/Date.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 #include "support/UserActions.h"
+#include "texts/Pictures.h"
 
 MsgBoxRecorder::MsgBoxRecorder(MsgBoxResult answer) {
   Seams::SetMsgBoxHandler([this, answer](const MsgBoxCall& call) {

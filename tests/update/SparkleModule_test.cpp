@@ -7,12 +7,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include "app/App.h"
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
 #include "app/Startup.h"
 #include "platform/MenuItem.h"
 #include "platform/NetworkInterface.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
 #include "update/TSUUpdater.h"
 #include "update/UpdateBundle.h"
 #include "update/UpdateGlobals.h"

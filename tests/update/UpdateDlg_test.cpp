@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 #include <QTest>
 
-#include "app/RiredBasic.h"
+#include "app/LanguagePass.h"
 #include "platform/PageFolder.h"
 #include "support/TestSupport.h"
 #include "support/UserActions.h"
+#include "texts/RiredBasic.h"
 #include "update/SparkleModule.h"
 #include "update/UpdateDlg.h"
 

@@ -8,12 +8,13 @@
 #include <QTest>
 
 #include "app/App.h"
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
 #include "platform/NetworkInterface.h"
 #include "platform/SystemInformation.h"
 #include "support/TestSupport.h"
 #include "support/UserActions.h"
+#include "texts/RiredBasic.h"
 #include "windows/AboutDlg.h"
 
 namespace {

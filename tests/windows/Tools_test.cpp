@@ -8,14 +8,14 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
-#include "app/Pictures.h"
-#include "app/RiredBasic.h"
 #include "app/Startup.h"
 #include "calculator/MW.h"
 #include "platform/Application.h"
 #include "platform/Screen.h"
 #include "support/TestSupport.h"
 #include "support/UserActions.h"
+#include "texts/Pictures.h"
+#include "texts/RiredBasic.h"
 #include "windows/SplashScreen.h"
 #include "windows/Tools.h"
 

@@ -4,11 +4,12 @@
 #include <QTemporaryDir>
 
 #include "app/App.h"
-#include "app/FileErrors.h"
-#include "app/RiredBasic.h"
+#include "app/LanguagePass.h"
 #include "platform/FolderItem.h"
 #include "platform/TextInputStream.h"
 #include "support/TestSupport.h"
+#include "texts/FileErrors.h"
+#include "texts/RiredBasic.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <QPushButton>
 #include <set>
 
+#include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
-#include "app/RiredBasic.h"
 #include "platform/LanguageText.h"
 #include "recent/OpenRecentModule_200.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
 #include "update/SparkleModule.h"
 #include "windows/AboutDlg.h"
 #include "windows/PrefsDlg.h"

@@ -1,9 +1,8 @@
-#include "calculator/RiredDate.h"
+#include "texts/RiredDate.h"
 
-#include "app/RiredBasic.h"
-#include "picker/DlgDate.h"
 #include "platform/LanguageText.h"
 #include "platform/NumberText.h"
+#include "texts/RiredBasic.h"
 
 namespace RiredDate {
 String StrOkDate;
@@ -17,6 +16,7 @@ int PBHeightDate = 0;
 String StrInitialValue;
 String StrFormat;
 String StrGoToDate;
+String StrCopyTag, StrPasteTag;
 
 namespace {
 constexpr int kButtonHeight = 20;
@@ -53,8 +53,6 @@ String HeadingsOf(const String& letters) {
 }
 
 void SetDayLetters(const String& letters) { StrInitialValue = HeadingsOf(letters); }
-void SetCopyTag(const String& tag) { DlgDate().BBCopy().SetHelpTag(tag); }
-void SetPasteTag(const String& tag) { DlgDate().BBPaste().SetHelpTag(tag); }
 
 // The picker's and the chooser's texts, the weekday letters of the month
 // grid's headings (Sunday first), and the help tags of the picker's copy and
@@ -70,8 +68,8 @@ const LanguageTable kTexts("RiredDate", {
                                             {&StrYear, "Year", "Année", "Jahr"},
                                             {&StrMonth, "Month", "Mois", "Monat"},
                                             {&SetDayLetters, "SMTWTFS", "DLMMJVS", "SMDMDFS"},
-                                            {&SetCopyTag, "Copy date", "Copier la date", "Kopiere Datum"},
-                                            {&SetPasteTag, "Paste date", "Coller la date", "Einfügen Datum"},
+                                            {&StrCopyTag, "Copy date", "Copier la date", "Kopiere Datum"},
+                                            {&StrPasteTag, "Paste date", "Coller la date", "Einfügen Datum"},
                                         });
 
 // The long date: %1 the weekday, %2 the month, %3 the day, %4 the year.

@@ -1,11 +1,11 @@
-#include "app/FileErrors.h"
+#include "texts/FileErrors.h"
 
 #include <utility>
 
-#include "app/RiredBasic.h"
 #include "platform/FolderItem.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
+#include "texts/RiredBasic.h"
 
 namespace FileErrors {
 namespace {

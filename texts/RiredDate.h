@@ -18,6 +18,7 @@ extern int PBHeightDate;        // height of the chooser's buttons
 extern String StrInitialValue;  // column headings of the month grid: a letter and a tab per weekday
 extern String StrFormat;
 extern String StrGoToDate;
+extern String StrCopyTag, StrPasteTag;  // the help tags of the picker's copy and paste buttons
 
 // 1 = January ... 12 = December; empty for any other number or language.
 String GetMonthStr(int month);

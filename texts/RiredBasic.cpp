@@ -1,14 +1,9 @@
-#include "app/RiredBasic.h"
+#include "texts/RiredBasic.h"
 
-#include "app/App.h"
-#include "app/MainMenuBar.h"
-#include "calculator/TimeCalc.h"
+#include "platform/Application.h"
 #include "platform/LanguageText.h"
 #include "platform/PrinterSetup.h"
-#include "recent/OpenRecentModule_200.h"
-#include "update/SparkleModule.h"
-#include "windows/AboutDlg.h"
-#include "windows/PrefsDlg.h"
+#include "texts/MenuItems.h"
 
 namespace RiredBasic {
 int Langage = 0;
@@ -38,11 +33,10 @@ namespace {
 constexpr int kControlHeight = 20;
 constexpr const char* kHelpPrefix = "MacHelp";
 
-// The about box's contact hint, and the help document of the language: its
-// file name after "MacHelp" in the bundle and on the web.
-void SetEmailTo(const String& hint) { AboutDlg().STemailTo().SetText(hint); }
+// The help document of the language: its file name after "MacHelp" in the
+// bundle and on the web.
 void AddHelpFile(const String& file) {
-  const String helpFile = App::kProductName + file;
+  const String helpFile = kProductName + file;
   HelpFileName += helpFile;
   URLHelpFileName += helpFile;
 }
@@ -129,8 +123,6 @@ const LanguageTable kTexts(
         {&AideHelp, "Orvalis help...", "Aide de Orvalis...", "Hilfe Orvalis..."},
         {&MenuTools, "Tools", "Outils", "Werkzeuge"},
         {&MenuShowHideTools, "Show tools", "Montrer les outils", "Werkzeugepalette einblenden"},
-        {&SetEmailTo, "Suggestions and comments, write to:", "Suggestions et remarques, écrivez à:",
-         "Anregungen und Anmerkungen schreiben Sie bitte an:"},
         {&AddHelpFile, "English.pdf", "French.pdf", "German.pdf"},
     });
 
@@ -138,30 +130,25 @@ const LanguageTable kTexts(
 void SetLinksAndNames() {
   const String siteBase = ORVALIS_SITE_BASE;
   KestrineSiteMail = ORVALIS_CONTACT_MAIL;
-  WebFolder = App::kProductName;
+  WebFolder = kProductName;
   HelpFileName = kHelpPrefix;
-  URLHelpFileName = siteBase + "/Contents/" + WebFolder + "/" + kHelpPrefix;
-  SparkleModule::StrUrlBase = siteBase + "/Contents/" + WebFolder + "/";
+  URLHelpFileName = SiteFolderURL() + kHelpPrefix;
   KestrineSiteURL = siteBase + "/index.html";
-  AboutDlg().STmailName().SetText(ORVALIS_CONTACT_NAME);
   STCopyrightText = ORVALIS_COPYRIGHT;
 }
 }  // namespace
 
-void SetLangage() {
+String SiteFolderURL() { return String(ORVALIS_SITE_BASE) + "/Contents/" + WebFolder + "/"; }
+
+void AssignTexts() {
   SetLinksAndNames();
   Application::SetToolkitLanguage(Langage);
   if (KnownLangage()) {
     kTexts.Assign(Langage);
-    AideApropos().SetText(AboutDlgTitle + App::kProductName + "...");
+    AideApropos().SetText(AboutDlgTitle + kProductName + "...");
   }
-  PrefsDlg().PBOk().SetCaption(StrOk);
-  PrefsDlg().PBCancel().SetCaption(StrCancel);
   PBHeight = kControlHeight;
   ProgBarHeight = kControlHeight;
-  SparkleModule::SetLangageSparkle();
-  OpenRecentModule_200::SetLangageRecent();
-  TimeCalc::SetTimeLangage();
 }
 
 void ShowTools(bool) {}

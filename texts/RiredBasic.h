@@ -1,11 +1,15 @@
 #pragma once
 // The interface texts of the program, re-assigned together for the interface
-// language by SetLangage, and a few interface constants.
+// language by the language pass (RiredBasic::SetLangage, at the application's
+// level), and a few interface constants.
 #include "platform/LanguageText.h"
 #include "platform/MsgBox.h"
 #include "platform/String.h"
 
 namespace RiredBasic {
+// The product's name, in titles, on the maker's site and in the help's name.
+constexpr const char* kProductName = "Orvalis";
+
 // Interface language: 0 English, 1 French, 2 German. For any other value the
 // language routines assign no text.
 extern int Langage;
@@ -60,9 +64,11 @@ extern String StrCannotOpenAddress;
 extern String StrPrefsFolderNotMade;
 extern String StrWelcome, StrToStart, StrVeryBadError;
 
-// Assigns every interface text for the language in force, the menu texts and
-// the texts of the other modules, and refreshes the main window.
-void SetLangage();
+// Assigns this module's texts and the menu items' for the language in force,
+// with the links and names of the build's settings, and Qt's own translation.
+void AssignTexts();
+// The product's folder on the maker's site, ending in "/".
+String SiteFolderURL();
 
 // Called around the preferences dialog; has no effect.
 void ShowTools(bool show);

@@ -3,6 +3,8 @@
 // language list of the preferences dialog.
 #include "platform/String.h"
 
+class PopupMenu;
+
 namespace AutoLangModule {
 // True when the language index comes from the system.
 extern bool Automatic;
@@ -18,5 +20,5 @@ int SystemLangage();
 int GetAutomaticLangage();
 // Refills the preferences dialog's language list in the current language and
 // selects the row in force: "automatic", or the row of the language index.
-void SetPrefsLangage();
+void SetPrefsLangage(PopupMenu& list);
 }  // namespace AutoLangModule

@@ -1,9 +1,9 @@
-#include "app/AutoLangModule.h"
+#include "texts/AutoLangModule.h"
 
-#include "app/RiredBasic.h"
 #include "platform/LocalizedConstant.h"
 #include "platform/NumberText.h"
-#include "windows/PrefsDlg.h"
+#include "platform/PopupMenu.h"
+#include "texts/RiredBasic.h"
 
 namespace AutoLangModule {
 bool Automatic = false;
@@ -31,8 +31,7 @@ int GetAutomaticLangage() {
   return AutoLangage;
 }
 
-void SetPrefsLangage() {
-  PopupMenu& list = PrefsDlg().PPLangage();
+void SetPrefsLangage(PopupMenu& list) {
   list.DeleteAllRows();
   for (const String* row : {&RiredBasic::AutomaticLangage, &RiredBasic::EnglishLangage, &RiredBasic::FrenchLangage,
                             &RiredBasic::GermanLangage})

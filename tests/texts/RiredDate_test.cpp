@@ -2,10 +2,10 @@
 
 #include <tuple>
 
-#include "app/RiredBasic.h"
-#include "calculator/RiredDate.h"
 #include "picker/DlgDate.h"
 #include "support/TestSupport.h"
+#include "texts/RiredBasic.h"
+#include "texts/RiredDate.h"
 
 namespace {
 
@@ -124,11 +124,14 @@ TEST_F(RiredDateTest, PickerHelpTagsFollowTheLanguage) {
       {1, "Copier la date", "Coller la date"},
       {3, "Copier la date", "Coller la date"},  // an unknown language keeps them
   };
+  // The picker takes the texts as it opens.
   for (const auto& [language, copy, paste] : cases) {
     RiredBasic::Langage = language;
-    RiredDate::SetLangageDate();
-    EXPECT_EQ(DlgDate().BBCopy().HelpTag(), String::fromUtf8(copy)) << language;
-    EXPECT_EQ(DlgDate().BBPaste().HelpTag(), String::fromUtf8(paste)) << language;
+    RunModal(DlgDate(), [&, copy = copy, paste = paste, language = language] {
+      EXPECT_EQ(DlgDate().BBCopy().HelpTag(), String::fromUtf8(copy)) << language;
+      EXPECT_EQ(DlgDate().BBPaste().HelpTag(), String::fromUtf8(paste)) << language;
+      DlgDate().Hide();
+    });
   }
   StopProgram();
 }
