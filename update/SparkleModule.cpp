@@ -9,8 +9,6 @@
 #include "platform/LanguageText.h"
 #include "platform/MsgBox.h"
 #include "platform/NetworkInterface.h"
-#include "platform/TextInputStream.h"
-#include "platform/TextOutputStream.h"
 #include "update/NSExceptionMBS.h"
 #include "update/TSUUpdater.h"
 #include "update/UpdateDlg.h"
@@ -30,9 +28,6 @@ String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, StrVersi
     StrNotASuccess, StrWasNotFound;
 
 namespace {
-constexpr const char* kLabel = "CheckAtStart";
-constexpr const char* kTrue = "true";
-constexpr const char* kFalse = "false";
 // Where the setup's name goes in the download warning.
 constexpr const char* kSetupNameMark = "%SetupName%";
 constexpr const char* kFrameworkFolder = "Sparkle.framework";
@@ -166,16 +161,6 @@ void CheckUpdate(bool interactive) {
 
 // CheckUpdate shows the framework's own exceptions itself.
 void VerifieMiseAJour() { CheckUpdate(true); }
-
-void ReadCheckStartPrefs(TextInputStream& stream) {
-  stream.ReadLine();
-  CheckAtStart = stream.ReadLine().compare(kTrue, Qt::CaseInsensitive) == 0;
-}
-
-void WriteCheckStartPrefs(TextOutputStream& stream) {
-  stream.WriteLine(kLabel);
-  stream.WriteLine(CheckAtStart ? kTrue : kFalse);
-}
 
 void SetLangageSparkle() {
   if (!RiredBasic::KnownLangage()) return;
