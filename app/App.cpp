@@ -1,6 +1,8 @@
 #include "app/App.h"
 
-#include "app/LanguagePass.h"
+#include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "app/LanguagePass.h"
 #include "app/MainMenuBar.h"
@@ -30,6 +32,7 @@
 #include "windows/AboutDlg.h"
 #include "windows/PrefsDlg.h"
 #include "windows/SplashScreen.h"
+#include "windows/Tools.h"
 
 namespace {
 constexpr int kPrefsFormatVersion = 3;
@@ -37,6 +40,8 @@ constexpr int kMainWindowDrop = 20;  // the main window sits this much below the
 constexpr int kPrefsButtonsTop = 155;
 constexpr int kPrefsBottomMargin = 20;
 constexpr double kDefaultLongueur = 135.0;
+// The least stored top of the main window.
+constexpr int kLeastStoredWindowTop = 100;
 const Color kWhite = RGB(255, 255, 255);
 // A write that failed without telling why is an input/output error.
 int WriteFailureCode(int code) { return code != FolderItem::kNoError ? code : FileErrors::kInputOutputError; }
@@ -310,13 +315,55 @@ void App::ReadPreferences() {
     else AfficheFileError(*file);
     return;
   }
-  try {
-    PreferencesFile::Read(*stream, {PrefVersion, Longueur, Unit, Orientation});
-  } catch (const IOException&) {
+  const PreferencesFile::Contents read = PreferencesFile::Read(*stream);
+  ApplyPreferences(read);
+  if (read.Damaged) {
     stream->Close();
     FileErrors::ShowCaution(file->DisplayName() + ". " + RiredBasic::ReadFileError);
     WritePreferences();
   }
+}
+
+// The main window's stored position is kept aside, as the window always starts
+// centred; its left edge leaves room for the tool palette. The recent list
+// keeps what AddRecent keeps, and a path that leads nowhere is dealt with when
+// it is chosen. A language that follows the system's is the system's.
+void App::ApplyPreferences(const PreferencesFile::Contents& read) {
+  if (read.Longueur) Longueur = *read.Longueur;
+  if (read.Unit) Unit = *read.Unit;
+  if (read.Langage) RiredBasic::Langage = *read.Langage;
+  if (read.Orientation) Orientation = *read.Orientation;
+  if (read.WindowTop) RiredBasic::MWTop = std::max(kLeastStoredWindowTop, *read.WindowTop);
+  if (read.WindowLeft) RiredBasic::MWLeft = std::max(Tools().Width(), *read.WindowLeft);
+  if (read.RecentPaths) {
+    const std::vector<String>& paths = *read.RecentPaths;
+    OpenRecentModule_200::InitRecents();
+    std::size_t next = 0;
+    OpenRecentModule_200::AddRecents(static_cast<int>(paths.size()), [&] { return paths[next++]; });
+  }
+  if (read.IndexDefaultRecent) {
+    OpenRecentModule_200::IndexDefaultRecent = *read.IndexDefaultRecent;
+    OpenRecentModule_200::UnCheckRecentsMenus();
+  }
+  if (read.CheckAtStart) SparkleModule::CheckAtStart = *read.CheckAtStart;
+  if (read.Automatic) {
+    AutoLangModule::Automatic = *read.Automatic;
+    if (AutoLangModule::Automatic) RiredBasic::Langage = AutoLangModule::SystemLangage();
+  }
+}
+
+PreferencesFile::Contents App::PreferencesInForce() const {
+  return {.Version = PrefVersion,
+          .Longueur = Longueur,
+          .Unit = Unit,
+          .Langage = RiredBasic::Langage,
+          .Orientation = Orientation,
+          .WindowTop = MW().Top(),
+          .WindowLeft = MW().Left(),
+          .RecentPaths = OpenRecentModule_200::FilePathName,
+          .IndexDefaultRecent = OpenRecentModule_200::IndexDefaultRecent,
+          .CheckAtStart = SparkleModule::CheckAtStart,
+          .Automatic = AutoLangModule::Automatic};
 }
 
 // The file is replaced whole, and only once it is completely written: a
@@ -330,7 +377,7 @@ bool App::WritePreferences() {
     return false;
   }
   try {
-    PreferencesFile::Write(*stream, {PrefVersion, Longueur, Unit, Orientation}, MW().Top(), MW().Left());
+    PreferencesFile::Write(*stream, PreferencesInForce());
     stream->Close();
     return true;
   } catch (const IOException&) {

@@ -2,6 +2,7 @@
 // The application object: start-up, quitting, the preferences and page-setup
 // values, and the menu commands.
 #include <memory>
+#include "app/PreferencesFile.h"
 #include "platform/Application.h"
 #include "platform/ImplicitAccessor.h"
 #include "platform/String.h"
@@ -97,6 +98,12 @@ public:
   static constexpr const char* kProductName = RiredBasic::kProductName;
 
 private:
+  // Puts the values read from the preferences file in place in their modules;
+  // a value the file did not give keeps the one in force.
+  void ApplyPreferences(const PreferencesFile::Contents& read);
+  // The values in force, as the preferences file keeps them.
+  PreferencesFile::Contents PreferencesInForce() const;
+
   // The steps of the Open event.
   void OpenTitle();
   void OpenPrefVersion();

@@ -13,12 +13,11 @@ namespace {
 // The about box's contact hint.
 void SetEmailTo(const String& hint) { AboutDlg().STemailTo().SetText(hint); }
 
-const LanguageTable kWindowTexts("RiredBasic windows",
-                                 {
-                                     {&SetEmailTo, "Suggestions and comments, write to:",
-                                      "Suggestions et remarques, écrivez à:",
-                                      "Anregungen und Anmerkungen schreiben Sie bitte an:"},
-                                 });
+const LanguageTable kWindowTexts("RiredBasic windows", {
+                                                           {&SetEmailTo, "Suggestions and comments, write to:",
+                                                            "Suggestions et remarques, écrivez à:",
+                                                            "Anregungen und Anmerkungen schreiben Sie bitte an:"},
+                                                       });
 
 // The texts the windows hold of the build's settings and of this module.
 void AssignWindowTexts() {

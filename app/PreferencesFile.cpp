@@ -1,6 +1,5 @@
 #include "app/PreferencesFile.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -8,11 +7,6 @@
 #include "platform/NumberText.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
-#include "recent/OpenRecentModule_200.h"
-#include "texts/AutoLangModule.h"
-#include "texts/RiredBasic.h"
-#include "update/SparkleModule.h"
-#include "windows/Tools.h"
 
 namespace PreferencesFile {
 namespace {
@@ -20,23 +14,18 @@ constexpr const char* kLengthPattern = "###.00000";
 // Files of a version above this one end with the automatic-language line.
 constexpr int kLastVersionWithoutAutomaticLine = 2;
 constexpr double kAutomaticOn = 1;
+constexpr const char* kCheckAtStartLabel = "CheckAtStart";
+// The update-at-start value is on exactly when its line says "true", ignoring case.
+constexpr const char* kTrue = "true";
+constexpr const char* kFalse = "false";
 // No line of the file is longer than the longest path the system accepts; a
 // longer one is damage, and is not read whole.
 constexpr qsizetype kLongestLine = PATH_MAX;
-// The least stored top of the main window.
-constexpr int kLeastWindowTop = 100;
 
 int ReadInteger(TextInputStream& stream) { return ToInteger(Val(stream.ReadLine())); }
 
 // A label line, or a value that is read and not used.
 void Skip(TextInputStream& stream) { stream.ReadLine(); }
-
-// The main window's stored position, kept aside: the window always starts
-// centred. Its left edge leaves room for the tool palette.
-void ReadWindowPosition(TextInputStream& stream) {
-  RiredBasic::MWTop = std::max(kLeastWindowTop, ReadInteger(stream));
-  RiredBasic::MWLeft = std::max(Tools().Width(), ReadInteger(stream));
-}
 
 // A length that overflows a number (such as "1e999") is damage, not infinity.
 double ReadLength(TextInputStream& stream) {
@@ -45,66 +34,74 @@ double ReadLength(TextInputStream& stream) {
   return length;
 }
 
-// Every counted line is a path, whatever it holds, handed to the list in file
-// order; the list keeps what AddRecent keeps. A path that leads nowhere is
-// dealt with when it is chosen.
-void ReadRecents(TextInputStream& stream) {
-  OpenRecentModule_200::InitRecents();
+// Every counted line is a path, whatever it holds, kept in file order; the
+// list is there, empty, as soon as its part begins.
+void ReadRecents(TextInputStream& stream, Contents& read) {
+  std::vector<String>& paths = read.RecentPaths.emplace();
   Skip(stream);
   const int count = ReadInteger(stream);
-  OpenRecentModule_200::AddRecents(count, [&stream] { return stream.ReadLine(); });
-  OpenRecentModule_200::IndexDefaultRecent = ReadInteger(stream);
-  OpenRecentModule_200::UnCheckRecentsMenus();
+  for (int i = 0; i < count; ++i) paths.push_back(stream.ReadLine());
+  read.IndexDefaultRecent = ReadInteger(stream);
 }
 
-void ReadAutomaticLangage(TextInputStream& stream) {
-  AutoLangModule::Automatic = Val(stream.ReadLine()) == kAutomaticOn;
-  if (AutoLangModule::Automatic) RiredBasic::Langage = AutoLangModule::SystemLangage();
+// Each value is kept as soon as it is read, so that a failure keeps what came
+// before it.
+void ReadValues(TextInputStream& stream, Contents& read) {
+  Skip(stream);
+  read.Version = ReadInteger(stream);
+  Skip(stream);
+  read.Longueur = ReadLength(stream);
+  Skip(stream);
+  read.Unit = ReadInteger(stream);
+  Skip(stream);
+  read.Langage = ReadInteger(stream);
+  Skip(stream);
+  read.Orientation = ReadInteger(stream);
+  Skip(stream);
+  read.WindowTop = ReadInteger(stream);
+  read.WindowLeft = ReadInteger(stream);
+  ReadRecents(stream, read);
+  Skip(stream);
+  read.CheckAtStart = stream.ReadLine().compare(kTrue, Qt::CaseInsensitive) == 0;
+  if (*read.Version > kLastVersionWithoutAutomaticLine) read.Automatic = Val(stream.ReadLine()) == kAutomaticOn;
 }
 
-void WriteRecents(TextOutputStream& stream) {
+void WriteRecents(TextOutputStream& stream, const std::vector<String>& paths, int indexDefaultRecent) {
   stream.WriteLine("NbrRecents");
-  stream.WriteLine(Str(OpenRecentModule_200::NbrRecents));
-  for (const String& path : OpenRecentModule_200::FilePathName) stream.WriteLine(path);
-  stream.WriteLine(Str(OpenRecentModule_200::IndexDefaultRecent));
+  stream.WriteLine(Str(static_cast<double>(paths.size())));
+  for (const String& path : paths) stream.WriteLine(path);
+  stream.WriteLine(Str(indexDefaultRecent));
 }
 }  // namespace
 
-void Read(TextInputStream& stream, const Values& values) {
+Contents Read(TextInputStream& stream) {
+  Contents read;
   stream.SetLongestLine(kLongestLine);
-  Skip(stream);
-  const int fileVersion = ReadInteger(stream);
-  Skip(stream);
-  values.Longueur = ReadLength(stream);
-  Skip(stream);
-  values.Unit = ReadInteger(stream);
-  Skip(stream);
-  RiredBasic::Langage = ReadInteger(stream);
-  Skip(stream);
-  values.Orientation = ReadInteger(stream);
-  Skip(stream);
-  ReadWindowPosition(stream);
-  ReadRecents(stream);
-  SparkleModule::ReadCheckStartPrefs(stream);
-  if (fileVersion > kLastVersionWithoutAutomaticLine) ReadAutomaticLangage(stream);
+  try {
+    ReadValues(stream, read);
+  } catch (const IOException&) {
+    read.Damaged = true;
+  }
+  return read;
 }
 
-void Write(TextOutputStream& stream, const Values& values, int windowTop, int windowLeft) {
+void Write(TextOutputStream& stream, const Contents& contents) {
   stream.WriteLine("PrefsVersion");
-  stream.WriteLine(Str(values.PrefVersion));
+  stream.WriteLine(Str(contents.Version.value()));
   stream.WriteLine("Ref Length");
-  stream.WriteLine(Format(values.Longueur, kLengthPattern));
+  stream.WriteLine(Format(contents.Longueur.value(), kLengthPattern));
   stream.WriteLine("Units");
-  stream.WriteLine(Str(values.Unit));
+  stream.WriteLine(Str(contents.Unit.value()));
   stream.WriteLine("Langage");
-  stream.WriteLine(Str(RiredBasic::Langage));
+  stream.WriteLine(Str(contents.Langage.value()));
   stream.WriteLine("Orientation");
-  stream.WriteLine(Str(values.Orientation));
+  stream.WriteLine(Str(contents.Orientation.value()));
   stream.WriteLine("Old MW position");
-  stream.WriteLine(Str(windowTop));
-  stream.WriteLine(Str(windowLeft));
-  WriteRecents(stream);
-  SparkleModule::WriteCheckStartPrefs(stream);
-  stream.WriteLine(AutoLangModule::Automatic ? "1" : "0");
+  stream.WriteLine(Str(contents.WindowTop.value()));
+  stream.WriteLine(Str(contents.WindowLeft.value()));
+  WriteRecents(stream, contents.RecentPaths.value(), contents.IndexDefaultRecent.value());
+  stream.WriteLine(kCheckAtStartLabel);
+  stream.WriteLine(contents.CheckAtStart.value() ? kTrue : kFalse);
+  if (contents.Automatic) stream.WriteLine(*contents.Automatic ? "1" : "0");
 }
 }  // namespace PreferencesFile

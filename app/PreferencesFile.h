@@ -1,29 +1,49 @@
 #pragma once
 // The preferences file's format: one value a line, most after a label line,
-// every value found by its position. Besides the application's values it holds
-// the language, the recent-items list and the update-at-start flag, which go to
-// and come from their modules.
+// every value found by its position. Reading gives the values the file holds
+// and touches nothing else; the application puts them in place.
+#include <optional>
+#include <vector>
+#include "platform/String.h"
+
 class TextInputStream;
 class TextOutputStream;
 
 namespace PreferencesFile {
-// The application's values that the file keeps, where they live.
-struct Values {
-  int& PrefVersion;  // written; the version read from a file is the reader's own
-  double& Longueur;
-  int& Unit;
-  int& Orientation;
+// The file's values in file order. After a read, a value is missing when the
+// file ended or was damaged before it; a write needs every value but
+// Automatic, whose line a file of version 2 lacks.
+struct Contents {
+  std::optional<int> Version;
+  std::optional<double> Longueur;
+  std::optional<int> Unit;
+  std::optional<int> Langage;
+  std::optional<int> Orientation;
+  // The main window's position when the file was written, for information.
+  std::optional<int> WindowTop;
+  std::optional<int> WindowLeft;
+  // The recent paths, oldest first; present once the list's part is reached,
+  // holding every path read before any damage inside it.
+  std::optional<std::vector<String>> RecentPaths;
+  std::optional<int> IndexDefaultRecent;
+  std::optional<bool> CheckAtStart;
+  // Whether the language follows the system's; only files above version 2
+  // have its line.
+  std::optional<bool> Automatic;
+  // True when reading stopped at a line that could not be read (a line past
+  // the end of the file included) or at a damaged value: a line longer than
+  // any path, a length that is not a finite number.
+  bool Damaged = false;
+
+  bool operator==(const Contents&) const = default;
 };
 
-// Reads a whole file, putting each value in place as soon as it is read, so
-// that a failure keeps what came before it. Raises IOException at the first
-// line that cannot be read, a line past the end of the file included, and at
-// the first damaged value: a line longer than any path, a length that is not a
-// finite number. Every line the recent count covers is a recent path, whatever
-// it holds.
-void Read(TextInputStream& stream, const Values& values);
+// Reads a whole file, keeping what came before the first failure. Every line
+// the recent count covers is a recent path, whatever it holds. Raises nothing
+// for a damaged file: Damaged tells.
+Contents Read(TextInputStream& stream);
 
-// Writes the whole file; `windowTop` and `windowLeft` are the main window's
-// position, kept for information only.
-void Write(TextOutputStream& stream, const Values& values, int windowTop, int windowLeft);
+// Writes the whole file, the automatic-language line when Contents has one.
+// Raises IOException when a line cannot be written.
+void Write(TextOutputStream& stream, const Contents& contents);
 }  // namespace PreferencesFile

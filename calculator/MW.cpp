@@ -1,6 +1,7 @@
 #include "calculator/MW.h"
 
 #include <cmath>
+#include <optional>
 
 #include "calculator/TimeCalc.h"
 #include "calculator/TimeUnit.h"
@@ -187,10 +188,9 @@ namespace {
 // Edits a date in the picker, starting from `seconds`; after OK the date takes
 // the picker's value and true is returned.
 bool EditInPicker(double seconds, Date& date) {
-  DlgDate().TotalSeconds = seconds;
-  DlgDate().ShowModal();
-  if (!DlgDate().IsOk) return false;
-  date.SetTotalSeconds(DlgDate().GetValue());
+  const std::optional<double> edited = DlgDate().Edit(seconds);
+  if (!edited) return false;
+  date.SetTotalSeconds(*edited);
   return true;
 }
 }  // namespace

@@ -118,7 +118,6 @@ void OpenPicker(const Date& a) {
   picker.CEditNumH().SetValue(picker.Hour);
   picker.CEditNumMN().SetValue(picker.Minute);
   picker.CEditNumS().SetValue(picker.Second);
-  picker.TCalendar1().STFullDate = &picker.STFullDate();
   picker.DoUpdateDate();
 }
 

@@ -1,136 +1,82 @@
-// Any bytes as the preferences file, read as at start-up.
+// Any bytes as the preferences file, read into its values.
 //
 // Properties, besides no crash and no read that stalls (the runner's time
 // limit):
-// - a file read without a message is left as it was;
-// - a damaged file gives one read-error message and is rewritten, and the
-//   rewritten file reads back, without a message, to the values in force
-//   (but for the language while it follows the system's: a damaged file read
-//   before its automatic-language line keeps its stored language for this run
-//   only, as a version-2 file does);
-// - a rewrite that fails partway (the disk takes fewer bytes than the file
-//   holds) says so, leaves the file in place byte for byte and leaves no
-//   temporary file behind.
-#include <sys/resource.h>
-#include <QDir>
+// - the values come in file order: none is there after one that is missing,
+//   but for the automatic-language line, which only a file above version 2
+//   has;
+// - a file read without damage has every value, and the automatic-language
+//   one exactly when its version is above 2;
+// - such a file written back reads back, without damage, to the same values
+//   (the length as its written form reads), and that reading written again
+//   gives the same bytes.
 #include <QFile>
-#include <QFileInfo>
-#include <cerrno>
-#include <csignal>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 
-#include "app/App.h"
-#include "platform/NumberText.h"
-#include "recent/OpenRecentModule_200.h"
-#include "support/HeadlessProgram.h"
-#include "tests/support/FirstStartValues.h"
-#include "texts/AutoLangModule.h"
-#include "texts/RiredBasic.h"
-#include "update/SparkleModule.h"
+#include "FuzzSupport.h"
+#include "app/PreferencesFile.h"
+#include "platform/FolderItem.h"
+#include "platform/TextInputStream.h"
+#include "platform/TextOutputStream.h"
 
 namespace {
-// Every file this program writes is longer than this, so a disk with this much
-// room left fails any rewrite partway.
-constexpr std::size_t kShortestFile = 100;
+constexpr int kLastVersionWithoutAutomaticLine = 2;
 
-// The values the file holds, as the file writes them.
-struct Values {
-  static constexpr int kSystemsLanguage = -1;
-
-  String Longueur;
-  int Unit, Langage, Orientation, IndexDefaultRecent;
-  bool Automatic, CheckAtStart;
-  std::vector<String> Paths;
-
-  static Values InForce() {
-    return {Format(App().Longueur, "###.00000"),
-            App().Unit,
-            AutoLangModule::Automatic ? kSystemsLanguage : RiredBasic::Langage,
-            App().Orientation,
-            OpenRecentModule_200::IndexDefaultRecent,
-            AutoLangModule::Automatic,
-            SparkleModule::CheckAtStart,
-            OpenRecentModule_200::FilePathName};
-  }
-  bool operator==(const Values&) const = default;
-};
-
-QByteArray FileBytes() {
-  QFile file(App().PrefFile);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+PreferencesFile::Contents ReadBytes(const QByteArray& bytes) {
+  TextInputStream stream(bytes, "MacPrefsOrvalis.txt");
+  return PreferencesFile::Read(stream);
 }
 
-void PutFile(const QByteArray& bytes) {
-  QFile file(App().PrefFile);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-    Fuzz::Broken("the fuzzer could not put the file in place");
-  }
+// The values' presence, in file order, the automatic-language one left out.
+std::vector<bool> Presence(const PreferencesFile::Contents& read) {
+  return {read.Version.has_value(),     read.Longueur.has_value(),    read.Unit.has_value(),
+          read.Langage.has_value(),     read.Orientation.has_value(), read.WindowTop.has_value(),
+          read.WindowLeft.has_value(),  read.RecentPaths.has_value(), read.IndexDefaultRecent.has_value(),
+          read.CheckAtStart.has_value()};
 }
 
-QStringList FolderEntries() {
-  return QDir(QFileInfo(App().PrefFile).absolutePath())
-      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+QByteArray WrittenBytes(const PreferencesFile::Contents& contents) {
+  static QTemporaryDir folder;
+  const String path = folder.path() + "/MacPrefsOrvalis.txt";
+  const auto stream = GetFolderItem(path)->CreateTextFile();
+  FUZZ_CHECK(stream != nullptr, "the temporary file cannot be made");
+  PreferencesFile::Write(*stream, contents);
+  stream->Close();
+  QFile file(path);
+  FUZZ_CHECK(file.open(QIODevice::ReadOnly), "the written file cannot be read");
+  return file.readAll();
 }
 
-Values ReadInFreshRun() {
-  SetFirstStartValues();
-  Fuzz::ForgetMessages();
-  App().ReadPreferences();
-  return Values::InForce();
+void CheckOrder(const PreferencesFile::Contents& read) {
+  const std::vector<bool> present = Presence(read);
+  for (std::size_t i = 1; i < present.size(); ++i)
+    FUZZ_CHECK(present[i - 1] || !present[i], "value %zu read after a missing one", i);
+  if (read.Automatic)
+    FUZZ_CHECK(read.CheckAtStart && *read.Version > kLastVersionWithoutAutomaticLine, "%s",
+               "an automatic-language value out of place");
+  if (read.Damaged) return;
+  FUZZ_CHECK(present.back(), "%s", "a file read without damage lacks a value");
+  FUZZ_CHECK(read.Automatic.has_value() == (*read.Version > kLastVersionWithoutAutomaticLine),
+             "version %d and its automatic-language line", *read.Version);
 }
 
-void CheckRead(const QByteArray& file) {
-  const Values read = ReadInFreshRun();
-  if (Fuzz::Messages().empty()) {
-    if (FileBytes() != file) Fuzz::Broken("a file read without a message was changed");
-    return;
-  }
-  if (Fuzz::Messages().size() != 1 || !Fuzz::Messages()[0].Text.endsWith(". " + RiredBasic::ReadFileError)) {
-    Fuzz::Broken("a damaged file gives one read-error message", Fuzz::Messages().back().Text);
-  }
-  const Values reread = ReadInFreshRun();
-  if (!Fuzz::Messages().empty()) Fuzz::Broken("the rewritten file reads without a message", Fuzz::Messages()[0].Text);
-  if (!(reread == read)) Fuzz::Broken("the rewritten file reads back to the values in force");
-}
-
-// Rewrites the file while the disk takes only `room` more bytes: a write
-// beyond it fails instead of ending the run.
-bool RewriteWithRoomFor(rlim_t room) {
-  rlimit saved{};
-  ::getrlimit(RLIMIT_FSIZE, &saved);
-  rlimit limited = saved;
-  limited.rlim_cur = room;
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  ::setrlimit(RLIMIT_FSIZE, &limited);
-  const bool written = App().WritePreferences();
-  ::setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, handler);
-  return written;
-}
-
-void CheckFailedRewrite(std::size_t room) {
-  const QByteArray before = FileBytes();
-  const QStringList entries = FolderEntries();
-  Fuzz::ForgetMessages();
-  if (RewriteWithRoomFor(room)) Fuzz::Broken("a rewrite with too little room reports its failure");
-  if (Fuzz::Messages().size() != 1 || !Fuzz::Messages()[0].Text.contains("(" + Str(-EFBIG) + ")")) {
-    Fuzz::Broken("a failed rewrite shows the file-error message");
-  }
-  if (FileBytes() != before) Fuzz::Broken("a failed rewrite leaves the file byte for byte");
-  if (FolderEntries() != entries) Fuzz::Broken("a failed rewrite leaves no temporary file", FolderEntries().join(", "));
+void CheckWriteBack(const PreferencesFile::Contents& read) {
+  const QByteArray written = WrittenBytes(read);
+  const PreferencesFile::Contents reread = ReadBytes(written);
+  FUZZ_CHECK(!reread.Damaged, "%s", "the written file reads with damage");
+  PreferencesFile::Contents expected = read;
+  expected.Longueur = reread.Longueur;
+  FUZZ_CHECK(reread == expected, "%s", "the written file reads back to other values");
+  FUZZ_CHECK(WrittenBytes(reread) == written, "%s", "the read-back values write other bytes");
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  Fuzz::StartProgram(argc, argv);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  PutFile(file);
-  CheckRead(file);
-  CheckFailedRewrite(size % kShortestFile);
+  const PreferencesFile::Contents read =
+      ReadBytes(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  CheckOrder(read);
+  if (!read.Damaged) CheckWriteBack(read);
   return 0;
 }

@@ -142,6 +142,15 @@ void DlgDate::CreateControls() {
   PBCancel().Action.Bind([this] { PBCancel_Action(); });
   BBCopy().Action.Bind([this] { BBCopy_Action(); });
   BBPaste().Action.Bind([this] { BBPaste_Action(); });
+  TCalendar1().MonthShown.Bind([this](int64_t year, int month) { TCalendar1_MonthShown(year, month); });
+  TCalendar1().DayShown.Bind([this] { TCalendar1_DayShown(); });
+}
+
+std::optional<double> DlgDate::Edit(double totalSeconds) {
+  startSeconds_ = totalSeconds;
+  ShowModal();
+  if (!accepted_) return std::nullopt;
+  return GetValue();
 }
 
 void DlgDate::Event_Open() {
@@ -152,10 +161,10 @@ void DlgDate::Event_Open() {
 }
 
 void DlgDate::Event_Activate() {
-  IsOk = false;
+  accepted_ = false;
   STFullDate().SetText(String());
   Date& date = *TCalendar1().MyDate;
-  date.SetTotalSeconds(TotalSeconds);
+  date.SetTotalSeconds(startSeconds_);
   RiredDate::SetLangageDate();
   BBCopy().SetHelpTag(RiredDate::StrCopyTag);
   BBPaste().SetHelpTag(RiredDate::StrPasteTag);
@@ -171,7 +180,6 @@ void DlgDate::Event_Activate() {
   SetUpField(CEditNumMN(), "mn", Minute, kLastMinute);
   CEditNumMN().SetLeft(ToInteger((Width() - CEditNumS().Width()) / 2.0));
   DoResize();
-  TCalendar1().STFullDate = &STFullDate();
   DoUpdateDate();
 }
 
@@ -242,13 +250,23 @@ double DlgDate::GetValue() const {
 }
 
 void DlgDate::PBOk_Action() {
-  IsOk = true;
+  accepted_ = true;
   Hide();
 }
 
 void DlgDate::PBCancel_Action() {
-  IsOk = false;
+  accepted_ = false;
   Hide();
+}
+
+void DlgDate::TCalendar1_MonthShown(int64_t year, int month) {
+  STYear().SetText(Str(year));
+  STMonth().SetText(RiredDate::GetMonthStr(month));
+}
+
+void DlgDate::TCalendar1_DayShown() {
+  const Date& date = *TCalendar1().MyDate;
+  STFullDate().SetText(RiredDate::GetLongDate(date.Day(), date.DayOfWeek(), date.Month(), date.Year()));
 }
 
 void DlgDate::BBPlusMonth_Action() { StepMonth(1); }

@@ -3,9 +3,11 @@
 // month-or-year chooser behind the month and year labels, hour, minute and
 // second fields, and a copy and paste of one date-time between openings.
 //
-// The caller sets TotalSeconds, calls ShowModal, then reads IsOk and, after OK,
-// GetValue. The window is only ever hidden, so the copied date-time lasts for
-// the whole run.
+// The caller hands a date-time to Edit, which shows the picker modally and
+// gives back the edited one after OK, nothing after Cancel. The window is only
+// ever hidden, so the copied date-time lasts for the whole run.
+#include <cstdint>
+#include <optional>
 #include "picker/TCalendar.h"
 #include "platform/BevelButton.h"
 #include "platform/ImplicitAccessor.h"
@@ -20,15 +22,15 @@ class DlgDate : public Window {
 public:
   using Window::Window;
 
-  // Result flag: true only after OK.
-  bool IsOk = false;
+  // Shows the picker on `totalSeconds` until OK or Cancel; after OK, the
+  // edited date-time as total seconds.
+  std::optional<double> Edit(double totalSeconds);
+
   // The time of day taken from the edited date at activation and at paste;
   // GetValue takes it out again before adding the fields' time.
   int Hour = 0;
   int Second = 0;
   int Minute = 0;
-  // Input: the date-time to edit.
-  double TotalSeconds = 0.0;
   // The date-time stored by the copy button; HasClipBoardTime tells whether
   // anything was copied (any moment can be copied, 1 January 1904 at midnight
   // and earlier ones included). The system clipboard is never used.
@@ -66,6 +68,8 @@ public:
   void PBCancel_Action();
   void BBCopy_Action();
   void BBPaste_Action();
+  void TCalendar1_MonthShown(int64_t year, int month);
+  void TCalendar1_DayShown();
 
   void Event_Activate() override;
   void Event_Open() override;
@@ -100,6 +104,10 @@ private:
   void AskChooser(int choix, T DlgAskDate::*value, T (Date::*field)() const, void (Date::*setField)(T));
   void SetUpField(CombiEditNumStd& field, const String& caption, int value, int maximum);
   void TakeTimeOfDay();
+
+  // The date-time Edit was given, and whether OK closed the picker.
+  double startSeconds_ = 0.0;
+  bool accepted_ = false;
 };
 
 DECLARE_IMPLICIT_ACCESSOR(DlgDate)

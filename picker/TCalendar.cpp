@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "controls/ZIRGlobals.h"
-#include "picker/DlgDate.h"
 #include "platform/Graphics.h"
 #include "platform/NumberText.h"
 #include "texts/RiredDate.h"
@@ -42,8 +41,7 @@ bool TCalendar::FillMonth() {
   // The Sunday on or before the 1st.
   int64_t cellDay = first - (Date::DayOfWeekOf(first) - 1);
   DeleteAllRows();
-  DlgDate().STYear().SetText(Str(shownYear));
-  DlgDate().STMonth().SetText(RiredDate::GetMonthStr(shownMonth));
+  MonthShown.Raise(shownYear, shownMonth);
   bool sixthRowOutside = false;
   for (int row = 0; row < Weeks; ++row) {
     AddRow();
@@ -70,7 +68,7 @@ void TCalendar::UpDateDate() {
   ReduceWeek = FillMonth();
   SelectedRow = -1;
   SelectedColumn = -1;
-  ShowLongDate();
+  DayShown.Raise();
   for (int row = 0; row < ListCount(); ++row)
     for (int column = 0; column < DaysPerWeek; ++column)
       if (CellTag(row, column) != kOutside && ToInteger(Val(Cell(row, column))) == MyDate->Day()) {
@@ -80,17 +78,12 @@ void TCalendar::UpDateDate() {
       }
 }
 
-void TCalendar::ShowLongDate() {
-  if (!STFullDate) throw NilObjectException("TCalendar.STFullDate");
-  STFullDate->SetText(RiredDate::GetLongDate(MyDate->Day(), MyDate->DayOfWeek(), MyDate->Month(), MyDate->Year()));
-}
-
 bool TCalendar::Event_CellClick(int row, int column, int, int) {
   SelectedRow = row;
   SelectedColumn = column;
   if (CellTag(row, column) != kOutside) {
     MyDate->SetDay(ToInteger(Val(Cell(row, column))));
-    ShowLongDate();
+    DayShown.Raise();
   }
   return false;
 }

@@ -4,11 +4,12 @@
 // today in red and the edited day highlighted. A click on a day of the month
 // moves MyDate to it; a click on a grey day moves only the highlight. With the
 // focus, the arrow keys move the highlight by a day or a week over the whole
-// grid, and Space or Return clicks the highlighted day.
+// grid, and Space or Return clicks the highlighted day. The grid announces the
+// month it lays out and each new day of MyDate; its holder writes them out.
 #include <cstdint>
 #include <memory>
 #include "platform/Date.h"
-#include "platform/Label.h"
+#include "platform/Dispatch.h"
 #include "platform/Listbox.h"
 
 class TCalendar : public Listbox {
@@ -25,10 +26,14 @@ public:
   int64_t TodayYear = 0;
   int TodayMonth = 0;
   int TodayDay = 0;
-  // The picker's long-date label, linked by the picker before the first rebuild.
-  Label* STFullDate = nullptr;
   // True when the sixth row lies wholly after the shown month.
   bool ReduceWeek = false;
+
+  // Raised with the year and month each time the grid is laid out for a month.
+  Event<int64_t, int> MonthShown;
+  // Raised when MyDate's day is on show anew: after each rebuild and each
+  // click on a day of the month.
+  Event<> DayShown;
 
   void Event_Open() override;
   bool Event_CellClick(int row, int column, int x, int y) override;
@@ -39,7 +44,7 @@ public:
   bool Event_KeyDown(const String& key) override;
 
   // Rebuilds the grid for the month of MyDate, highlights MyDate's day and
-  // writes the picker's year, month and long-date labels.
+  // announces the month and the day.
   void UpDateDate();
 
   // The version check of the picker's classes against the control set's: the
@@ -48,10 +53,9 @@ public:
   static void CheckVersion();
 
 private:
-  // Lays out the weeks around MyDate's month and writes the year and month
-  // labels; returns whether the sixth row lies wholly after the month.
+  // Lays out the weeks around MyDate's month and announces it; returns whether
+  // the sixth row lies wholly after the month.
   bool FillMonth();
-  void ShowLongDate();
   // Moves the highlight that many days on, within the rows on show.
   void MoveHighlight(int days);
 };

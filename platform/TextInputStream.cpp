@@ -1,5 +1,6 @@
 #include "platform/TextInputStream.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <algorithm>
 #include <limits>
@@ -15,7 +16,17 @@ bool IsEndOfLine(char c) { return c == '\n' || c == '\r'; }
 }  // namespace
 
 TextInputStream::TextInputStream(std::unique_ptr<QFile> file)
-    : file_(std::move(file)), longestLine_(std::numeric_limits<qsizetype>::max()) {}
+    : name_(file->fileName().toStdString()), longestLine_(std::numeric_limits<qsizetype>::max()) {
+  file_ = std::move(file);
+}
+
+TextInputStream::TextInputStream(const QByteArray& bytes, const String& name)
+    : name_(name.toStdString()), longestLine_(std::numeric_limits<qsizetype>::max()) {
+  auto buffer = std::make_unique<QBuffer>();
+  buffer->setData(bytes);
+  buffer->open(QIODevice::ReadOnly);
+  file_ = std::move(buffer);
+}
 
 TextInputStream::~TextInputStream() = default;
 
@@ -23,7 +34,7 @@ bool TextInputStream::Fill() {
   buffer_.resize(kBlockSize);
   const qint64 read = file_->read(buffer_.data(), kBlockSize);
   if (read < 0) {
-    throw IOException("Cannot read " + file_->fileName().toStdString() + ": " + file_->errorString().toStdString());
+    throw IOException("Cannot read " + name_ + ": " + file_->errorString().toStdString());
   }
   buffer_.truncate(read);
   position_ = 0;
@@ -39,7 +50,7 @@ String TextInputStream::ReadLine() {
   // empties the block.
   if (!Buffered()) {
     if (!file_ || !file_->isOpen()) throw IOException("Reading a closed text file");
-    if (AtEndOfFile()) throw IOException("Reading past the end of " + file_->fileName().toStdString());
+    if (AtEndOfFile()) throw IOException("Reading past the end of " + name_);
   }
   QByteArray line;
   while (Buffered() || Fill()) {
@@ -47,8 +58,7 @@ String TextInputStream::ReadLine() {
     const char* end = buffer_.constData() + buffer_.size();
     const char* stop = std::find_if(begin, end, IsEndOfLine);
     if (line.size() + (stop - begin) > longestLine_) {
-      throw IOException("A line longer than " + std::to_string(longestLine_) + " bytes in " +
-                        file_->fileName().toStdString());
+      throw IOException("A line longer than " + std::to_string(longestLine_) + " bytes in " + name_);
     }
     position_ += stop - begin;
     if (stop == end) {

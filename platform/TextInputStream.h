@@ -1,16 +1,20 @@
 #pragma once
-// Line reading of a text file opened with FolderItem::OpenAsTextFile: UTF-8
-// text, and bytes that are not UTF-8 kept as they are (FileName), so that a
-// line written back is the line that was read.
+// Line reading of a text file opened with FolderItem::OpenAsTextFile, or of
+// bytes already in memory: UTF-8 text, and bytes that are not UTF-8 kept as
+// they are (FileName), so that a line written back is the line that was read.
 #include <QByteArray>
 #include <memory>
+#include <string>
 #include "platform/String.h"
 
 class QFile;
+class QIODevice;
 
 class TextInputStream {
 public:
   explicit TextInputStream(std::unique_ptr<QFile> file);
+  // Reads `bytes` as the contents of a file named `name`.
+  TextInputStream(const QByteArray& bytes, const String& name);
   ~TextInputStream();
 
   // The next line without its end-of-line ("\n", "\r\n" or "\r"); a byte-order
@@ -29,7 +33,9 @@ private:
   bool Fill();
   bool Buffered() const { return position_ < buffer_.size(); }
 
-  std::unique_ptr<QFile> file_;
+  std::unique_ptr<QIODevice> file_;
+  // The file's name, for the messages of the exceptions.
+  std::string name_;
   QByteArray buffer_;
   qsizetype position_ = 0;
   qsizetype longestLine_;

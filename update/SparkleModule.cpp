@@ -7,8 +7,6 @@
 #include "platform/LanguageText.h"
 #include "platform/MsgBox.h"
 #include "platform/NetworkInterface.h"
-#include "platform/TextInputStream.h"
-#include "platform/TextOutputStream.h"
 #include "texts/AppServices.h"
 #include "texts/MenuItems.h"
 #include "texts/RiredBasic.h"
@@ -31,9 +29,6 @@ String StrYourApp, StrUptoDate, StrNewerVersion, StrOf, StrwWishUpdate, StrVersi
 String StrCheckAtStart;
 
 namespace {
-constexpr const char* kLabel = "CheckAtStart";
-constexpr const char* kTrue = "true";
-constexpr const char* kFalse = "false";
 // Where the setup's name goes in the download warning.
 constexpr const char* kSetupNameMark = "%SetupName%";
 constexpr const char* kFrameworkFolder = "Sparkle.framework";
@@ -165,16 +160,6 @@ void CheckUpdate(bool interactive) {
 
 // CheckUpdate shows the framework's own exceptions itself.
 void VerifieMiseAJour() { CheckUpdate(true); }
-
-void ReadCheckStartPrefs(TextInputStream& stream) {
-  stream.ReadLine();
-  CheckAtStart = stream.ReadLine().compare(kTrue, Qt::CaseInsensitive) == 0;
-}
-
-void WriteCheckStartPrefs(TextOutputStream& stream) {
-  stream.WriteLine(kLabel);
-  stream.WriteLine(CheckAtStart ? kTrue : kFalse);
-}
 
 void SetLangageSparkle() {
   if (!RiredBasic::KnownLangage()) return;

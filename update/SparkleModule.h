@@ -4,8 +4,6 @@
 #include <memory>
 #include "platform/String.h"
 
-class TextInputStream;
-class TextOutputStream;
 class TSUUpdater;
 
 namespace SparkleModule {
@@ -40,13 +38,6 @@ void InitSparkle();
 void CheckUpdate(bool interactive);
 // The check-for-update command: an interactive check.
 void VerifieMiseAJour();
-
-// Reads the label line and the value line of the preferences stream:
-// CheckAtStart is set exactly when the value is "true", ignoring case. A
-// failure of the stream goes to the caller.
-void ReadCheckStartPrefs(TextInputStream& stream);
-// Writes "CheckAtStart" and "true" or "false".
-void WriteCheckStartPrefs(TextOutputStream& stream);
 
 // Sets the check-for-update item's text, the preferences dialog's check box
 // caption, the update dialog's title and button captions and the module's

@@ -215,6 +215,24 @@ QStringList NumberedPaths(int count) {
 
 std::vector<String> ToVector(const QStringList& list) { return {list.begin(), list.end()}; }
 
+// Distinct recent paths that fill the file up to shortly before the end of
+// the stream's first read block, so that a path line after them straddles it.
+QStringList PathsUpToTheEndOfTheReadBlock() {
+  constexpr qsizetype kReadBlock = 64 * 1024;
+  constexpr qsizetype kPathLength = 4000;
+  constexpr qsizetype kShortOfTheEnd = 100;
+  QStringList paths;
+  qsizetype used = JoinedLines(FullFile().mid(0, 15)).size();
+  while (used + kPathLength + 1 < kReadBlock - kShortOfTheEnd) {
+    const String head = QString("/p%1/").arg(paths.size());
+    paths << head + QString(kPathLength - head.size(), 'f');
+    used += kPathLength + 1;
+  }
+  return paths;
+}
+
+const String kPathTooLong = "/" + QString(PATH_MAX, 'a');
+
 class DamagedFileTest : public PreferencesFileTest, public ::testing::WithParamInterface<Damaged> {};
 
 TEST_P(DamagedFileTest, NeverStopsTheProgram) {
@@ -397,7 +415,11 @@ INSTANTIATE_TEST_SUITE_P(
                 true,
                 {"/" + QString(PATH_MAX - 1, 'a')},
                 7},
-        Damaged{"PathTooLong", WithPaths({"/" + QString(PATH_MAX, 'a')}), true, 150.5, 1, 2, 2, true, false, {}, -1},
+        Damaged{"PathTooLong", WithPaths({kPathTooLong}), true, 150.5, 1, 2, 2, true, false, {}, -1},
+        // Read in two blocks, the line is still too long; the fifteen newest
+        // paths read before it stay.
+        Damaged{"PathTooLongAcrossTheReadBlock", WithPaths(PathsUpToTheEndOfTheReadBlock() << kPathTooLong), true,
+                150.5, 1, 2, 2, true, false, ToVector(PathsUpToTheEndOfTheReadBlock().mid(1)), -1},
         Damaged{"InfiniteLength", WithLines(FullFile(), {{4, "1e999"}}), true, 135.0, 0, 0, 1, true, false, {}, -1},
         Damaged{"HugeFiniteLength", WithLines(FullFile(), {{4, "1e300"}}), false, 1e300, 1, 2, 2, false, true, {}, 7}),
     [](const ::testing::TestParamInfo<Damaged>& row) { return row.param.Name; });
@@ -430,6 +452,35 @@ TEST_F(PreferencesFileTest, AVersion2FileGainsTheAutomaticLineAtTheNextWrite) {
   EXPECT_EQ(PrefLines().size(), 19);
   EXPECT_EQ(PrefLines()[1], "3");
   EXPECT_EQ(PrefLines()[18], "1");
+}
+
+// The recent-items submenu after a start that read `lines` as the preferences
+// file: the texts of the slots on show, top first.
+QStringList RecentSlotsAfterStartingWith(const QStringList& lines) {
+  UseBuiltBundle();
+  const String folder = FreshPreferencesFolder() + "/Brevanne";
+  EXPECT_TRUE(QDir().mkdir(folder));
+  WriteLines(folder + "/MacPrefsOrvalis.txt", lines);
+  RunStartupChain();
+  OpenApplication();
+  QStringList shown;
+  for (int slot = 0; slot < kRecentSlots; ++slot)
+    if (SubMenu(slot).Visible()) shown << SubMenu(slot).Text();
+  return shown;
+}
+
+TEST_F(PreferencesFileTest, StartUpShowsTheRecentPathsReadNewestFirst) {
+  QStringList lines = WithPaths({"/p/First", "/p/Second", "/p/Third"});
+  lines[lines.indexOf("CheckAtStart") + 1] = "false";  // no update check to report on
+  EXPECT_EQ(RecentSlotsAfterStartingWith(lines), (QStringList{"p/Third", "p/Second", "p/First"}));
+  EXPECT_EQ(boxes_.Count(), 0) << boxes_.Last().Text.toStdString();
+}
+
+TEST_F(PreferencesFileTest, StartUpShowsTheRecentPathsReadBeforeDamageInTheList) {
+  EXPECT_EQ(RecentSlotsAfterStartingWith(WithPaths({"/p/First", "/p/Second", kPathTooLong, "/p/Fourth"})),
+            (QStringList{"p/Second", "p/First"}));
+  ASSERT_EQ(boxes_.Count(), 1);
+  EXPECT_EQ(boxes_.Last().Text, "MacPrefsOrvalis.txt. Fehler beim Lesen.");
 }
 
 // Where "Brevanne" should be, a file: the folder cannot be made.

@@ -16,6 +16,7 @@
 #include "platform/Picture.h"
 #include "platform/Screen.h"
 #include "support/TestSupport.h"
+#include "support/UserActions.h"
 #include "windows/AboutDlg.h"
 #include "windows/PrefsDlg.h"
 #include "windows/SplashScreen.h"
@@ -245,5 +246,22 @@ TEST_F(StartupTest, AnExceptionEndingTheOpenEventEarlyStillShowsTheMainWindow) {
   ASSERT_EQ(boxes_.Count(), 1);
   EXPECT_EQ(boxes_.Last().Text, "You are the victim of a near fatal mistake...");  // before any language pass
   EXPECT_TRUE(MW().Visible());
+}
+// The language passes fill the unit list anew; a start that ends before the
+// first of them still adds in the first unit, seconds.
+TEST_F(StartupTest, AStartEndedBeforeTheLanguagePassesAddsSecondsOfTheFirstUnit) {
+  UseBuiltBundle();
+  FreshPreferencesFolder();
+  RunStartupChain();
+  Seams::SetTraceHandler([](const String& step) {
+    if (step == "App.Open: system language") throw RuntimeException("stopped before the language passes");
+  });
+  EXPECT_TRUE(OpenApplication());
+  ASSERT_EQ(boxes_.Count(), 1);
+  class MW& w = MW();
+  EXPECT_EQ(w.PopupUnits().ListIndex(), 0);
+  TypeOver(w.CEditNum1().EF(), "1");
+  w.PBAdd().Push();
+  EXPECT_EQ(w.DB->TotalSeconds(), w.DA->TotalSeconds() + 1);
 }
 }  // namespace

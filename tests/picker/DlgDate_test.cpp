@@ -31,23 +31,22 @@ TEST_F(DlgDateTest, OkWithoutChangeReturnsTheInput) {
   };
   for (double input : inputs) {
     SCOPED_TRACE(testing::Message() << std::fixed << input);
-    InPicker(input, [] {
-      EXPECT_FALSE(DlgDate().IsOk);
-      PressOk();
-    });
-    EXPECT_TRUE(DlgDate().IsOk);
-    EXPECT_EQ(DlgDate().GetValue(), input);
+    const std::optional<double> edited = InPicker(input, [] { PressOk(); });
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(*edited, input);
   }
-  InPicker(0.0, [] {
+  // A Cancel after the OKs gives nothing back.
+  const std::optional<double> cancelled = InPicker(0.0, [] {
     EXPECT_EQ(DlgDate().STFullDate().Text(), "Friday, January 1, 1904");
     for (CombiEditNumStd* field : {&DlgDate().CEditNumH(), &DlgDate().CEditNumMN(), &DlgDate().CEditNumS()})
       EXPECT_EQ(FieldText(*field), "0");
     PressCancel();
   });
+  EXPECT_FALSE(cancelled);
 }
 
 TEST_F(DlgDateTest, TimeFieldsGiveTheDaysStartPlusTheirTime) {
-  InPicker(Moment(2024, 3, 10, 15, 20, 30) + 0.5, [this] {
+  const std::optional<double> edited = InPicker(Moment(2024, 3, 10, 15, 20, 30) + 0.5, [this] {
     EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "15");
     EXPECT_EQ(FieldText(DlgDate().CEditNumMN()), "20");
     EXPECT_EQ(FieldText(DlgDate().CEditNumS()), "30");
@@ -60,9 +59,9 @@ TEST_F(DlgDateTest, TimeFieldsGiveTheDaysStartPlusTheirTime) {
     EXPECT_EQ(boxes.Count(), 1);
     Press(DlgDate().CEditNumS(), Qt::Key_Return);
   });
-  EXPECT_TRUE(DlgDate().IsOk);
   // The input's fraction of a second stays.
-  EXPECT_EQ(DlgDate().GetValue(), Moment(2024, 3, 10, 7, 5, 9) + 0.5);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, Moment(2024, 3, 10, 7, 5, 9) + 0.5);
 }
 
 TEST_F(DlgDateTest, TabFollowsTheTabIndexesOfTheControls) {
@@ -107,7 +106,7 @@ QColor GridEdge() {
 // presses OK.
 TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
   // March 2024 starts on a Friday: the 10th is row 2, column 0.
-  InPicker(Moment(2024, 3, 10, 15, 20, 30), [] {
+  const std::optional<double> edited = InPicker(Moment(2024, 3, 10, 15, 20, 30), [] {
     class DlgDate& picker = DlgDate();
     TCalendar& grid = picker.TCalendar1();
     const QColor border = GridEdge();
@@ -147,8 +146,8 @@ TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
     EXPECT_EQ(highlighted(), std::pair(0, 6));
     Key(Qt::Key_Return);  // chooses the 2nd and presses OK, as Return does anywhere in the picker
   });
-  EXPECT_TRUE(DlgDate().IsOk);
-  EXPECT_EQ(DlgDate().GetValue(), Moment(2024, 3, 2, 15, 20, 30));
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, Moment(2024, 3, 2, 15, 20, 30));
 }
 
 // November 2024 needs five rows: the highlight stays out of the sixth, which
@@ -173,12 +172,13 @@ TEST_F(DlgDateTest, TheNextOpeningStartsFromTheCallersValue) {
     Type(DlgDate().CEditNumH(), "4");
     PressCancel();
   });
-  InPicker(Moment(2001, 6, 7, 8, 9, 10), [] {
+  const std::optional<double> edited = InPicker(Moment(2001, 6, 7, 8, 9, 10), [] {
     EXPECT_EQ(FieldText(DlgDate().CEditNumH()), "8");
     EXPECT_EQ(DlgDate().STMonth().Text(), "June");
     PressOk();
   });
-  EXPECT_EQ(DlgDate().GetValue(), Moment(2001, 6, 7, 8, 9, 10));
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, Moment(2001, 6, 7, 8, 9, 10));
 }
 
 // The picker and its chooser, each opened as the user opens it.
@@ -192,15 +192,19 @@ struct Dismissal {
   bool (*callerUnchanged)();
 };
 
+// What the picker gave back to its last Edit.
+std::optional<double> pickerAnswer;
+
 const Dismissal kDismissals[] = {
     {"Picker",
      [](const std::function<void()>& inside) {
        MW().SetVisible(true);
+       pickerAnswer = 0.0;
        RunOpening(
-           DlgDate(), [] { Click(MW().PBDateA()); }, inside);
+           DlgDate(), [] { pickerAnswer = DlgDate().Edit(MW().TA); }, inside);
      },
      []() -> Window& { return DlgDate(); }, []() -> CombiEditNumStd& { return DlgDate().CEditNumH(); }, "4",
-     [] { return DlgDate().IsOk; }, [] { return MW().TA == Date(2024, 11, 5, 10, 0, 0).TotalSeconds(); }},
+     [] { return pickerAnswer.has_value(); }, [] { return MW().TA == Date(2024, 11, 5, 10, 0, 0).TotalSeconds(); }},
     {"Chooser",
      [](const std::function<void()>& inside) {
        DlgAskDate().Choix = DlgAskDate::AskMonth;
@@ -250,14 +254,15 @@ TEST_F(DlgDateTest, MonthAndYearSteps) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(testing::Message() << std::fixed << step.from << " to " << step.to);
-    InPicker(step.from, [&] {
+    const std::optional<double> edited = InPicker(step.from, [&] {
       Click((DlgDate().*step.button)());
       EXPECT_EQ(DlgDate().TCalendar1().MyDate->TotalSeconds(), step.to);
       EXPECT_EQ(DlgDate().STMonth().Text(), step.month);
       EXPECT_EQ(DlgDate().STYear().Text(), QString::number(Date(step.to).Year()));
       PressOk();
     });
-    EXPECT_EQ(DlgDate().GetValue(), step.to);
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(*edited, step.to);
   }
 }
 
@@ -296,7 +301,7 @@ TEST_F(DlgDateTest, StepsAtTheLimitsOfTheDates) {
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
-    InPicker(step.from, [&] {
+    const std::optional<double> edited = InPicker(step.from, [&] {
       Click((DlgDate().*step.button)());
       const TCalendar& grid = DlgDate().TCalendar1();
       const Date expected(step.to);
@@ -310,7 +315,8 @@ TEST_F(DlgDateTest, StepsAtTheLimitsOfTheDates) {
       EXPECT_EQ(grid.Cell(grid.SelectedRow, grid.SelectedColumn), QString::number(grid.MyDate->Day()));
       PressOk();
     });
-    EXPECT_EQ(DlgDate().GetValue(), DlgDate().TCalendar1().MyDate->TotalSeconds());
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(*edited, DlgDate().TCalendar1().MyDate->TotalSeconds());
   }
 }
 
@@ -326,7 +332,7 @@ TEST_F(DlgDateTest, CopyInOneOpeningPasteInAnother) {
     EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteEnabled28x28());
     PressCancel();
   });
-  InPicker(Moment(2024, 1, 2, 3, 4, 5), [] {
+  const std::optional<double> edited = InPicker(Moment(2024, 1, 2, 3, 4, 5), [] {
     EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteEnabled28x28());
     Click(DlgDate().BBPaste());
     EXPECT_EQ(DlgDate().STMonth().Text(), "May");
@@ -337,7 +343,8 @@ TEST_F(DlgDateTest, CopyInOneOpeningPasteInAnother) {
     EXPECT_EQ(FieldText(DlgDate().CEditNumS()), "8");
     PressOk();
   });
-  EXPECT_EQ(DlgDate().GetValue(), Moment(2020, 5, 17, 21, 7, 8));
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, Moment(2020, 5, 17, 21, 7, 8));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "untouched");
 }
 
@@ -354,18 +361,19 @@ TEST_F(DlgDateTest, PasteIconTellsWhetherAnythingWasCopied) {
     EXPECT_EQ(DlgDate().BBPaste().Icon(), IconPasteEnabled28x28());
     PressCancel();
   });
-  InPicker(Moment(2024, 1, 2), [] {
+  const std::optional<double> edited = InPicker(Moment(2024, 1, 2), [] {
     Click(DlgDate().BBPaste());
     PressOk();
   });
-  EXPECT_EQ(DlgDate().GetValue(), early);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, early);
 }
 
 // The chooser closing over the picker reactivates the picker's fields, not the
 // picker, whose set-up is once per show: the clicked day and the typed time
 // stay.
 TEST_F(DlgDateTest, ChooserKeepsClickedDayAndTypedTime) {
-  InPicker(Moment(2010, 3, 10, 10, 20, 30), [] {
+  const std::optional<double> edited = InPicker(Moment(2010, 3, 10, 10, 20, 30), [] {
     ClickCell(2, 3);  // 17 March
     Type(DlgDate().CEditNumH(), "8");
     ClickOpening(DlgDate().STMonth(), DlgAskDate(), [] {
@@ -390,13 +398,14 @@ TEST_F(DlgDateTest, ChooserKeepsClickedDayAndTypedTime) {
     EXPECT_EQ(DlgDate().STMonth().Text(), "July");
     PressOk();
   });
-  EXPECT_EQ(DlgDate().GetValue(), Moment(2025, 7, 17, 8, 20, 30));
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, Moment(2025, 7, 17, 8, 20, 30));
 }
 
 // The chooser shows a year beyond 32 bits whole, and gives it back when left alone.
 TEST_F(DlgDateTest, ChooserKeepsAFarYearLeftAlone) {
   const double far = Date(3000000000, 7, 17, 8).TotalSeconds();
-  InPicker(far, [] {
+  const std::optional<double> edited = InPicker(far, [] {
     ClickOpening(DlgDate().STYear(), DlgAskDate(), [] {
       EXPECT_EQ(FieldText(DlgAskDate().YearMonthChoice()), "3000000000");
       Press(DlgAskDate().YearMonthChoice(), Qt::Key_Return);
@@ -404,7 +413,8 @@ TEST_F(DlgDateTest, ChooserKeepsAFarYearLeftAlone) {
     EXPECT_EQ(DlgDate().STYear().Text(), "3000000000");
     PressOk();
   });
-  EXPECT_EQ(DlgDate().GetValue(), far);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, far);
 }
 
 // The main window's date buttons: the picker opens on the date, OK gives the

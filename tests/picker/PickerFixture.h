@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <functional>
+#include <optional>
 
 #include "controls/CombiEditNumStd.h"
 #include "picker/DlgAskDate.h"
@@ -38,10 +39,13 @@ protected:
         modal, [&] { Click(opener); }, inside);
   }
 
-  // Opens the picker modally on `totalSeconds` and runs `inside` in it.
-  static void InPicker(double totalSeconds, const std::function<void()>& inside) {
-    DlgDate().TotalSeconds = totalSeconds;
-    RunModal(DlgDate(), inside);
+  // Edits `totalSeconds` in the picker, running `inside` while it is shown;
+  // gives back what the picker gave back.
+  static std::optional<double> InPicker(double totalSeconds, const std::function<void()>& inside) {
+    std::optional<double> edited;
+    RunOpening(
+        DlgDate(), [&] { edited = DlgDate().Edit(totalSeconds); }, inside);
+    return edited;
   }
 
   static void PressOk() { QTest::keyClick(DlgDate().FrameWidget(), Qt::Key_Return); }

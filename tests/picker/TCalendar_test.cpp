@@ -123,7 +123,7 @@ TEST_F(TCalendarTest, LongDateAndHeadingsFollowTheLanguage) {
 
 TEST_F(TCalendarTest, GreyClickMovesOnlyTheHighlight) {
   const double input = Moment(2010, 10, 30, 13, 45, 30);
-  InPicker(input, [&] {
+  const std::optional<double> edited = InPicker(input, [&] {
     const TCalendar& grid = DlgDate().TCalendar1();
     const String longDate = DlgDate().STFullDate().Text();
     ClickCell(0, 0);  // 26 September, grey
@@ -139,8 +139,8 @@ TEST_F(TCalendarTest, GreyClickMovesOnlyTheHighlight) {
     EXPECT_EQ(DlgDate().STFullDate().Text(), "Wednesday, October 13, 2010");
     PressOk();
   });
-  EXPECT_TRUE(DlgDate().IsOk);
-  EXPECT_EQ(DlgDate().GetValue(), Moment(2010, 10, 13, 13, 45, 30));
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, Moment(2010, 10, 13, 13, 45, 30));
 }
 
 TEST_F(TCalendarTest, PaintsHighlightTodayAndGreyDays) {
