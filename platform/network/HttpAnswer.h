@@ -54,7 +54,7 @@ private:
   long long maxBytes_;
   State state_ = State::Head;
   BodyMode mode_ = BodyMode::UntilClose;
-  QByteArray pending_;    // the head so far, or what came after it
+  QByteArray pending_;       // the head so far, or what came after it
   qsizetype headBytes_ = 0;  // of this answer and any interim one before it
   int status_ = 0;
   QByteArray reasonPhrase_;

@@ -69,6 +69,7 @@ struct OrvalisFetch : QObject {
   OrvalisFetch(const OrvalisFetchHost& host, int timeLimitMs, long long maxBytes)
       : host_(host), timeLimitMs_(timeLimitMs), maxBytes_(maxBytes) {
     timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);  // a time limit never ends a fetch early
     connect(&timer_, &QTimer::timeout, this, [this] { TimerFired(); });
   }
 

@@ -291,20 +291,31 @@ TEST_F(NetworkPolicy, AnEndlessUnannouncedBodyIsCutAtTheSizeLimit) {
   EXPECT_EQ(outcome.reason, "the answer is larger than 8 bytes");
 }
 
-// A redirection's own body is neither counted nor reported; once the fetch
-// is over, no connection of any hop is left open.
-TEST_F(NetworkPolicy, ARedirectLeavesNoProgressAndNoConnection) {
+// A redirection's own body is neither counted nor reported.
+TEST_F(NetworkPolicy, ARedirectReportsNoProgress) {
   LoopbackServer server([](const QByteArray& path) {
     return path == "/from" ? RedirectTo("/to", "307 Temporary Redirect", "moved") : HttpAnswer("200 OK", "8 bytes!");
   });
-  server.KeepSending({});
   Fetch fetch(server.Url("/from"));
-  const Outcome outcome = fetch.Wait();
-  EXPECT_EQ(outcome.body, "8 bytes!");
+  EXPECT_EQ(fetch.Wait().body, "8 bytes!");
   ASSERT_FALSE(fetch.Progress().empty());
   for (const auto& [received, total] : fetch.Progress()) EXPECT_EQ(total, 8);
+}
+
+// The server keeps every connection open: the fetch closes the earlier hop's
+// when it moves on, and its own when it is cancelled.
+TEST_F(NetworkPolicy, NoConnectionOfAnEarlierHopIsLeft) {
+  LoopbackServer server([](const QByteArray& path) {
+    return path == "/from" ? RedirectTo("/to", "307 Temporary Redirect", "moved") : QByteArray();
+  });
+  server.KeepSending({});
+  std::optional<Fetch> fetch(std::in_place, server.Url("/from"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 2; }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.OpenConnections() == 1; }, kWaitMs))
+      << server.OpenConnections() << " connections open";
+  fetch.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return server.OpenConnections() == 0; }, kWaitMs))
-      << server.OpenConnections() << " connections left open";
+      << server.OpenConnections() << " connections open";
 }
 
 // A time limit reached while the answer is being given, as the host hears it,
