@@ -16,6 +16,7 @@
 #include "platform/FileName.h"
 #include "platform/FolderItem.h"
 #include "platform/SaveFile.h"
+#include "platform/TextInputStream.h"
 #include "support/SaveLeftovers.h"
 #include "support/SaveLoop.h"
 
@@ -133,6 +134,26 @@ TEST_F(SaveFileTest, ASaveRemovesATrueLeftoverAndNoFileOfTheUsers) {
   EXPECT_EQ(Bytes(Path("Prefs.txt")), "new\n");
   EXPECT_TRUE(leftovers.TrueLeftoverGone());
   EXPECT_EQ(leftovers.Changed(), QStringList());
+}
+
+// Descriptor 0 free, as in a program started with its standard input closed:
+// the first file opened is given 0, and saves and reads go on as ever.
+TEST_F(SaveFileTest, SavesAndReadsWithStandardInputClosed) {
+  WriteBytes(Path("file"), kPrevious);
+  const int kept = ::fcntl(0, F_DUPFD_CLOEXEC, 3);
+  ASSERT_GE(kept, 0);
+  ::close(0);
+  const bool saved = Save(Path("file"), "saved\n");
+  String line;
+  if (auto in = FolderItem(FileName::Decode(Path("file"))).OpenAsTextFile()) line = in->ReadLine();
+  const bool zeroFreeAgain = ::fcntl(0, F_GETFD) < 0;
+  ::dup2(kept, 0);
+  ::close(kept);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Bytes(Path("file")), "saved\n");
+  EXPECT_EQ(line, "saved");
+  EXPECT_EQ(Entries(), QStringList{"file"});
+  EXPECT_TRUE(zeroFreeAgain) << "a file was left open";
 }
 
 // Two running copies of the program, each saving the same file over and over.

@@ -27,12 +27,13 @@ CheckFailure FailureOfFetch(int failure) {
 
 // A file: address names an absolute path on this computer: no host, or
 // "localhost"; never a path taken from the current folder. The path is the
-// address's bytes once its escapes are undone, which may be other than UTF-8.
+// address's bytes once its escapes are undone, which may be other than UTF-8,
+// but never a NUL: the system would read the path only up to it, another file.
 std::optional<QByteArray> LocalPath(const QUrl& address) {
   const QString host = address.host();
   const QByteArray path = QByteArray::fromPercentEncoding(address.path(QUrl::FullyEncoded).toLatin1());
   if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0) return std::nullopt;
-  if (!path.startsWith('/') || address.hasQuery() || address.hasFragment()) return std::nullopt;
+  if (!path.startsWith('/') || path.contains('\0') || address.hasQuery() || address.hasFragment()) return std::nullopt;
   return path;
 }
 }  // namespace
@@ -83,7 +84,8 @@ void FrameworkUpdater::Start() {
   settingsPath_ = NativePath::Shown(settings.path);
   if (settings.file.status != LocalFile::Status::Read)
     return Fail(CheckFailure::NoSettings, texts_->FileProblem(settingsPath_, settings.file));
-  if (!AppcastFormat::IsVersion(settings.info.version)) return Fail(CheckFailure::BadOwnVersion, settings.info.version);
+  if (!AppcastFormat::IsVersion(settings.info.version))
+    return Fail(CheckFailure::BadOwnVersion, BundleInfoFile::Visible(settings.info.version));
   ownVersion_ = settings.info.version;
   Fetch(settings.info.feedURL);
 }

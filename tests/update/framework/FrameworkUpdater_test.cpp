@@ -366,4 +366,33 @@ TEST(UpdateWindowProgress, ShowsTheShareOfTheFeedReceived) {
   window.ShowChecking();
   EXPECT_EQ(progress->maximum(), 0) << "the next check starts afresh";
 }
+// The settings file as any editor writes it: lines end with LF, CRLF or a
+// lone CR.
+TEST_F(FrameworkUpdaterTest, SettingsLinesEndAsEditorsEndThem) {
+  const QByteArray feed = bundle_.WriteFeed(Feed(Item("1.1.0"))).toUtf8();
+  for (const QByteArray end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(end.toHex().constData());
+    UpdateBundle::WriteFile(InfoPath(), "Version=1.0.0" + end + "FeedURL=" + feed + end);
+    EXPECT_EQ(Check(), "newer") << Shown("Detail").toStdString();
+  }
+}
+
+// A character no window shows is shown by its picture.
+TEST_F(FrameworkUpdaterTest, AnUnreadableVersionShowsItsControlCharacters) {
+  UpdateBundle::WriteFile(InfoPath(), QByteArray("Version=v\0\x01\nFeedURL=file:///nowhere\n", 36));
+  EXPECT_EQ(Check(), "failed");
+  EXPECT_EQ(Shown("Detail"),
+            String("The program's settings file gives no readable version.\nv") + QChar(0x2400) + QChar(0x2401));
+}
+
+// The system would read the path only up to an encoded NUL: another file.
+TEST_F(FrameworkUpdaterTest, AFileAddressWithAnEncodedNulIsRefused) {
+  const String feed = QDir::cleanPath(FeedPath());
+  UpdateBundle::WriteFile(feed, Feed(Item("1.1.0")));
+  bundle_.WriteInfo("1.0.0", QUrl::fromLocalFile(feed).toString() + "%00.txt");
+  EXPECT_EQ(Check(), "failed");
+  EXPECT_TRUE(Shown("Detail").startsWith("A file: update address must name an absolute path on this computer"));
+  EXPECT_TRUE(Shown("Detail").endsWith("%00.txt"));
+}
+
 }  // namespace
