@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
@@ -185,4 +189,83 @@ TEST_F(MainMenuBarTest, EditCommandsActOnTheFocusedField) {
   EditEffacer().Trigger();
   EXPECT_EQ(field.Text(), "14");
 }
+
+// The menu bar from the keyboard in each language, its texts as the design
+// writes them (a mnemonic in French only): F10 or Alt pressed and released
+// alone highlights the first menu, Left and Right move, Down or Return opens
+// the highlighted menu, Escape leaves and the field gets the keyboard back.
+class MenuBarKeyboardTest : public MainMenuBarTest, public ::testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    MainMenuBarTest::SetUp();
+    RiredBasic::Langage = GetParam();
+    RiredBasic::SetLangage();
+    SplashScreen().CacheSplashScreen();
+    QApplication::setActiveWindow(MW().FrameWidget());
+    MW().CEditNum1().EF().SetFocus();
+  }
+  void TearDown() override {
+    RiredBasic::Langage = 0;
+    MainMenuBarTest::TearDown();
+  }
+  // A key pressed and released on the main window, delivered as the system's
+  // keys are: to the focused widget, or to the menu open.
+  static void Press(Qt::Key key) { QTest::keyClick(MW().FrameWidget()->windowHandle(), key); }
+  static QMenuBar& Bar() { return *MW().FrameWidget()->findChild<QMenuBar*>(); }
+  static QWidget* OpenMenu() { return QApplication::activePopupWidget(); }
+  static void ExpectHighlighted(const MenuItem& menu) {
+    EXPECT_EQ(Bar().activeAction(), menu.Action()) << Bar().activeAction()->text().toStdString();
+    EXPECT_TRUE(Bar().hasFocus());
+    EXPECT_EQ(OpenMenu(), nullptr);
+  }
+  static void ExpectLeft() {
+    EXPECT_EQ(Bar().activeAction(), nullptr);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), MW().CEditNum1().EF().Widget());
+  }
+};
+
+TEST_P(MenuBarKeyboardTest, F10ThenDownOrReturnOpensTheFirstMenu) {
+  for (const Qt::Key opening : {Qt::Key_Down, Qt::Key_Return}) {
+    SCOPED_TRACE(QKeySequence(opening).toString().toStdString());
+    Press(Qt::Key_F10);
+    ExpectHighlighted(FichierMenu());
+    Press(opening);
+    EXPECT_EQ(OpenMenu(), FichierMenu().Action()->menu());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    if (Bar().activeAction()) Press(Qt::Key_Escape);
+    ExpectLeft();
+  }
+}
+
+TEST_P(MenuBarKeyboardTest, AltAloneThenTheArrowsReachTheHelpMenu) {
+  Press(Qt::Key_Alt);
+  ExpectHighlighted(FichierMenu());
+  Press(Qt::Key_Right);
+  ExpectHighlighted(EditMenu());
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Right);
+  ExpectHighlighted(AideMenu());
+  Press(Qt::Key_Left);
+  ExpectHighlighted(MenuTools());
+  Press(Qt::Key_Escape);
+  ExpectLeft();
+}
+
+// F10 again, or Alt again, leaves as Escape does.
+TEST_P(MenuBarKeyboardTest, TheSameKeyAgainLeaves) {
+  for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    Press(key);
+    ExpectHighlighted(FichierMenu());
+    Press(key);
+    ExpectLeft();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuBarKeyboardTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::vector<std::string>{"English", "French", "German"}[info.param];
+                         });
 }  // namespace
