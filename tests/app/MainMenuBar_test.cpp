@@ -191,9 +191,10 @@ TEST_F(MainMenuBarTest, EditCommandsActOnTheFocusedField) {
 }
 
 // The menu bar from the keyboard in each language, its texts as the design
-// writes them (a mnemonic in French only): F10 or Alt pressed and released
-// alone highlights the first menu, Left and Right move, Down or Return opens
-// the highlighted menu, Escape leaves and the field gets the keyboard back.
+// writes them (a mnemonic in French only): F10 highlights the first menu, Left
+// and Right move, Down or Return opens the highlighted menu, Escape or F10
+// again leaves and the field gets the keyboard back. (Alt alone, which does
+// the same, is pressed on a real X server in the keyboard-return test.)
 class MenuBarKeyboardTest : public MainMenuBarTest, public ::testing::WithParamInterface<int> {
 protected:
   void SetUp() override {
@@ -214,7 +215,7 @@ protected:
   static QMenuBar& Bar() { return *MW().FrameWidget()->findChild<QMenuBar*>(); }
   static QWidget* OpenMenu() { return QApplication::activePopupWidget(); }
   static void ExpectHighlighted(const MenuItem& menu) {
-    EXPECT_EQ(Bar().activeAction(), menu.Action()) << Bar().activeAction()->text().toStdString();
+    EXPECT_EQ(Bar().activeAction(), menu.Action());
     EXPECT_TRUE(Bar().hasFocus());
     EXPECT_EQ(OpenMenu(), nullptr);
   }
@@ -239,33 +240,34 @@ TEST_P(MenuBarKeyboardTest, F10ThenDownOrReturnOpensTheFirstMenu) {
   }
 }
 
-TEST_P(MenuBarKeyboardTest, AltAloneThenTheArrowsReachTheHelpMenu) {
-  Press(Qt::Key_Alt);
+// The Tools menu, hidden after start-up, is passed over.
+TEST_P(MenuBarKeyboardTest, TheArrowsReachTheHelpMenu) {
+  Press(Qt::Key_F10);
   ExpectHighlighted(FichierMenu());
   Press(Qt::Key_Right);
   ExpectHighlighted(EditMenu());
   Press(Qt::Key_Right);
-  Press(Qt::Key_Right);
   ExpectHighlighted(AideMenu());
+  Press(Qt::Key_Down);
+  EXPECT_EQ(OpenMenu(), AideMenu().Action()->menu());
+  Press(Qt::Key_Escape);
   Press(Qt::Key_Left);
-  ExpectHighlighted(MenuTools());
+  ExpectHighlighted(EditMenu());
   Press(Qt::Key_Escape);
   ExpectLeft();
 }
 
-// F10 again, or Alt again, leaves as Escape does.
-TEST_P(MenuBarKeyboardTest, TheSameKeyAgainLeaves) {
-  for (const Qt::Key key : {Qt::Key_F10, Qt::Key_Alt}) {
-    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
-    Press(key);
-    ExpectHighlighted(FichierMenu());
-    Press(key);
-    ExpectLeft();
-  }
+TEST_P(MenuBarKeyboardTest, F10AgainLeaves) {
+  Press(Qt::Key_F10);
+  ExpectHighlighted(FichierMenu());
+  Press(Qt::Key_F10);
+  ExpectLeft();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MenuBarKeyboardTest, ::testing::Values(0, 1, 2),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::vector<std::string>{"English", "French", "German"}[info.param];
-                         });
+std::string LanguageName(const ::testing::TestParamInfo<int>& row) {
+  static const char* const kNames[] = {"English", "French", "German"};
+  return kNames[row.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuBarKeyboardTest, ::testing::Values(0, 1, 2), LanguageName);
 }  // namespace

@@ -1,15 +1,19 @@
 // The keyboard after a modal window or a message box closes, on a real X server
 // with no window manager (the test command starts one): the window it was
 // opened over is the focused window again, for Qt and for the X server, and a
-// key typed through the server lands in the field that had the focus.
+// key typed through the server lands in the field that had the focus. The menu
+// bar answers Alt pressed and released alone there too, with texts that mark
+// no mnemonic.
 #include <gtest/gtest.h>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include "platform/ImplicitAccessor.h"
+#include "platform/MenuItem.h"
 #include "platform/MsgBox.h"
 #include "platform/PushButton.h"
 #include "platform/TextField.h"
@@ -23,9 +27,26 @@ class Opener : public Window {
 public:
   using Window::Window;
   TextField& Field() const { return Find<TextField>("Field"); }
+  QMenuBar& QtBar() const { return *FrameWidget()->findChild<QMenuBar*>(); }
+  QAction* Menu(int index) const { return bar_.Item(index)->Action(); }
 
 protected:
-  void Layout() override { ApplyRecord({.Width = 300, .Height = 100, .Title = "Opener", .Visible = false}); }
+  void Layout() override {
+    ApplyRecord({.Width = 300, .Height = 100, .Title = "Opener", .Visible = false});
+    SetMenuBar(&bar_);
+  }
+
+private:
+  // Two menus whose texts mark no mnemonic letter.
+  struct Bar : MenuBar {
+    Bar() {
+      for (const char* name : {"Ablage", "Hilfe"}) {
+        auto menu = std::make_unique<MenuItem>(name, name);
+        menu->Append(std::make_unique<MenuItem>(QString(name) + "Item", "Item"));
+        Append(std::move(menu));
+      }
+    }
+  } bar_;
   void CreateControls() override { AddControl({"Field", Make<TextField>, 10, 10, 200, 22, 0}); }
 };
 
@@ -153,6 +174,26 @@ TEST_F(KeyboardReturnTest, EachLayerGetsItBackInTurn) {
             });
   EXPECT_FALSE(Dialog().Visible());
   ExpectKeyboardIn(Opener().FrameWidget(), "the opener, after both");
+  ExpectTypingReachesTheOpener();
+}
+
+// Alt pressed and released alone on the server highlights the first menu, Right
+// moves, Down opens, Escape twice gives the field the keyboard back.
+TEST_F(KeyboardReturnTest, AltAloneReachesTheMenus) {
+  QMenuBar& bar = Opener().QtBar();
+  PressKey("alt");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.activeAction() == Opener().Menu(0); }, kWaitMs));
+  PressKey("Right");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar.activeAction() == Opener().Menu(1); }, kWaitMs));
+  PressKey("Down");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == Opener().Menu(1)->menu(); }, kWaitMs));
+  PressKey("Escape");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, kWaitMs));
+  EXPECT_EQ(bar.activeAction(), Opener().Menu(1));
+  PressKey("Escape");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.activeAction(); }, kWaitMs));
+  ExpectKeyboardIn(Opener().FrameWidget(), "the opener, after the menus");
+  EXPECT_EQ(QApplication::focusWidget(), Opener().Field().Widget());
   ExpectTypingReachesTheOpener();
 }
 }  // namespace
