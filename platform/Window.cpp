@@ -15,6 +15,8 @@
 #include "platform/Application.h"
 #include "platform/ContainerControl.h"
 #include "platform/FrameHints.h"
+#include "platform/KeyboardMenuBar.h"
+#include "platform/KeyboardReturn.h"
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/PushButton.h"
@@ -436,12 +438,15 @@ void Window::ShowModal() {
   MakeWidgets();
   if (frame_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) frame_->setWindowFlags(FlagsOf(record_, modal_));
   frame_->setWindowModality(Qt::ApplicationModal);
-  QEventLoop loop;
-  QEventLoop* outer = modalLoop_;
-  modalLoop_ = &loop;
-  SetVisible(true);
-  if (Visible()) loop.exec();
-  modalLoop_ = outer;
+  {
+    const KeyboardReturn keyboard;
+    QEventLoop loop;
+    QEventLoop* outer = modalLoop_;
+    modalLoop_ = &loop;
+    SetVisible(true);
+    if (Visible()) loop.exec();
+    modalLoop_ = outer;
+  }
   ReactivateFrontWindowLater();
 }
 
@@ -474,7 +479,7 @@ void Window::ShowMenuBar() {
   delete qtMenuBar_;
   qtMenuBar_ = nullptr;
   if (!menuBar_) return;
-  qtMenuBar_ = new QMenuBar(frame_.get());
+  qtMenuBar_ = new KeyboardMenuBar(frame_.get());
   qtMenuBar_->setNativeMenuBar(false);
   static_cast<QVBoxLayout*>(frame_->layout())->insertWidget(0, qtMenuBar_);
   menuBar_->AttachTo(qtMenuBar_);
