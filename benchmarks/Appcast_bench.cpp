@@ -7,8 +7,9 @@
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (RegisterFeedShapes([](const QByteArray& feed) {
-                             const AppcastFormat::Verdict verdict = AppcastFormat::Judge(feed, QStringLiteral("1.0"));
-                             benchmark::DoNotOptimize(verdict.feed.has_value());
-                           }),
-                           true);
+                                             const AppcastFormat::Verdict verdict =
+                                                 AppcastFormat::Judge(feed, QStringLiteral("1.0"));
+                                             benchmark::DoNotOptimize(verdict.feed.has_value());
+                                           }),
+                                           true);
 }  // namespace

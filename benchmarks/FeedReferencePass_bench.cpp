@@ -8,7 +8,7 @@
 
 namespace {
 [[maybe_unused]] const bool kRegistered = (RegisterFeedShapes([](const QByteArray& feed) {
-                             benchmark::DoNotOptimize(std::count(feed.begin(), feed.end(), '<'));
-                           }),
-                           true);
+                                             benchmark::DoNotOptimize(std::count(feed.begin(), feed.end(), '<'));
+                                           }),
+                                           true);
 }  // namespace

@@ -41,6 +41,6 @@ inline void RegisterFeedShapes(const std::function<void(const QByteArray&)>& mea
     benchmark::RegisterBenchmark(name, [measure, feed = feed](benchmark::State& state) {
       for (auto _ : state) measure(feed);
       state.SetBytesProcessed(state.iterations() * feed.size());
-    })->Unit(benchmark::kMillisecond);
+    });
   }
 }

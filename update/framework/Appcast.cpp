@@ -132,10 +132,10 @@ QString ErrorOf(const QXmlStreamReader& xml) {
   return QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
 }
 
-// The encoding an XML declaration at the start of `data` names (with the
-// length of the declaration), as in <?xml version="1.0" encoding="ISO-8859-1"?>.
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
 
+// The encoding an XML declaration at the start of `data` names (with the
+// length of the declaration), as in <?xml version="1.0" encoding="ISO-8859-1"?>.
 struct Declared {
   QString encoding;
   qsizetype length = 0;
