@@ -32,10 +32,11 @@ enum PartKind { kLetters, kSeparator, kNumber };
 
 struct Part {
   PartKind kind;
-  QString text;  // a number without leading zeros (empty for zero), or letters
+  QStringView text;  // a number without leading zeros (empty for zero), or letters
 };
 
-// A version as its parts; readable when it holds a digit.
+// A version as its parts, views of its text, which must outlive them;
+// readable when it holds a digit.
 struct Reckoned {
   bool readable = false;
   std::vector<Part> parts;
@@ -48,23 +49,22 @@ PartKind KindOf(QChar c) {
 }
 
 Reckoned Reckon(const QString& text) {
-  QString rest = text.trimmed();
-  if (rest.size() > 1 && rest[0].toLower() == u'v' && KindOf(rest[1]) == kNumber) rest.remove(0, 1);
+  QStringView rest = QStringView(text).trimmed();
+  if (rest.size() > 1 && rest[0].toLower() == u'v' && KindOf(rest[1]) == kNumber) rest = rest.mid(1);
   // Runs of characters of one kind.
   std::vector<Part> runs;
-  for (const QChar c : rest) {
-    if (runs.empty() || runs.back().kind != KindOf(c)) runs.push_back({KindOf(c), {}});
-    runs.back().text += c;
+  for (qsizetype start = 0, end = 0; start < rest.size(); start = end) {
+    while (end < rest.size() && KindOf(rest[end]) == KindOf(rest[start])) ++end;
+    runs.push_back({KindOf(rest[start]), rest.mid(start, end - start)});
   }
   Reckoned version;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     Part& run = runs[i];
     if (run.kind == kNumber) {
       version.readable = true;
-      while (run.text.startsWith(u'0')) run.text.remove(0, 1);
+      while (run.text.startsWith(u'0')) run.text = run.text.mid(1);
     }
-    const bool betweenNumbers =
-        i > 0 && i + 1 < runs.size() && runs[i - 1].kind == kNumber && runs[i + 1].kind == kNumber;
+    const bool betweenNumbers = i > 0 && i + 1 < runs.size() && runs[i - 1].kind == kNumber && runs[i + 1].kind == kNumber;
     if (run.kind != kSeparator) version.parts.push_back(run);
     else if (betweenNumbers) version.parts.push_back({kSeparator, {}});
   }
