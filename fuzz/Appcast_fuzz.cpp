@@ -51,22 +51,26 @@ PartKind KindOf(QChar c) {
 Reckoned Reckon(const QString& text) {
   QStringView rest = QStringView(text).trimmed();
   if (rest.size() > 1 && rest[0].toLower() == u'v' && KindOf(rest[1]) == kNumber) rest = rest.mid(1);
-  // Runs of characters of one kind.
-  std::vector<Part> runs;
-  for (qsizetype start = 0, end = 0; start < rest.size(); start = end) {
-    while (end < rest.size() && KindOf(rest[end]) == KindOf(rest[start])) ++end;
-    runs.push_back({KindOf(rest[start]), rest.mid(start, end - start)});
-  }
+  // Runs of characters of one kind; a run of separators kept only between
+  // two runs of digits.
   Reckoned version;
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    Part& run = runs[i];
-    if (run.kind == kNumber) {
+  for (qsizetype start = 0, end = 0; start < rest.size(); start = end) {
+    const PartKind kind = KindOf(rest[start]);
+    while (end < rest.size() && KindOf(rest[end]) == kind) ++end;
+    QStringView run = rest.mid(start, end - start);
+    if (kind == kNumber) {
       version.readable = true;
-      while (run.text.startsWith(u'0')) run.text = run.text.mid(1);
+      while (run.startsWith(u'0')) run = run.mid(1);
     }
-    const bool betweenNumbers = i > 0 && i + 1 < runs.size() && runs[i - 1].kind == kNumber && runs[i + 1].kind == kNumber;
-    if (run.kind != kSeparator) version.parts.push_back(run);
+    const bool betweenNumbers = !version.parts.empty() && version.parts.back().kind == kNumber && end < rest.size() &&
+                                KindOf(rest[end]) == kNumber;
+    if (kind != kSeparator) version.parts.push_back({kind, run});
     else if (betweenNumbers) version.parts.push_back({kSeparator, {}});
+  }
+  // Zero fields at the end read as the padding that follows any version.
+  while (version.parts.size() >= 2 && version.parts.back().kind == kNumber && version.parts.back().text.isEmpty() &&
+         version.parts[version.parts.size() - 2].kind == kSeparator) {
+    version.parts.resize(version.parts.size() - 2);
   }
   return version;
 }
