@@ -26,7 +26,8 @@ bool IsInteger(const QVariant& value) {
 // wrapped negative values.
 long long IntegerOf(const QVariant& value, const char* property) {
   if (!IsInteger(value)) Refuse(value, property, "an integer");
-  if (value.typeId() == QMetaType::ULongLong && value.toULongLong() > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+  if (value.typeId() == QMetaType::ULongLong &&
+      value.toULongLong() > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
     Refuse(value, property, "in its range");
   return value.toLongLong();
 }
