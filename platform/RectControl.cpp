@@ -6,6 +6,7 @@
 #include "platform/ContainerControl.h"
 #include "platform/ControlHost.h"
 #include "platform/Graphics.h"
+#include "platform/PropertyTable.h"
 
 namespace {
 // The widget property that leads from a control's widget back to the control.
@@ -225,26 +226,31 @@ void RectControl::ApplyTextColor() const {
   widget->setPalette(palette);
 }
 
+namespace {
+const PropertyTable<RectControl> kRectProperties = {
+    Property("Left", &RectControl::SetLeft),
+    Property("Top", &RectControl::SetTop),
+    Property("Width", &RectControl::SetWidth, kNotNegative),
+    Property("Height", &RectControl::SetHeight, kNotNegative),
+    Property("Visible", &RectControl::SetVisible),
+    Property("Enabled", &RectControl::SetEnabled),
+    Property("HelpTag", &RectControl::SetHelpTag),
+    Property("TabIndex", &RectControl::SetTabIndex, kNotNegative),
+    Property("TabStop", &RectControl::SetTabStop),
+    Property("AcceptFocus", &RectControl::SetAcceptFocus),
+    Property("LockLeft", &RectControl::SetLockLeft),
+    Property("LockTop", &RectControl::SetLockTop),
+    Property("LockRight", &RectControl::SetLockRight),
+    Property("LockBottom", &RectControl::SetLockBottom),
+    Property("TextFont", &RectControl::SetTextFont),
+    Property("TextSize", &RectControl::SetTextSize, kNotNegative),
+    Property("Bold", &RectControl::SetBold),
+    Property("Italic", &RectControl::SetItalic),
+    Property("Underline", &RectControl::SetUnderline),
+    Property("TextColor", &RectControl::SetTextColor),
+};
+}  // namespace
+
 void RectControl::Apply(const String& property, const QVariant& value) {
-  if (property == "Left") SetLeft(value.toInt());
-  else if (property == "Top") SetTop(value.toInt());
-  else if (property == "Width") SetWidth(value.toInt());
-  else if (property == "Height") SetHeight(value.toInt());
-  else if (property == "Visible") SetVisible(value.toBool());
-  else if (property == "Enabled") SetEnabled(value.toBool());
-  else if (property == "HelpTag") SetHelpTag(value.toString());
-  else if (property == "TabIndex") SetTabIndex(value.toInt());
-  else if (property == "TabStop") SetTabStop(value.toBool());
-  else if (property == "AcceptFocus") SetAcceptFocus(value.toBool());
-  else if (property == "LockLeft") SetLockLeft(value.toBool());
-  else if (property == "LockTop") SetLockTop(value.toBool());
-  else if (property == "LockRight") SetLockRight(value.toBool());
-  else if (property == "LockBottom") SetLockBottom(value.toBool());
-  else if (property == "TextFont") SetTextFont(value.toString());
-  else if (property == "TextSize") SetTextSize(value.toInt());
-  else if (property == "Bold") SetBold(value.toBool());
-  else if (property == "Italic") SetItalic(value.toBool());
-  else if (property == "Underline") SetUnderline(value.toBool());
-  else if (property == "TextColor") SetTextColor(Color(value.toUInt()));
-  else Control::Apply(property, value);
+  if (!kRectProperties.Apply(*this, property, value)) Control::Apply(property, value);
 }

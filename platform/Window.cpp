@@ -217,6 +217,7 @@ void Window::ApplyTabOrder() {
 }
 
 void Window::ApplyRecord(const WindowRecord& record) {
+  CheckWindowRecord(record);
   record_ = record;
   title_ = record.Title;
   width_ = record.Width;
@@ -478,7 +479,7 @@ void Window::ForgetMenuBar(const MenuBar* bar) {
 void Window::ShowMenuBar() {
   delete qtMenuBar_;
   qtMenuBar_ = nullptr;
-  if (!menuBar_) return;
+  if (!menuBar_ || !record_.MenuBarVisible) return;
   qtMenuBar_ = new KeyboardMenuBar(frame_.get());
   qtMenuBar_->setNativeMenuBar(false);
   static_cast<QVBoxLayout*>(frame_->layout())->insertWidget(0, qtMenuBar_);

@@ -89,6 +89,37 @@ TEST_F(DoMenuRecentsTest, AnItemThatIsThereGetsTheCheckMarkOfItsSlot) {
   EXPECT_EQ(PrefsFileContents(), stored);
 }
 
+// Each slot has its own command, bound to the item of its name: called by
+// itself or chosen from the menu, it opens the entry of its own slot.
+TEST_F(DoMenuRecentsTest, EachSlotsOwnCommandOpensItsSlot) {
+  const struct {
+    const char* item;
+    bool (App::*handler)();
+  } commands[] = {
+      {"SubMenu0", &App::_SubMenu0_Action},   {"SubMenu1", &App::_SubMenu1_Action},
+      {"SubMenu2", &App::_SubMenu2_Action},   {"SubMenu3", &App::_SubMenu3_Action},
+      {"SubMenu4", &App::_SubMenu4_Action},   {"SubMenu5", &App::_SubMenu5_Action},
+      {"SubMenu6", &App::_SubMenu6_Action},   {"SubMenu7", &App::_SubMenu7_Action},
+      {"SubMenu8", &App::_SubMenu8_Action},   {"SubMenu9", &App::_SubMenu9_Action},
+      {"SubMenu10", &App::_SubMenu10_Action}, {"SubMenu11", &App::_SubMenu11_Action},
+      {"SubMenu12", &App::_SubMenu12_Action}, {"SubMenu13", &App::_SubMenu13_Action},
+      {"SubMenu14", &App::_SubMenu14_Action},
+  };
+  ListFiles(kRecentSlots);
+  for (int slot = 0; slot < kRecentSlots; ++slot) {
+    SCOPED_TRACE(commands[slot].item);
+    UnCheckRecentsMenus();
+    EXPECT_TRUE((App().*commands[slot].handler)());
+    EXPECT_EQ(CheckedSlots(), std::vector<int>{slot});
+    UnCheckRecentsMenus();
+    MenuItem* item = MainMenuBar().FindByName(commands[slot].item);
+    ASSERT_NE(item, nullptr);
+    item->Trigger();
+    EXPECT_EQ(CheckedSlots(), std::vector<int>{slot});
+  }
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+
 struct ChoiceCase {
   const char* name;
   const char* listed;   // the third of four entries
