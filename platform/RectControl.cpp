@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/ContainerControl.h"
 #include "platform/ControlHost.h"
 #include "platform/Graphics.h"
 #include "platform/PropertyTable.h"
@@ -52,7 +51,7 @@ void RectControl::MakeWidgetIn(QWidget* parent) {
   ApplyCursor();
   ApplyFont();
   ApplyTextColor();
-  if (auto* container = dynamic_cast<ContainerControl*>(this)) container->MakeControlWidgets(widget);
+  MakeInnerWidgets(widget);
   // A widget made alone stays hidden: shown, it would be a window of its own.
   if (parent) widget->setVisible(visible_);
 }
@@ -86,8 +85,7 @@ void RectControl::SetBounds(int left, int top, int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   if (QWidget* widget = MadeWidget()) widget->setGeometry(left_, top_, width_, height_);
-  if (auto* container = dynamic_cast<ContainerControl*>(this))
-    container->FollowHolderSize(width_ - oldWidth, height_ - oldHeight);
+  ResizeInnerControls(width_ - oldWidth, height_ - oldHeight);
 }
 
 void RectControl::FollowHolder(int dx, int dy) {
@@ -104,7 +102,7 @@ void RectControl::SetVisible(bool visible) {
 
 bool RectControl::Enabled() const {
   if (const QWidget* widget = MadeWidget()) return widget->isEnabled();
-  const auto* container = dynamic_cast<const RectControl*>(Host());
+  const RectControl* container = Host() ? Host()->HostControl() : nullptr;
   return enabled_ && (!container || container->Enabled());
 }
 

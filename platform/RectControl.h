@@ -103,6 +103,12 @@ protected:
   // control the inner control that shows its text, so that the style setters,
   // the getters and the record all reach one value.
   virtual const RectControl& TextStyleHolder() const { return *this; }
+  // A compound control makes its inner controls' widgets in its own, just made
+  // (`widget`); a plain control has none.
+  virtual void MakeInnerWidgets(QWidget* /*widget*/) {}
+  // A compound control's size changed by (dx, dy): its inner controls follow
+  // as their edge locks say.
+  virtual void ResizeInnerControls(int /*dx*/, int /*dy*/) {}
   // Repaints the widget, if made, with the control's new values.
   void Repaint() const;
   // Paints a text field's background in `color`, if one is set.

@@ -13,7 +13,6 @@
 #include <optional>
 
 #include "platform/Application.h"
-#include "platform/ContainerControl.h"
 #include "platform/FrameHints.h"
 #include "platform/KeyboardMenuBar.h"
 #include "platform/KeyboardReturn.h"
@@ -161,7 +160,7 @@ void CollectTabOrder(const ControlHost& host, std::vector<QWidget*>& widgets) {
   std::stable_sort(placed.begin(), placed.end(),
                    [](const RectControl* a, const RectControl* b) { return a->TabIndex() < b->TabIndex(); });
   for (RectControl* rect : placed) {
-    if (const auto* container = dynamic_cast<const ContainerControl*>(rect)) CollectTabOrder(*container, widgets);
+    if (const ControlHost* inner = rect->InnerHost()) CollectTabOrder(*inner, widgets);
     else if (rect->Widget()->focusPolicy() & Qt::TabFocus) widgets.push_back(rect->Widget());
   }
 }

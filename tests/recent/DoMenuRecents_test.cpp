@@ -195,4 +195,34 @@ TEST_F(DoMenuRecentsTest, AfterARepeatedStoredPathNoSlotIsMarked) {
   EXPECT_EQ(boxes_.Count(), 0);
   EXPECT_EQ(NbrRecents, 4);
 }
+
+// Only a slot on show stands for an entry. A hidden slot keeps the tag of the
+// entry it showed last, or none: here slot 7 once showed what is now entry 2,
+// slot 9 and the never-shown slot 14 point at entry 0, whose file is gone.
+// Either would open: a check mark, or the gone file's message and its removal.
+TEST_F(DoMenuRecentsTest, AHiddenOrOutOfRangeSlotOpensNothing) {
+  ListFiles(10);
+  InitRecents();
+  const std::vector<String> listed = {FilePath("Gone", false), FilePath("A"), FilePath("B")};
+  for (const String& path : listed) AddRecent(path);
+  App().WritePreferences();
+  const QByteArray stored = PrefsFileContents();
+  for (int slot : {3, 7, 9, 14}) {
+    SCOPED_TRACE(slot);
+    ASSERT_FALSE(SubMenu(slot).Visible());
+    UnCheckRecentsMenus();
+    SubMenu(slot).Trigger();
+    EXPECT_EQ(boxes_.Count(), 0);
+    EXPECT_TRUE(CheckedSlots().empty());
+    EXPECT_EQ(FilePathName, listed);
+  }
+  for (int slot : {-1, kRecentSlots, 1000}) {
+    SCOPED_TRACE(slot);
+    EXPECT_TRUE(App()._SubMenu_Action(slot));
+    EXPECT_EQ(boxes_.Count(), 0);
+    EXPECT_TRUE(CheckedSlots().empty());
+    EXPECT_EQ(FilePathName, listed);
+  }
+  EXPECT_EQ(PrefsFileContents(), stored);
+}
 }  // namespace
