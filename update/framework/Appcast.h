@@ -18,7 +18,7 @@ struct AppcastItem {
   QString description;       // the release's notes, as the feed writes them: HTML or plain text
   QString link;              // the release's download page
   QString releaseNotesLink;  // the page of the release's notes
-  QString fileURL;      // the enclosure's address
+  QString fileURL;           // the enclosure's address
   QString version;
   QString shortVersionString;
   QString dsaSignature;
