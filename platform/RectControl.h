@@ -14,6 +14,7 @@
 #include "platform/Control.h"
 
 class QWidget;
+enum class EditCommand;
 
 enum class MouseCursor { StandardPointer, FingerPointer };
 
@@ -43,10 +44,9 @@ public:
   void SetFocus();
   // The control whose widget holds the keyboard focus, or null.
   static RectControl* Focused();
-  // A menu item chosen while the control has the focus, by the item's name;
-  // true when the control carried the command out. It is asked before the
-  // application's handlers.
-  virtual bool Event_MenuCommand(const String& /*itemName*/) { return false; }
+  // A standard Edit command chosen while the control has the focus; true when
+  // the control carried it out. It is asked before the application's handlers.
+  virtual bool Event_EditCommand(EditCommand /*command*/) { return false; }
   // Whether the control takes the keyboard focus at all (unset: as its kind
   // does), and whether Tab brings it there.
   void SetAcceptFocus(bool accept);

@@ -135,19 +135,8 @@ Window* LastShownWindow(const Window* except) {
   return nullptr;
 }
 
-// The frame of the record's kind with exactly the boxes the record lists, but
-// never a minimise box on a modal window: the program would wait on a window
-// the user no longer sees.
 Qt::WindowFlags FlagsOf(const WindowRecord& record, bool modal) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (record.Frame == WindowKind::PlainBox) return Qt::Window | Qt::FramelessWindowHint;
-  if (IsDialog(record.Frame)) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (record.Frame == WindowKind::Floating || record.Frame == WindowKind::GlobalFloating)
-    flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (record.CloseButton) flags |= Qt::WindowCloseButtonHint;
-  if (record.MinimizeButton && !modal) flags |= Qt::WindowMinimizeButtonHint;
-  if (record.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
-  return flags;
+  return WindowFlagsOf(record.Frame, FrameBoxesOf(record, modal));
 }
 
 // The widgets that take the keyboard focus, in the order of their controls' tab
@@ -407,7 +396,7 @@ void Window::SetVisible(bool visible) {
   if (area) CentreIn(*area);
   // Qt writes its own frame hints whenever it makes the native window or its
   // flags change; the window manager reads these at the window's mapping.
-  ApplyFrameHints(*frame_, record_, modal_);
+  ApplyFrameHints(*frame_, FrameBoxesOf(record_, modal_));
   frame_->show();
   frame_->raise();
   frame_->activateWindow();
