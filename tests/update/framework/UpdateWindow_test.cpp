@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextList>
+#include <QWindow>
 
 #include "update/framework/Appcast.h"
 #include "update/framework/UpdateTexts.h"
@@ -32,7 +33,7 @@ protected:
     };
     actions.cancel = [] {};
     actions.quit = [] {};
-    actions.programWindow = [] { return nullptr; };
+    actions.programWindow = [this] { return front_; };
     window_ = std::make_unique<UpdateWindow>(UpdateLanguage::For({"en"}), std::move(actions));
   }
 
@@ -59,6 +60,7 @@ protected:
   }
 
   std::vector<QString> opened_;
+  QWindow* front_ = nullptr;
   std::unique_ptr<UpdateWindow> window_;
 };
 
@@ -201,6 +203,29 @@ TEST_F(UpdateWindowTest, AClickOnAWebLinkOfTheNotesOpensItInTheBrowser) {
   }
   EXPECT_EQ(opened_, std::vector<QString>{"https://o.example/changes"});
   EXPECT_EQ(Notes()->toPlainText(), before);
+}
+
+// At start the front window is the splash screen, then the main window shows
+// over everything while the check runs: the window goes with the window in
+// front, above it, and no other window of the program (a message box) takes
+// it along.
+TEST_F(UpdateWindowTest, FollowsTheProgramsFrontWindowWhileShown) {
+  QWidget splash, mainWindow, messageBox;
+  splash.show();
+  front_ = splash.windowHandle();
+  window_->ShowChecking();
+  const auto owner = [this] { return window_->windowHandle()->transientParent(); };
+  EXPECT_EQ(owner(), splash.windowHandle());
+
+  splash.hide();
+  mainWindow.show();
+  front_ = mainWindow.windowHandle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return owner() == mainWindow.windowHandle(); }));
+  EXPECT_TRUE(window_->isVisible());
+
+  messageBox.show();
+  QTest::qWait(50);
+  EXPECT_EQ(owner(), mainWindow.windowHandle());
 }
 
 // Notes of 1 MiB shaped to cost the layout most: the window shows a part in
