@@ -284,6 +284,8 @@ QWidget* Window::FrameWidget() const {
   return frame_.get();
 }
 
+QWindow* Window::FrameHandle() const { return frame_ && frame_->isVisible() ? frame_->windowHandle() : nullptr; }
+
 // Where the content area sits in the frame, below the menu bar. A hidden frame
 // is laid out only when shown, so its layout is brought up to date first.
 QPoint Window::ContentOffset() const {

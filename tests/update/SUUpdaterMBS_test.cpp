@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/FolderItem.h"
 #include "platform/TrustedLibrary.h"
@@ -238,6 +239,17 @@ TEST_F(UpdaterTest, OpensOnlyAnHttpsDownloadPage) {
   EXPECT_EQ(Outcome(UpdaterWindow()), "newer");
   EXPECT_FALSE(open->isVisible());
   EXPECT_EQ(urls.URLs().size(), 1u);
+}
+
+// The framework's window belongs to the program's window the user is in.
+TEST_F(UpdaterTest, TheWindowBelongsToTheProgramsFrontWindow) {
+  WEventLog().Show();
+  ASSERT_NE(WEventLog().FrameHandle(), nullptr);
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(UpdaterWindow()->windowHandle()->transientParent(), WEventLog().FrameHandle());
 }
 
 TEST_F(UpdaterTest, LoadsTheNetworkLibraryOnlyForAnHttpsFeed) {

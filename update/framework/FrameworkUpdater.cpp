@@ -1,6 +1,8 @@
 #include "update/framework/FrameworkUpdater.h"
 
+#include <QDebug>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <utility>
 
@@ -165,6 +167,9 @@ void FrameworkUpdater::Loaded(const QByteArray& data) {
 void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
   running_ = false;
   StopFetch();  // a step that failed while the feed was still coming
+  // Shown or not, the failure leaves its reason where the updater's events go.
+  const QString reason = UpdateLanguage::For({QStringLiteral("en")}).Failure(failure);
+  qWarning().noquote() << "Update check failed:" << (detail.isEmpty() ? reason : reason + u' ' + detail);
   if (!interactive_) return;
   if (failure == CheckFailure::NoAddress) Window().ShowNoAddress(settingsPath_);
   else Window().ShowFailure(failure, detail);
@@ -197,11 +202,7 @@ UpdateWindow& FrameworkUpdater::Window() {
     };
     actions.cancel = [this] { Cancel(); };
     actions.quit = [this] { host_.quit(host_.context); };
-    actions.programWindow = [this]() -> std::optional<QRect> {
-      int area[4] = {};
-      if (host_.programWindow(host_.context, area) == 0) return std::nullopt;
-      return QRect(area[0], area[1], area[2], area[3]);
-    };
+    actions.programWindow = [this] { return static_cast<QWindow*>(host_.programWindow(host_.context)); };
     window_ = std::make_unique<UpdateWindow>(*texts_, std::move(actions));
   }
   return *window_;
