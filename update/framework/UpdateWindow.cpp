@@ -288,8 +288,10 @@ void UpdateWindow::BelongTo(QWindow* front) {
   if (!front || windowHandle()->transientParent() == front) return;
   windowHandle()->setTransientParent(front);
   if (isVisible()) {
+    reowning_ = true;
     hide();
     show();
+    reowning_ = false;
   }
 }
 
@@ -355,4 +357,12 @@ void UpdateWindow::closeEvent(QCloseEvent* event) {
     actions_.cancel();
   }
   QWidget::closeEvent(event);
+}
+
+// Without a window manager the X server hands the keyboard of a closed window
+// to no window of the program: the window it belongs to takes it back.
+void UpdateWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  QWindow* owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+  if (!reowning_ && owner && owner->isVisible()) owner->requestActivate();
 }

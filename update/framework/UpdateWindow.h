@@ -74,6 +74,7 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   // Watches the program's windows being shown, to stay above its front one.
@@ -104,5 +105,6 @@ private:
   bool notesHtml_ = false;
   QString notesInWidget_;  // what the notes widget was given last
   bool placed_ = false;
+  bool reowning_ = false;  // put on the screen anew for a new owner, not closed
   std::optional<QPoint> centre_;  // over the program's window, where it was placed
 };

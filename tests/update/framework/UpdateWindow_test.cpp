@@ -228,6 +228,21 @@ TEST_F(UpdateWindowTest, FollowsTheProgramsFrontWindowWhileShown) {
   EXPECT_EQ(owner(), mainWindow.windowHandle());
 }
 
+// Closed, the window gives the keyboard back to the window it belongs to, as
+// no window manager would.
+TEST_F(UpdateWindowTest, ClosedGivesTheKeyboardBackToItsOwner) {
+  QWidget mainWindow;
+  mainWindow.show();
+  front_ = mainWindow.windowHandle();
+  window_->ShowNewest("1.0");
+  window_->BringForward();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window_->windowHandle(); }));
+
+  QTest::keyClick(window_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }));
+}
+
 // Notes of 1 MiB shaped to cost the layout most: the window shows a part in
 // good time.
 TEST_F(UpdateWindowTest, HostileNotesAreLaidOutQuickly) {
