@@ -282,10 +282,26 @@ bool App::_AideHelp_Action() {
 
 bool App::_MenuShowHideTools_Action() { return false; }
 
-bool App::_SubMenu_Action(int slot) {
+bool App::OpenRecentSlot(int slot) {
   OpenRecentModule_200::DoMenuRecents(slot);
   return true;
 }
+
+bool App::_SubMenu0_Action() { return OpenRecentSlot(0); }
+bool App::_SubMenu1_Action() { return OpenRecentSlot(1); }
+bool App::_SubMenu2_Action() { return OpenRecentSlot(2); }
+bool App::_SubMenu3_Action() { return OpenRecentSlot(3); }
+bool App::_SubMenu4_Action() { return OpenRecentSlot(4); }
+bool App::_SubMenu5_Action() { return OpenRecentSlot(5); }
+bool App::_SubMenu6_Action() { return OpenRecentSlot(6); }
+bool App::_SubMenu7_Action() { return OpenRecentSlot(7); }
+bool App::_SubMenu8_Action() { return OpenRecentSlot(8); }
+bool App::_SubMenu9_Action() { return OpenRecentSlot(9); }
+bool App::_SubMenu10_Action() { return OpenRecentSlot(10); }
+bool App::_SubMenu11_Action() { return OpenRecentSlot(11); }
+bool App::_SubMenu12_Action() { return OpenRecentSlot(12); }
+bool App::_SubMenu13_Action() { return OpenRecentSlot(13); }
+bool App::_SubMenu14_Action() { return OpenRecentSlot(14); }
 
 bool App::_MenuItemSuppress_Action() {
   OpenRecentModule_200::InitRecents();

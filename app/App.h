@@ -30,7 +30,22 @@ public:
   bool _FilePrtOptions_Action();
   bool _AideHelp_Action();
   bool _MenuShowHideTools_Action();
-  bool _SubMenu_Action(int slot);  // _SubMenu0_Action ... _SubMenu14_Action
+  // The recent-item slots SubMenu0 ... SubMenu14, each opening its own entry.
+  bool _SubMenu0_Action();
+  bool _SubMenu1_Action();
+  bool _SubMenu2_Action();
+  bool _SubMenu3_Action();
+  bool _SubMenu4_Action();
+  bool _SubMenu5_Action();
+  bool _SubMenu6_Action();
+  bool _SubMenu7_Action();
+  bool _SubMenu8_Action();
+  bool _SubMenu9_Action();
+  bool _SubMenu10_Action();
+  bool _SubMenu11_Action();
+  bool _SubMenu12_Action();
+  bool _SubMenu13_Action();
+  bool _SubMenu14_Action();
   bool _MenuItemSuppress_Action();
   bool _MenuCheckUpdate_Action();
 
@@ -104,6 +119,8 @@ private:
   // The values in force, as the preferences file keeps them.
   PreferencesFile::Contents PreferencesInForce() const;
 
+  // Opens the entry a recent-item slot shows; the command is handled.
+  bool OpenRecentSlot(int slot);
   // The steps of the Open event.
   void OpenTitle();
   void OpenPrefVersion();

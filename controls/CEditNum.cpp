@@ -8,6 +8,7 @@
 #include "controls/ZIRGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
+#include "platform/PropertyTable.h"
 #include "texts/RiredBasic.h"
 
 using NumberScanner::kIntegerType;
@@ -66,10 +67,16 @@ CEditNum::CEditNum() {
 
 void CEditNum::SetAfterValidatedChange(std::function<void()> routine) { AfterValidatedChange() = std::move(routine); }
 
+namespace {
+const PropertyTable<CEditNum> kProperties = {
+    PropertyAs<int, CEditNum>(
+        "Margin", [](CEditNum& field, int margin) { field.Margin = margin; }, kNotNegative),
+    PropertyAs<int, CEditNum>("IPas", [](CEditNum& field, int step) { field.IPas = step; }),
+};
+}  // namespace
+
 void CEditNum::Apply(const String& property, const QVariant& value) {
-  if (property == "Margin") Margin = value.toInt();
-  else if (property == "IPas") IPas = value.toInt();
-  else ContainerControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) ContainerControl::Apply(property, value);
 }
 
 void CEditNum::Event_Open() {

@@ -2,6 +2,7 @@
 
 #include "controls/CombiArrangement.h"
 #include "controls/ZIRGlobals.h"
+#include "platform/PropertyTable.h"
 
 namespace {
 // The control's own place where a host gives it none of its own.
@@ -81,10 +82,15 @@ CombiEditNumStd::CombiEditNumStd() : OutlineColor(kOutlineColor) {
   ArrowUDC().Down.Bind([this] { ArrowUDC_Down(); });
 }
 
+namespace {
+const PropertyTable<CombiEditNumStd> kProperties = {
+    PropertyAs<int, CombiEditNumStd>("DispoLeg", [](CombiEditNumStd& field, int place) { field.DispoLeg = place; }),
+    PropertyAs<int, CombiEditNumStd>("DispoArrow", [](CombiEditNumStd& field, int place) { field.DispoArrow = place; }),
+};
+}  // namespace
+
 void CombiEditNumStd::Apply(const String& property, const QVariant& value) {
-  if (property == "DispoLeg") DispoLeg = value.toInt();
-  else if (property == "DispoArrow") DispoArrow = value.toInt();
-  else ContainerControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) ContainerControl::Apply(property, value);
 }
 
 void CombiEditNumStd::Event_Open() {

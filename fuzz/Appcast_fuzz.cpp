@@ -2,16 +2,20 @@
 // program's version, and the versions the feed holds compared.
 //
 // Properties, besides no crash and no input read for longer than the runner's
-// time limit (the reader takes no call per level of nesting):
-// - a feed is either read or refused with its reason, and a refused feed is
-//   never taken for "nothing newer";
-// - `Newest` is the first of the items with the highest readable version, the
-//   versions compared field by field as numbers by a reckoning of this
-//   target's own;
+// time limit (the reader takes no call per level of nesting, and costly
+// shapes are refused before it reads them):
+// - a feed is either read or refused with its reason, and a feed whose items
+//   outside channels give no readable version is never taken for "nothing
+//   newer";
+// - `Newest` is the first of the items outside channels with the highest
+//   readable version, versions compared by a reckoning of this target's own:
+//   runs of digits, of letters and separators, a version that ends going on
+//   as zero fields;
 // - the update offered is the newest item exactly when its version is above
 //   the program's;
 // - comparing versions agrees with that reckoning, both ways round.
 #include <QString>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,44 +25,71 @@
 
 namespace {
 // The programs a feed is judged for, one per input.
-const char* const kOwnVersions[] = {"0", "1.0", "2.10.3"};
+const char* const kOwnVersions[] = {"0", "1.0", "2.10.3", "2.0b3", "v1.0-beta.2"};
 
-// A version as its numbers: fields without leading zeros, trailing zero
-// fields left out; unreadable when the text is no version. The fields are
-// views of the text, which must outlive them.
-struct Reckoned {
-  bool readable = false;
-  std::vector<QStringView> fields;
+// A version's parts in their rank: letters below a separator below a number.
+enum PartKind { kLetters, kSeparator, kNumber };
+
+struct Part {
+  PartKind kind;
+  QStringView text;  // a number without leading zeros (empty for zero), or letters
 };
 
+// A version as its parts, views of its text, which must outlive them;
+// readable when it holds a digit.
+struct Reckoned {
+  bool readable = false;
+  std::vector<Part> parts;
+};
+
+PartKind KindOf(QChar c) {
+  if (c >= u'0' && c <= u'9') return kNumber;
+  if (c == u'.' || c == u'-' || c == u'_' || c == u'+' || c.isSpace()) return kSeparator;
+  return kLetters;
+}
+
 Reckoned Reckon(const QString& text) {
+  QStringView rest = QStringView(text).trimmed();
+  if (rest.size() > 1 && rest[0].toLower() == u'v' && KindOf(rest[1]) == kNumber) rest = rest.mid(1);
+  // Runs of characters of one kind; a run of separators kept only between
+  // two runs of digits.
   Reckoned version;
-  version.fields.reserve(static_cast<std::size_t>(text.count(u'.')) + 1);
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] >= u'0' && text[i] <= u'9') continue;
-    if (i < text.size() && text[i] != u'.') return {};
-    if (i == start) return {};
-    qsizetype first = start;
-    while (first < i - 1 && text[first] == u'0') ++first;
-    version.fields.push_back(QStringView(text).mid(first, i - first));
-    start = i + 1;
+  for (qsizetype start = 0, end = 0; start < rest.size(); start = end) {
+    const PartKind kind = KindOf(rest[start]);
+    while (end < rest.size() && KindOf(rest[end]) == kind) ++end;
+    QStringView run = rest.mid(start, end - start);
+    if (kind == kNumber) {
+      version.readable = true;
+      while (run.startsWith(u'0')) run = run.mid(1);
+    }
+    const bool betweenNumbers = !version.parts.empty() && version.parts.back().kind == kNumber && end < rest.size() &&
+                                KindOf(rest[end]) == kNumber;
+    if (kind != kSeparator) version.parts.push_back({kind, run});
+    else if (betweenNumbers) version.parts.push_back({kSeparator, {}});
   }
-  while (!version.fields.empty() && version.fields.back() == u"0") version.fields.pop_back();
-  version.readable = true;
+  // Zero fields at the end read as the padding that follows any version.
+  while (version.parts.size() >= 2 && version.parts.back().kind == kNumber && version.parts.back().text.isEmpty() &&
+         version.parts[version.parts.size() - 2].kind == kSeparator) {
+    version.parts.resize(version.parts.size() - 2);
+  }
   return version;
 }
 
+// What a version that has ended reads as from `index` parts past its end.
+Part Padding(std::size_t index) { return index % 2 == 0 ? Part{kSeparator, {}} : Part{kNumber, {}}; }
+
 int Order(const Reckoned& a, const Reckoned& b) {
-  for (std::size_t i = 0; i < a.fields.size() && i < b.fields.size(); ++i) {
-    const QStringView x = a.fields[i], y = b.fields[i];
-    if (x.size() != y.size()) return x.size() < y.size() ? -1 : 1;
-    for (qsizetype d = 0; d < x.size(); ++d) {
-      if (x[d] != y[d]) return x[d] < y[d] ? -1 : 1;
-    }
+  for (std::size_t i = 0; i < a.parts.size() || i < b.parts.size(); ++i) {
+    const Part x = i < a.parts.size() ? a.parts[i] : Padding(i - a.parts.size());
+    const Part y = i < b.parts.size() ? b.parts[i] : Padding(i - b.parts.size());
+    if (x.kind != y.kind) return x.kind < y.kind ? -1 : 1;
+    int order = 0;
+    if (x.kind == kLetters) order = x.text.compare(y.text, Qt::CaseInsensitive);
+    else if (x.text.size() != y.text.size()) order = x.text.size() < y.text.size() ? -1 : 1;
+    else order = x.text.compare(y.text);
+    if (order != 0) return order < 0 ? -1 : 1;
   }
-  if (a.fields.size() == b.fields.size()) return 0;
-  return a.fields.size() < b.fields.size() ? -1 : 1;
+  return 0;
 }
 
 void CheckComparison(const QString& a, const Reckoned& ra, const QString& b, const Reckoned& rb) {
@@ -68,14 +99,17 @@ void CheckComparison(const QString& a, const Reckoned& ra, const QString& b, con
              qPrintable(a.left(80)), qPrintable(b.left(80)));
 }
 
-// The index of the first item of the highest readable version; -1 when none.
+// The index of the first item outside channels of the highest readable
+// version; -1 when none.
 long NewestByReckoning(const std::vector<AppcastItem>& items, std::vector<Reckoned>& versions) {
   long newest = -1;
   for (std::size_t i = 0; i < items.size(); ++i) {
     versions.push_back(Reckon(items[i].version));
     FUZZ_CHECK(versions[i].readable == AppcastFormat::IsVersion(items[i].version), "is \"%s\" a version",
                qPrintable(items[i].version.left(80)));
-    if (versions[i].readable && (newest < 0 || Order(versions[i], versions[newest]) > 0)) newest = static_cast<long>(i);
+    const bool offered = items[i].channel.isEmpty();
+    if (offered && versions[i].readable && (newest < 0 || Order(versions[i], versions[newest]) > 0))
+      newest = static_cast<long>(i);
   }
   return newest;
 }
@@ -93,15 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<AppcastItem>& items = verdict.feed->items;
   std::vector<Reckoned> versions;
   const long newest = NewestByReckoning(items, versions);
-  FUZZ_CHECK(newest >= 0 || items.empty(), "a feed whose items give no readable version is refused");
+  const bool anyOffered =
+      std::any_of(items.begin(), items.end(), [](const AppcastItem& item) { return item.channel.isEmpty(); });
+  FUZZ_CHECK(newest >= 0 || !anyOffered, "a feed whose items outside channels give no readable version is refused");
   const AppcastItem* found = AppcastFormat::Newest(*verdict.feed);
   FUZZ_CHECK(found == (newest < 0 ? nullptr : &items[newest]), "the newest item is item %ld", newest);
   const Reckoned ownVersion = Reckon(own);
   const bool newer = newest >= 0 && Order(versions[newest], ownVersion) > 0;
   FUZZ_CHECK(verdict.update == (newer ? std::optional<std::size_t>(newest) : std::nullopt),
              "the update is the newest item exactly when it is above %s", qPrintable(own));
-  for (std::size_t i = 0; i + 1 < items.size(); ++i) {
-    if (versions[i].readable && versions[i + 1].readable) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (!versions[i].readable) continue;
+    CheckComparison(items[i].version, versions[i], own, ownVersion);
+    if (i + 1 < items.size() && versions[i + 1].readable) {
       CheckComparison(items[i].version, versions[i], items[i + 1].version, versions[i + 1]);
     }
   }

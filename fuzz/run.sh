@@ -12,7 +12,9 @@ bash fuzz/build.sh
 mkdir -p "build-fuzz/corpus/$name" build-fuzz/findings
 export QT_QPA_PLATFORM=offscreen ORVALIS_BUNDLE="$PWD/build-fuzz/Orvalis.app"
 # The inputs the fuzzer makes stay small, so that it tries many; seeds larger
-# than that (a feed of the largest size a fetch takes) are replayed whole by the
-# test command.
-exec "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=1 -max_len=8192 -print_final_stats=1 \
+# than that are replayed whole by the test command. The update feed's inputs
+# grow to the largest feed a fetch takes, where its costliest shapes lie.
+max_len=8192
+[ "$name" = Appcast ] && max_len=$((1024 * 1024))
+exec "build-fuzz/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=1 -max_len="$max_len" -print_final_stats=1 \
   -artifact_prefix="build-fuzz/findings/$name-" "build-fuzz/corpus/$name" "fuzz/corpus/$name"

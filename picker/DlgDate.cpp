@@ -69,12 +69,19 @@ Settings LabelSettings(const char* text) {
 
 Settings BevelSettings(const char* caption) {
   return {{"Caption", caption},    {"Bevel", 0},   {"ButtonType", 0},       {"CaptionAlign", 3},
-          {"CaptionPlacement", 1}, {"HasMenu", 0}, {"TextColor", 0x000000}, {"AcceptFocus", false},
-          {"IconAlign", 1}};
+          {"CaptionPlacement", 1}, {"HasMenu", 0}, {"TextColor", 0x000000}, {"AcceptFocus", false}};
 }
 
-const Settings kField = {
-    {"UseFocusRing", false}, {"AcceptFocus", false}, {"AcceptTabs", false}, {"EraseBackground", true}};
+// The copy and paste buttons carry an icon, centred, and no caption.
+Settings IconButtonSettings() {
+  Settings settings = BevelSettings("");
+  settings.emplace_back("IconAlign", 1);
+  return settings;
+}
+
+// The time fields lock no edge.
+const Settings kField = {{"LockLeft", false},    {"LockTop", false},    {"UseFocusRing", false},
+                         {"AcceptFocus", false}, {"AcceptTabs", false}, {"EraseBackground", true}};
 
 const ControlRecord kControls[] = {
     {"TCalendar1", Make<TCalendar>, 20, 32, 210, 137, 5, kGrid},
@@ -90,8 +97,8 @@ const ControlRecord kControls[] = {
     {"CEditNumS", Make<CombiEditNumStd>, 187, 200, 32, 32, 4, kField},
     {"CEditNumMN", Make<CombiEditNumStd>, 105, 200, 32, 32, 3, kField},
     {"STFullDate", Make<Label>, 23, 256, 204, 20, 16, LabelSettings("")},
-    {"BBCopy", Make<BevelButton>, 17, 288, 28, 28, 17, BevelSettings("")},
-    {"BBPaste", Make<BevelButton>, 191, 292, 28, 28, 18, BevelSettings("")},
+    {"BBCopy", Make<BevelButton>, 17, 288, 28, 28, 17, IconButtonSettings()},
+    {"BBPaste", Make<BevelButton>, 191, 292, 28, 28, 18, IconButtonSettings()},
 };
 
 // Layout of the window below the grid.

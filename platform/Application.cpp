@@ -164,14 +164,16 @@ void Application::AddMenuHandler(const String& itemName, std::function<bool()> h
 void Application::DoMenuCommand(const MenuItem& item) {
   const String name = item.Name();
   Dispatch([&] {
-    if (RectControl* focused = RectControl::Focused(); focused && focused->Event_MenuCommand(name)) return;
+    const auto command = item.StandardEditCommand();
+    if (RectControl* focused = RectControl::Focused(); command && focused && focused->Event_EditCommand(*command))
+      return;
     auto bound = menuHandlers_.find(name);
     if (bound != menuHandlers_.end() && bound->second()) return;
     if (item.IsQuitItem()) {
       RequestQuit();
       return;
     }
-    if (const auto command = item.StandardEditCommand()) RunEditCommand(*command);
+    if (command) RunEditCommand(*command);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "platform/Picture.h"
+#include "platform/PropertyTable.h"
 
 BevelButton::BevelButton() = default;
 
@@ -49,7 +50,12 @@ void BevelButton::Push() {
   else Dispatch([this] { Event_Action(); });
 }
 
+namespace {
+const PropertyTable<BevelButton> kProperties = {
+    Property("Caption", &BevelButton::SetCaption),
+};
+}  // namespace
+
 void BevelButton::Apply(const String& property, const QVariant& value) {
-  if (property == "Caption") SetCaption(value.toString());
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 
+#include "platform/PropertyTable.h"
+
 CheckBox::CheckBox() = default;
 
 QWidget* CheckBox::MakeWidget() {
@@ -31,8 +33,13 @@ void CheckBox::SetValue(bool value) {
   Dispatch([this] { Event_Action(); });
 }
 
+namespace {
+const PropertyTable<CheckBox> kProperties = {
+    Property("Caption", &CheckBox::SetCaption),
+    Property("Value", &CheckBox::SetValue),
+};
+}  // namespace
+
 void CheckBox::Apply(const String& property, const QVariant& value) {
-  if (property == "Caption") SetCaption(value.toString());
-  else if (property == "Value") SetValue(value.toBool());
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

@@ -28,6 +28,11 @@ QWidget* ContainerControl::MakeWidget() { return new ContainerWidget(this); }
 // The inner controls (ControlHost) go before the container's widget (RectControl).
 ContainerControl::~ContainerControl() = default;
 
+void ContainerControl::RaiseActivate() {
+  ActivateControls();
+  Dispatch([&] { Event_Activate(); });
+}
+
 void ContainerControl::Refresh() { Repaint(); }
 
 Graphics ContainerControl::MeasuringGraphics(const RectControl& control) const {

@@ -14,6 +14,9 @@ public:
   QWidget* HostWidget() const override { return Widget(); }
   QWidget* MadeHostWidget() const override { return MadeWidget(); }
   Window* HostWindow() override { return OwnerWindow(); }
+  const RectControl* HostControl() const override { return this; }
+  ControlHost* InnerHost() override { return this; }
+  void RaiseActivate() override;
 
   virtual void Event_Activate() { Activate.Raise(); }
   Event<> Activate;
@@ -28,4 +31,6 @@ public:
 
 protected:
   QWidget* MakeWidget() override;
+  void MakeInnerWidgets(QWidget* widget) override { MakeControlWidgets(widget); }
+  void ResizeInnerControls(int dx, int dy) override { FollowHolderSize(dx, dy); }
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ControlHost.h"
 #include "platform/Exceptions.h"
+#include "platform/PropertyTable.h"
 
 Control::~Control() = default;
 
@@ -13,62 +14,77 @@ void Control::AttachTo(ControlHost* host, const String& name) {
 }
 
 namespace {
-// The record properties that change nothing on this platform, with the reason.
-// Where a property would ask for behaviour the platform lacks, only the value
-// that matches what the platform does is accepted (as its text).
+// What a value must hold, as the properties that do take effect check it.
+enum class ValueType { Boolean, Integer, Text, Colour };
+
+// The record properties that change nothing on this platform, with the type of
+// their value and the reason. Where a property would ask for behaviour the
+// platform lacks, only the value that matches what the platform does is
+// accepted (as its text).
 struct WithoutEffect {
   const char* property;
+  ValueType type;
   const char* reason;
   const char* onlyValue = nullptr;
 };
 
+using enum ValueType;
 const WithoutEffect kWithoutEffect[] = {
-    {"AutoDeactivate", "Qt draws the controls of a window in the background in its inactive colours itself"},
-    {"EraseBackground", "Qt erases every widget's background before painting it"},
-    {"UseFocusRing", "fields and buttons show the focus as Qt's style draws it; only a list draws a ring of its own"},
-    {"AcceptTabs", "a one-line field or a container hears no key of its own: Tab moves the focus", "false"},
-    {"DataField", "no control is bound to a database", ""},
-    {"DataSource", "no control is bound to a database", ""},
-    {"Mask", "a field takes any text; the program checks what it reads", ""},
-    {"AutomaticallyCheckSpelling", "Qt's text widgets have no spelling checker"},
-    {"Selectable", "a label's text is read, not selected: messages and fields offer text to copy", "false"},
-    {"Styled", "a text area shows plain text only, as every text of the program is plain"},
-    {"HideSelection", "Qt draws the selection of a field without the focus in the inactive colours itself"},
-    {"Multiline", "a text area always holds several lines", "true"},
-    {"HeadingIndex", "a list shows no sort mark on its headings", "-1"},
-    {"ScrollbarHorizontal", "a list never scrolls: rows and columns beyond its size are not seen"},
-    {"ScrollBarVertical", "a list never scrolls: rows and columns beyond its size are not seen"},
-    {"AutoHideScrollbars", "a list never scrolls, so it shows no scroll bar to hide"},
-    {"SelectionType", "a list keeps no selection of its own", "0"},
-    {"RequiresSelection", "a list keeps no selection of its own", "false"},
-    {"ColumnsResizable", "a list's columns keep the widths the program gives them", "false"},
-    {"Hierarchical", "a list holds rows without levels", "false"},
-    {"EnableDrag", "nothing is dragged out of a list", "false"},
-    {"EnableDragReorder", "rows are not reordered by dragging", "false"},
-    {"Bevel", "a bevel button has the one edge Qt's style draws"},
-    {"ButtonType", "a bevel button is a push button: it keeps no pressed state", "0"},
-    {"Value", "a bevel button is a push button: it keeps no pressed state", "false"},
-    {"HasMenu", "a bevel button carries no menu", "0"},
-    {"MenuValue", "a bevel button carries no menu"},
-    {"CaptionAlign", "a bevel button centres its caption below its icon"},
-    {"CaptionPlacement", "a bevel button centres its caption below its icon"},
-    {"CaptionDelta", "a bevel button centres its caption below its icon"},
-    {"IconAlign", "a bevel button centres its icon"},
-    {"IconDX", "a bevel button centres its icon"},
-    {"IconDY", "a bevel button centres its icon"},
-    {"HasBackColor", "buttons and containers show the background of Qt's style", "false"},
-    {"BackColor", "buttons and containers show the background of Qt's style (fields show theirs)"},
-    {"ButtonStyle", "a push button has the one look of Qt's style", "0"},
+    {"AutoDeactivate", Boolean, "Qt draws the controls of a window in the background in its inactive colours itself"},
+    {"EraseBackground", Boolean, "Qt erases every widget's background before painting it"},
+    {"UseFocusRing", Boolean,
+     "fields and buttons show the focus as Qt's style draws it; only a list draws a ring of its own"},
+    {"AcceptTabs", Boolean, "a one-line field or a container hears no key of its own: Tab moves the focus", "false"},
+    {"DataField", Text, "no control is bound to a database", ""},
+    {"DataSource", Text, "no control is bound to a database", ""},
+    {"Mask", Text, "a field takes any text; the program checks what it reads", ""},
+    {"AutomaticallyCheckSpelling", Boolean, "Qt's text widgets have no spelling checker"},
+    {"Selectable", Boolean, "a label's text is read, not selected: messages and fields offer text to copy", "false"},
+    {"Styled", Boolean, "a text area shows plain text only, as every text of the program is plain"},
+    {"Multiline", Boolean, "a text area always holds several lines", "true"},
+    {"HeadingIndex", Integer, "a list shows no sort mark on its headings", "-1"},
+    {"ScrollbarHorizontal", Boolean, "a list's columns share its width, so it never scrolls sideways", "false"},
+    {"SelectionType", Integer, "a list keeps no selection of its own", "0"},
+    {"RequiresSelection", Boolean, "a list keeps no selection of its own", "false"},
+    {"ColumnsResizable", Boolean, "a list's columns keep the widths the program gives them", "false"},
+    {"Hierarchical", Boolean, "a list holds rows without levels", "false"},
+    {"EnableDrag", Boolean, "nothing is dragged out of a list", "false"},
+    {"EnableDragReorder", Boolean, "rows are not reordered by dragging", "false"},
+    {"Bevel", Integer, "a bevel button has the one edge Qt's style draws"},
+    {"ButtonType", Integer, "a bevel button is a push button: it keeps no pressed state", "0"},
+    {"Value", Boolean, "a bevel button is a push button: it keeps no pressed state", "false"},
+    {"HasMenu", Integer, "a bevel button carries no menu", "0"},
+    {"MenuValue", Integer, "a bevel button carries no menu"},
+    {"CaptionAlign", Integer, "a bevel button centres its caption below its icon"},
+    {"CaptionPlacement", Integer, "a bevel button centres its caption below its icon"},
+    {"CaptionDelta", Integer, "a bevel button centres its caption below its icon"},
+    {"IconAlign", Integer, "a bevel button centres its icon"},
+    {"IconDX", Integer, "a bevel button centres its icon"},
+    {"IconDY", Integer, "a bevel button centres its icon"},
+    {"HasBackColor", Boolean, "buttons and containers show the background of Qt's style", "false"},
+    {"BackColor", Colour, "buttons and containers show the background of Qt's style (fields show theirs)"},
+    {"ButtonStyle", Integer, "a push button has the one look of Qt's style", "0"},
 };
+
+// Raises as a property that takes effect would for a value of another type.
+void CheckType(const QVariant& value, const WithoutEffect& listed) {
+  switch (listed.type) {
+    case Boolean: RecordBool(value, listed.property); return;
+    case Integer: RecordInt(value, listed.property); return;
+    case Text: RecordText(value, listed.property); return;
+    case Colour: RecordColor(value, listed.property); return;
+  }
+}
 }  // namespace
 
 void Control::Apply(const String& property, const QVariant& value) {
   if (property == "Index") {
-    index_ = value.toInt();
+    index_ = RecordInt(value, "Index", kNotNegative);
     return;
   }
   for (const WithoutEffect& listed : kWithoutEffect) {
     if (property != listed.property) continue;
+    CheckType(value, listed);
     if (listed.onlyValue && value.toString() != listed.onlyValue)
       throw RuntimeException("Control " + name_.toStdString() + ": " + property.toStdString() + " " +
                              value.toString().toStdString() + " cannot be shown here: " + listed.reason);

@@ -30,6 +30,15 @@ public:
   virtual void Event_Open() { Open.Raise(); }
   Event<> Open;
 
+  // A compound control (ContainerControl) holds controls of its own; its
+  // holder reaches them through these hooks, whatever the compound's kind,
+  // for Open, Activate and the Tab order. A plain control has none.
+  // The holder of its inner controls, or null.
+  virtual ControlHost* InnerHost() { return nullptr; }
+  // Raises its inner controls' Activate and then its own; a plain control has
+  // no Activate event.
+  virtual void RaiseActivate() {}
+
 protected:
   Control() = default;
   // Called once the control has been added to its holder.

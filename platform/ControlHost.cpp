@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include "platform/ContainerControl.h"
 #include "platform/Control.h"
 #include "platform/Dispatch.h"
 #include "platform/RectControl.h"
@@ -52,15 +51,11 @@ void ControlHost::FollowHolderSize(int dx, int dy) {
 
 void ControlHost::OpenControls() {
   for (const auto& control : controls_) {
-    if (auto* container = dynamic_cast<ContainerControl*>(control.get())) container->OpenControls();
+    if (ControlHost* inner = control->InnerHost()) inner->OpenControls();
     Dispatch([&] { control->Event_Open(); });
   }
 }
 
 void ControlHost::ActivateControls() {
-  for (const auto& control : controls_)
-    if (auto* container = dynamic_cast<ContainerControl*>(control.get())) {
-      container->ActivateControls();
-      Dispatch([&] { container->Event_Activate(); });
-    }
+  for (const auto& control : controls_) control->RaiseActivate();
 }

@@ -12,6 +12,7 @@
 
 class Control;
 class QWidget;
+class RectControl;
 class Window;
 
 class ControlHost {
@@ -24,6 +25,8 @@ public:
   // The widget the controls are drawn in if it has been made, else null.
   virtual QWidget* MadeHostWidget() const = 0;
   virtual Window* HostWindow() = 0;
+  // The compound control this holder is, or null for a window.
+  virtual const RectControl* HostControl() const { return nullptr; }
 
   // The control of that name; raises NilObjectException when there is none or it
   // is not a C.

@@ -1,17 +1,16 @@
 #include "platform/FolderItem.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QUrl>
 #include <cerrno>
 
 #include "platform/FileName.h"
 #include "platform/Picture.h"
+#include "platform/ReadableFile.h"
 #include "platform/SaveFile.h"
 #include "platform/Seams.h"
 #include "platform/TextInputStream.h"
@@ -24,9 +23,12 @@ std::function<bool(const String&)>& LaunchOverride() {
   return handler;
 }
 
+// The address is made of the path's bytes, percent-encoded, so that a file in
+// a folder whose name is not UTF-8 is the file the system opens.
 bool OpenWithSystem(const String& path) {
   if (LaunchOverride()) return LaunchOverride()(path);
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  const QByteArray encoded = FileName::Encode(path).toPercentEncoding("/");
+  return QDesktopServices::openUrl(QUrl::fromEncoded("file://" + encoded, QUrl::StrictMode));
 }
 
 }  // namespace
@@ -60,11 +62,9 @@ bool IsFolder(const QByteArray& path) {
   return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// A folder where the file should be reads as no file; anything else that is
-// not a regular file (a pipe, a device, a socket) as a name that is unusable.
-int ReadableFileCode(const struct stat& info) {
-  if (S_ISDIR(info.st_mode)) return FolderItem::kFileNotFound;
-  return S_ISREG(info.st_mode) ? FolderItem::kNoError : FolderItem::kInvalidName;
+bool IsPlainFile(const QByteArray& path) {
+  struct stat info {};
+  return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -135,33 +135,9 @@ bool FolderItem::Delete() {
   return result == 0;
 }
 
-// Only a regular file is opened: a pipe in its place would keep the reader
-// waiting for ever, and opening a device can act on it. The file is opened so
-// that it cannot block, and looked at again once open in case it was swapped.
 std::unique_ptr<TextInputStream> FolderItem::OpenAsTextFile() {
-  lastErrorCode_ = kNoError;
-  const QByteArray native = Native(path_);
-  struct stat info {};
-  if (::stat(native.constData(), &info) != 0) {
-    lastErrorCode_ = CodeForSystemError(errno);
-    return nullptr;
-  }
-  lastErrorCode_ = ReadableFileCode(info);
-  if (lastErrorCode_ != kNoError) return nullptr;
-  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    lastErrorCode_ = CodeForSystemError(errno);
-    return nullptr;
-  }
-  lastErrorCode_ = ::fstat(fd, &info) == 0 ? ReadableFileCode(info) : CodeForSystemError(errno);
-  auto file = std::make_unique<QFile>(path_);
-  if (lastErrorCode_ == kNoError && !file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    lastErrorCode_ = -EIO;
-  }
-  if (lastErrorCode_ != kNoError) {
-    ::close(fd);
-    return nullptr;
-  }
+  auto file = ReadableFile::Open(path_, lastErrorCode_);
+  if (!file) return nullptr;
   return std::make_unique<TextInputStream>(std::move(file));
 }
 
@@ -178,7 +154,7 @@ std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
 
 void FolderItem::Launch() {
   if (!Exists()) lastErrorCode_ = kFileNotFound;
-  else if (!QFileInfo(path_).isFile()) lastErrorCode_ = kCannotOpen;
+  else if (!IsPlainFile(Native(path_))) lastErrorCode_ = kCannotOpen;
   else lastErrorCode_ = OpenWithSystem(path_) ? kNoError : kCannotOpen;
 }
 

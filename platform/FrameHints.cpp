@@ -4,8 +4,6 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-#include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,31 +22,30 @@ constexpr uint32_t kDecorationResizeHandle = 1u << 2;
 constexpr uint32_t kDecorationTitle = 1u << 3;
 constexpr uint32_t kDecorationMinimize = 1u << 5;
 constexpr uint32_t kDecorationMaximize = 1u << 6;
-constexpr int kHintFields = 5;
 constexpr const char kHintsAtom[] = "_MOTIF_WM_HINTS";
+}  // namespace
 
-std::array<uint32_t, kHintFields> HintsOf(const WindowRecord& record, bool modal) {
+MotifHints MotifHintsOf(const FrameBoxes& boxes) {
   uint32_t functions = kFunctionMove;
   uint32_t decorations = kDecorationBorder | kDecorationTitle;
-  if (record.Resizeable) {
+  if (boxes.Resize) {
     functions |= kFunctionResize;
     decorations |= kDecorationResizeHandle;
   }
-  if (record.CloseButton) functions |= kFunctionClose;
-  if (record.MinimizeButton && !modal) {
+  if (boxes.Close) functions |= kFunctionClose;
+  if (boxes.Minimize) {
     functions |= kFunctionMinimize;
     decorations |= kDecorationMinimize;
   }
-  if (record.MaximizeButton) {
+  if (boxes.Maximize) {
     functions |= kFunctionMaximize;
     decorations |= kDecorationMaximize;
   }
   return {kHintFunctions | kHintDecorations, functions, decorations, 0, 0};
 }
-}  // namespace
 
-void ApplyFrameHints(QWidget& frame, const WindowRecord& record, bool modal) {
-  if (QGuiApplication::platformName() != QLatin1String("xcb") || record.Frame == WindowKind::PlainBox) return;
+void ApplyFrameHints(QWidget& frame, const FrameBoxes& boxes) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb") || !boxes.Framed) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return;
   xcb_connection_t* connection = x11->connection();
@@ -56,8 +53,9 @@ void ApplyFrameHints(QWidget& frame, const WindowRecord& record, bool modal) {
   xcb_intern_atom_reply_t* atom =
       xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(kHintsAtom), kHintsAtom), nullptr);
   if (!atom) return;
-  const std::array<uint32_t, kHintFields> hints = HintsOf(record, modal);
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom->atom, atom->atom, 32, kHintFields, hints.data());
+  const MotifHints hints = MotifHintsOf(boxes);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom->atom, atom->atom, 32,
+                      static_cast<uint32_t>(hints.size()), hints.data());
   std::free(atom);
   xcb_flush(connection);
 }

@@ -2,11 +2,20 @@
 // The boxes an X11 window manager draws on a window's frame. Qt cannot ask for
 // a titled frame without any box (it then lets the window manager offer every
 // function), so on X11 the frame's hints are written on the native window.
-#include "platform/WindowRecord.h"
+#include <array>
+#include <cstdint>
+#include "platform/FrameBoxes.h"
 
 class QWidget;
 
-// Writes the frame hints of that record on the frame's native window: moving,
-// resizing when the record allows it, and exactly the boxes the record lists,
-// never minimise on a modal window. Does nothing off X11 or for a plain box.
-void ApplyFrameHints(QWidget& frame, const WindowRecord& record, bool modal);
+// The _MOTIF_WM_HINTS record: which fields count, the functions the window
+// manager offers, the decorations it draws, then the input mode and a status,
+// which are not set.
+using MotifHints = std::array<uint32_t, 5>;
+
+// Moving, resizing when the boxes allow it, and exactly those boxes.
+MotifHints MotifHintsOf(const FrameBoxes& boxes);
+
+// Writes the hints of those boxes on the frame's native window. Does nothing
+// off X11 or for a frame without a title bar.
+void ApplyFrameHints(QWidget& frame, const FrameBoxes& boxes);

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include "platform/PropertyTable.h"
+
 GroupBox::GroupBox() = default;
 
 QWidget* GroupBox::MakeWidget() {
@@ -15,7 +17,12 @@ void GroupBox::SetCaption(const String& caption) {
   if (auto* box = static_cast<QGroupBox*>(MadeWidget())) box->setTitle(caption);
 }
 
+namespace {
+const PropertyTable<GroupBox> kProperties = {
+    Property("Caption", &GroupBox::SetCaption),
+};
+}  // namespace
+
 void GroupBox::Apply(const String& property, const QVariant& value) {
-  if (property == "Caption") SetCaption(value.toString());
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

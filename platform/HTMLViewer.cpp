@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 
 #include "platform/HtmlNesting.h"
+#include "platform/MenuItem.h"
 #include "platform/MsgBox.h"
 
 namespace {
@@ -40,12 +41,16 @@ HTMLViewer::HTMLViewer() : fetcher_(std::make_unique<UrlFetcher>()) {}
 
 QWidget* HTMLViewer::MakeWidget() { return new PageBrowser; }
 
-bool HTMLViewer::Event_MenuCommand(const String& itemName) {
-  if (itemName == "EditCopy" || itemName == "EditCut") Browser()->copy();
-  else if (itemName == "EditSelectAll") Browser()->selectAll();
-  else if (itemName == "EditPaste" || itemName == "EditClear") Beep();
-  else return false;
-  return true;
+bool HTMLViewer::Event_EditCommand(EditCommand command) {
+  switch (command) {
+    case EditCommand::Copy:
+    case EditCommand::Cut: Browser()->copy(); return true;
+    case EditCommand::SelectAll: Browser()->selectAll(); return true;
+    case EditCommand::Paste: Beep(); return true;
+    case EditCommand::Undo:
+    case EditCommand::Clear: break;
+  }
+  return false;
 }
 
 QTextBrowser* HTMLViewer::Browser() const { return static_cast<QTextBrowser*>(Widget()); }

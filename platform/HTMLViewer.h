@@ -25,10 +25,11 @@ public:
   String Title() const { return title_; }
   String PlainText() const;
 
-  // The Edit items, by name, while the view has the focus: Copy (and Cut, which
-  // cannot take text out of a page) put the selection on the clipboard, Select
-  // All selects the page; Paste and Clear beep, as a page takes no text.
-  bool Event_MenuCommand(const String& itemName) override;
+  // The standard Edit commands while the view has the focus: Copy (and Cut,
+  // which cannot take text out of a page) put the selection on the clipboard,
+  // Select All selects the page, Paste beeps, as a page takes no text. Undo
+  // and Clear are left to the handlers, and change nothing on a page.
+  bool Event_EditCommand(EditCommand command) override;
 
   virtual void Event_DocumentComplete(const String& url) { DocumentComplete.Raise(url); }
   virtual void Event_Error(int code, const String& message) { Error.Raise(code, message); }

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "platform/ControlRecord.h"
+#include "platform/PropertyTable.h"
 
 namespace {
 constexpr int kSmallestPixelSize = 7;
@@ -100,10 +101,15 @@ void Label::SetTransparent(bool transparent) {
   if (QLabel* label = TheLabel()) label->setAutoFillBackground(!transparent);
 }
 
+namespace {
+const PropertyTable<Label> kProperties = {
+    Property("Text", &Label::SetText),
+    Property("TextAlign", &Label::SetTextAlign),
+    Property("Multiline", &Label::SetMultiline),
+    Property("Transparent", &Label::SetTransparent),
+};
+}  // namespace
+
 void Label::Apply(const String& property, const QVariant& value) {
-  if (property == "Text") SetText(value.toString());
-  else if (property == "TextAlign") SetTextAlign(RecordEnum<TextAlignment>(value, "TextAlign"));
-  else if (property == "Multiline") SetMultiline(value.toBool());
-  else if (property == "Transparent") SetTransparent(value.toBool());
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/PropertyTable.h"
+
 class LineWidget : public QWidget {
 public:
   explicit LineWidget(Line* owner) : owner_(owner) { setAttribute(Qt::WA_TransparentForMouseEvents); }
@@ -42,12 +44,17 @@ void Line::SetLineColor(const Color& color) {
   Repaint();
 }
 
+namespace {
+const PropertyTable<Line> kProperties = {
+    PropertyAs<int, Line>("X1", [](Line& line, int x1) { line.SetPoints(x1, line.Y1(), line.X2(), line.Y2()); }),
+    PropertyAs<int, Line>("Y1", [](Line& line, int y1) { line.SetPoints(line.X1(), y1, line.X2(), line.Y2()); }),
+    PropertyAs<int, Line>("X2", [](Line& line, int x2) { line.SetPoints(line.X1(), line.Y1(), x2, line.Y2()); }),
+    PropertyAs<int, Line>("Y2", [](Line& line, int y2) { line.SetPoints(line.X1(), line.Y1(), line.X2(), y2); }),
+    Property("BorderWidth", &Line::SetBorderWidth, kNotNegative),
+    Property("LineColor", &Line::SetLineColor),
+};
+}  // namespace
+
 void Line::Apply(const String& property, const QVariant& value) {
-  if (property == "X1") SetPoints(value.toInt(), y1_, x2_, y2_);
-  else if (property == "Y1") SetPoints(x1_, value.toInt(), x2_, y2_);
-  else if (property == "X2") SetPoints(x1_, y1_, value.toInt(), y2_);
-  else if (property == "Y2") SetPoints(x1_, y1_, x2_, value.toInt());
-  else if (property == "BorderWidth") SetBorderWidth(value.toInt());
-  else if (property == "LineColor") SetLineColor(Color(value.toUInt()));
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

@@ -5,6 +5,10 @@
 class Line : public RectControl {
 public:
   Line();
+  int X1() const { return x1_; }
+  int Y1() const { return y1_; }
+  int X2() const { return x2_; }
+  int Y2() const { return y2_; }
   void SetPoints(int x1, int y1, int x2, int y2);
   void SetBorderWidth(int width);
   void SetLineColor(const Color& color);

@@ -1,14 +1,19 @@
 #include "platform/Listbox.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 #include <QWidget>
 #include <algorithm>
 
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
+#include "platform/PropertyTable.h"
 
 namespace {
 const QColor kHeadingFill(0xEE, 0xEE, 0xEE);
@@ -27,23 +32,43 @@ QPen GridPen(int style) {
 }
 
 bool DrawsGrid(int style) { return style >= GridDotted && style <= GridDouble; }
+
+int ScrollBarWidth() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 }  // namespace
 
-// The painted surface of the list; wheel events are left to the parent, so
-// nothing ever scrolls.
+// The painted surface of the list, with its scroll bar when the list has one;
+// without it, wheel events are left to the parent.
 class ListboxWidget : public QWidget {
 public:
-  explicit ListboxWidget(Listbox* owner) : owner_(owner) {
+  explicit ListboxWidget(Listbox* owner) : owner_(owner), bar_(new QScrollBar(Qt::Vertical, this)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    bar_->setFocusPolicy(Qt::NoFocus);
+    bar_->hide();
+    QObject::connect(bar_, &QScrollBar::valueChanged, [this](int row) { owner_->SetScrollPosition(row); });
   }
+
+  // The bar at the right edge, inside the border, over rows [0, last] of which
+  // `page` are seen at once.
+  void ShowBar(bool shown, int last, int page, int first) {
+    bar_->setVisible(shown);
+    if (!shown) return;
+    const QSignalBlocker quiet(bar_);
+    bar_->setRange(0, last);
+    bar_->setPageStep(page);
+    bar_->setValue(first);
+    const int inset = owner_->border_ ? 1 : 0;
+    bar_->setGeometry(width() - inset - ScrollBarWidth(), inset, ScrollBarWidth(), height() - 2 * inset);
+  }
+
+  QScrollBar* Bar() const { return bar_; }
 
 protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Base));
     if (owner_->hasHeading_) PaintHeading(painter);
-    for (int row = 0; row < owner_->ListCount() && owner_->RowTop(row) < height(); ++row)
+    for (int row = owner_->firstRow_; row < owner_->ListCount() && owner_->RowTop(row) < height(); ++row)
       for (int column = 0; column < owner_->columnCount_; ++column) PaintCell(painter, row, column);
     PaintGrid(painter);
     if (owner_->border_) {
@@ -59,6 +84,13 @@ protected:
     bool kept = false;
     if (!key.isEmpty()) Dispatch([&] { kept = owner_->Event_KeyDown(key); });
     if (!kept) event->ignore();
+  }
+
+  void resizeEvent(QResizeEvent*) override { owner_->UpdateScrollBar(); }
+
+  void wheelEvent(QWheelEvent* event) override {
+    if (bar_->isVisible()) QCoreApplication::sendEvent(bar_, event);
+    else event->ignore();
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -144,14 +176,15 @@ private:
     }
     if (DrawsGrid(owner_->gridHorizontal_)) {
       painter.setPen(GridPen(owner_->gridHorizontal_));
-      for (int row = 1; row <= owner_->ListCount() && owner_->RowTop(row) < height(); ++row) {
+      for (int row = owner_->firstRow_ + 1; row <= owner_->ListCount() && owner_->RowTop(row) < height(); ++row) {
         const int y = owner_->RowTop(row) - 1;
-        painter.drawLine(0, y, width(), y);
+        painter.drawLine(0, y, owner_->ColumnsWidth(), y);
       }
     }
   }
 
   Listbox* owner_;
+  QScrollBar* bar_;
 };
 
 Listbox::Listbox() : headings_(1) {}
@@ -186,7 +219,7 @@ std::vector<int> Listbox::Widths() const {
       ++open;
     }
   }
-  const int share = open > 0 ? std::max(0, Width() - used) / open : 0;
+  const int share = open > 0 ? std::max(0, ColumnsWidth() - used) / open : 0;
   for (int& width : widths)
     if (width < 0) width = share;
   return widths;
@@ -216,6 +249,7 @@ int Listbox::ColumnAt(int x) const {
 
 void Listbox::SetHasHeading(bool has) {
   hasHeading_ = has;
+  UpdateScrollBar();
   Repaint();
 }
 
@@ -238,19 +272,22 @@ String Listbox::Heading(int column) const {
 
 void Listbox::SetDefaultRowHeight(int height) {
   rowHeight_ = std::max(1, height);
+  UpdateScrollBar();
   Repaint();
 }
 
-int Listbox::RowTop(int row) const { return (hasHeading_ ? HeadingHeight : 0) + row * rowHeight_; }
+int Listbox::RowTop(int row) const { return (hasHeading_ ? HeadingHeight : 0) + (row - firstRow_) * rowHeight_; }
 
 void Listbox::AddRow(const String& firstCell) {
   rows_.emplace_back(columnCount_);
   rows_.back()[0].text = firstCell;
+  UpdateScrollBar();
   Repaint();
 }
 
 void Listbox::DeleteAllRows() {
   rows_.clear();
+  UpdateScrollBar();
   Repaint();
 }
 
@@ -328,15 +365,61 @@ void Listbox::Press(int x, int y) {
   if (!handled) Repaint();
 }
 
+void Listbox::SetScrollBarVertical(bool shown) {
+  scrollBarVertical_ = shown;
+  UpdateScrollBar();
+  Repaint();
+}
+
+void Listbox::SetAutoHideScrollbars(bool autoHide) {
+  autoHideScrollbars_ = autoHide;
+  UpdateScrollBar();
+  Repaint();
+}
+
+int Listbox::VisibleRows() const { return std::max(1, (Height() - RowTop(firstRow_)) / rowHeight_); }
+
+bool Listbox::ShowsScrollBar() const {
+  return scrollBarVertical_ && (!autoHideScrollbars_ || ListCount() > VisibleRows());
+}
+
+int Listbox::LastScrollPosition() const { return ShowsScrollBar() ? std::max(0, ListCount() - VisibleRows()) : 0; }
+
+int Listbox::ColumnsWidth() const { return ShowsScrollBar() ? std::max(0, Width() - ScrollBarWidth()) : Width(); }
+
+void Listbox::SetScrollPosition(int row) {
+  const int first = std::clamp(row, 0, LastScrollPosition());
+  if (first == firstRow_) return;
+  firstRow_ = first;
+  UpdateScrollBar();
+  Repaint();
+}
+
+void Listbox::UpdateScrollBar() {
+  firstRow_ = std::clamp(firstRow_, 0, LastScrollPosition());
+  if (auto* list = static_cast<ListboxWidget*>(MadeWidget()))
+    list->ShowBar(ShowsScrollBar(), LastScrollPosition(), VisibleRows(), firstRow_);
+}
+
+namespace {
+constexpr RecordRange kGridStyles{GridDefault, GridDouble};
+constexpr RecordRange kPositive{1, std::numeric_limits<int>::max()};
+
+const PropertyTable<Listbox> kProperties = {
+    Property("ColumnCount", &Listbox::SetColumnCount, kPositive),
+    Property("ColumnWidths", &Listbox::SetColumnWidths),
+    Property("HasHeading", &Listbox::SetHasHeading),
+    Property("InitialValue", &Listbox::SetInitialValue),
+    Property("DefaultRowHeight", &Listbox::SetDefaultRowHeight, kPositive),
+    Property("Border", &Listbox::SetBorder),
+    Property("GridLinesHorizontal", &Listbox::SetGridLinesHorizontal, kGridStyles),
+    Property("GridLinesVertical", &Listbox::SetGridLinesVertical, kGridStyles),
+    Property("UseFocusRing", &Listbox::SetUseFocusRing),
+    Property("ScrollBarVertical", &Listbox::SetScrollBarVertical),
+    Property("AutoHideScrollbars", &Listbox::SetAutoHideScrollbars),
+};
+}  // namespace
+
 void Listbox::Apply(const String& property, const QVariant& value) {
-  if (property == "ColumnCount") SetColumnCount(value.toInt());
-  else if (property == "ColumnWidths") SetColumnWidths(value.toString());
-  else if (property == "HasHeading") SetHasHeading(value.toBool());
-  else if (property == "InitialValue") SetInitialValue(value.toString());
-  else if (property == "DefaultRowHeight") SetDefaultRowHeight(value.toInt());
-  else if (property == "Border") SetBorder(value.toBool());
-  else if (property == "GridLinesHorizontal") SetGridLinesHorizontal(value.toInt());
-  else if (property == "GridLinesVertical") SetGridLinesVertical(value.toInt());
-  else if (property == "UseFocusRing") SetUseFocusRing(value.toBool());
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A list of rows of cells under a line of column headings, drawn by the layer
-// itself. It never scrolls: no scroll bars, no wheel, no automatic scrolling;
-// rows beyond its height are simply not seen. Each cell has a text, a tag and an
+// itself. Without a vertical scroll bar it never scrolls: no wheel, no
+// automatic scrolling, and rows beyond its height are simply not seen; with one,
+// the bar (and the wheel over the list) moves the rows under the headings a
+// whole row at a time. Each cell has a text, a tag and an
 // alignment. The list keeps no row selection of its own.
 //
 // Subclasses take part in the drawing and in clicks through the Event_ methods:
@@ -80,6 +82,13 @@ public:
   // Whether the list rings itself while it has the focus.
   bool UseFocusRing() const { return useFocusRing_; }
   void SetUseFocusRing(bool use);
+  // A vertical scroll bar at the right edge; with AutoHideScrollbars it shows
+  // only while some rows are beyond the list's height.
+  void SetScrollBarVertical(bool shown);
+  void SetAutoHideScrollbars(bool autoHide);
+  // The row shown first below the headings.
+  int ScrollPosition() const { return firstRow_; }
+  void SetScrollPosition(int row);
 
   void Apply(const String& property, const QVariant& value) override;
 
@@ -106,6 +115,14 @@ private:
   void SortByColumn(int column);
   // Mouse press at (x, y) in the control.
   void Press(int x, int y);
+  // The rows wholly seen below the headings, and the first row shown when the
+  // last row is at the bottom.
+  int VisibleRows() const;
+  int LastScrollPosition() const;
+  bool ShowsScrollBar() const;
+  // The width the columns share, left of the scroll bar.
+  int ColumnsWidth() const;
+  void UpdateScrollBar();
 
   int columnCount_ = 1;
   String columnWidths_;
@@ -115,5 +132,8 @@ private:
   bool border_ = true;
   int gridHorizontal_ = 0, gridVertical_ = 0;
   bool useFocusRing_ = true;
+  bool scrollBarVertical_ = false;
+  bool autoHideScrollbars_ = true;
+  int firstRow_ = 0;
   std::vector<std::vector<CellData>> rows_;
 };

@@ -1,11 +1,11 @@
 #include "platform/LocalizedConstant.h"
 
-#include <QFile>
 #include <QStringList>
 #include <map>
 
 #include "platform/Application.h"
 #include "platform/FolderItem.h"
+#include "platform/ReadableFile.h"
 
 namespace {
 constexpr const char* kFolder = "Localized";
@@ -36,9 +36,10 @@ String LocaleSetting() {
 // The "language = value" lines of a constant's file.
 std::map<String, String> ReadValues(const String& path) {
   std::map<String, String> values;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return values;
-  for (const String& line : String::fromUtf8(file.readAll()).split(u'\n')) {
+  int code = 0;
+  const auto file = ReadableFile::Open(path, code);
+  if (!file) return values;
+  for (const String& line : String::fromUtf8(file->readAll()).split(u'\n')) {
     const String entry = line.trimmed();
     const qsizetype equals = entry.indexOf(u'=');
     if (entry.startsWith(u'#') || equals <= 0) continue;

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include "platform/KeyboardReturn.h"
 #include "platform/Seams.h"
 #include "platform/Window.h"
 
@@ -94,6 +95,7 @@ private:
 };
 
 MsgBoxResult ShowMessageBox(const MsgBoxCall& call) {
+  const KeyboardReturn keyboard;
   QMessageBox box(QApplication::activeWindow());
   const KeepInFront inFront(box);
   box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/PropertyTable.h"
+
 class OvalWidget : public QWidget {
 public:
   explicit OvalWidget(Oval* owner) : owner_(owner) {}
@@ -47,9 +49,14 @@ void Oval::SetBorderColor(const Color& color) {
   Repaint();
 }
 
+namespace {
+const PropertyTable<Oval> kProperties = {
+    Property("FillColor", &Oval::SetFillColor),
+    Property("BorderWidth", &Oval::SetBorderWidth, kNotNegative),
+    Property("BorderColor", &Oval::SetBorderColor),
+};
+}  // namespace
+
 void Oval::Apply(const String& property, const QVariant& value) {
-  if (property == "FillColor") SetFillColor(Color(value.toUInt()));
-  else if (property == "BorderWidth") SetBorderWidth(value.toInt());
-  else if (property == "BorderColor") SetBorderColor(Color(value.toUInt()));
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

@@ -19,6 +19,8 @@ public:
   ~Picture();
 
   // Null when the file does not open as a picture; only its header is read.
+  // The file is opened by its path's bytes (ReadableFile), now and when its
+  // pixels are read.
   static std::shared_ptr<Picture> FromFile(const String& path);
 
   int Width() const { return Decoded() ? image_.width() : size_.width(); }

@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 
+#include "platform/PropertyTable.h"
+
 PopupMenu::PopupMenu() = default;
 
 QWidget* PopupMenu::MakeWidget() {
@@ -46,9 +48,16 @@ void PopupMenu::Choose(int row) {
   else Dispatch([this] { Event_Change(); });
 }
 
+namespace {
+const PropertyTable<PopupMenu> kProperties = {
+    Property("ListIndex", &PopupMenu::SetListIndex, {-1, std::numeric_limits<int>::max()}),
+    PropertyAs<String, PopupMenu>("InitialValue",
+                                  [](PopupMenu& menu, const String& rows) {
+                                    for (const String& row : rows.split('\n', Qt::SkipEmptyParts)) menu.AddRow(row);
+                                  }),
+};
+}  // namespace
+
 void PopupMenu::Apply(const String& property, const QVariant& value) {
-  if (property == "ListIndex") SetListIndex(value.toInt());
-  else if (property == "InitialValue") {
-    for (const String& row : value.toString().split('\n', Qt::SkipEmptyParts)) AddRow(row);
-  } else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

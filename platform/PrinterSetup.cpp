@@ -12,6 +12,7 @@
 
 #include "platform/Application.h"
 #include "platform/FileName.h"
+#include "platform/KeyboardReturn.h"
 #include "platform/MsgBox.h"
 #include "platform/TrustedLibrary.h"
 
@@ -145,6 +146,7 @@ bool PrinterSetup::PageSetupDialog() {
     return false;
   }
   if (DialogAnswer()) return DialogAnswer()(*this);
+  const KeyboardReturn keyboard;
   return PrintLibrary().SetupDialog(page);
 }
 

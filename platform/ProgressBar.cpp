@@ -2,6 +2,8 @@
 
 #include <QProgressBar>
 
+#include "platform/PropertyTable.h"
+
 namespace {
 constexpr int kNoValue = -1;
 }  // namespace
@@ -35,8 +37,13 @@ void ProgressBar::Refresh() {
   if (QProgressBar* bar = Bar()) bar->repaint();
 }
 
+namespace {
+const PropertyTable<ProgressBar> kProperties = {
+    Property("Value", &ProgressBar::SetValue, kNotNegative),
+    Property("Maximum", &ProgressBar::SetMaximum, kNotNegative),
+};
+}  // namespace
+
 void ProgressBar::Apply(const String& property, const QVariant& value) {
-  if (property == "Value") SetValue(value.toInt());
-  else if (property == "Maximum") SetMaximum(value.toInt());
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

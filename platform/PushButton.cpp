@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "platform/PropertyTable.h"
+
 PushButton::PushButton() = default;
 
 QWidget* PushButton::MakeWidget() {
@@ -30,9 +32,14 @@ void PushButton::Push() {
   else Dispatch([this] { Event_Action(); });
 }
 
+namespace {
+const PropertyTable<PushButton> kProperties = {
+    Property("Caption", &PushButton::SetCaption),
+    Property("Default", &PushButton::SetDefault),
+    Property("Cancel", &PushButton::SetCancel),
+};
+}  // namespace
+
 void PushButton::Apply(const String& property, const QVariant& value) {
-  if (property == "Caption") SetCaption(value.toString());
-  else if (property == "Default") SetDefault(value.toBool());
-  else if (property == "Cancel") SetCancel(value.toBool());
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

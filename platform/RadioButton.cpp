@@ -3,6 +3,7 @@
 #include <QRadioButton>
 
 #include "platform/ControlHost.h"
+#include "platform/PropertyTable.h"
 
 RadioButton::RadioButton() = default;
 
@@ -45,8 +46,13 @@ void RadioButton::SetValue(bool value) {
   value_ = value;
 }
 
+namespace {
+const PropertyTable<RadioButton> kProperties = {
+    Property("Caption", &RadioButton::SetCaption),
+    Property("Value", &RadioButton::SetValue),
+};
+}  // namespace
+
 void RadioButton::Apply(const String& property, const QVariant& value) {
-  if (property == "Caption") SetCaption(value.toString());
-  else if (property == "Value") SetValue(value.toBool());
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/ContainerControl.h"
 #include "platform/ControlHost.h"
 #include "platform/Graphics.h"
+#include "platform/PropertyTable.h"
 
 namespace {
 // The widget property that leads from a control's widget back to the control.
@@ -51,7 +51,7 @@ void RectControl::MakeWidgetIn(QWidget* parent) {
   ApplyCursor();
   ApplyFont();
   ApplyTextColor();
-  if (auto* container = dynamic_cast<ContainerControl*>(this)) container->MakeControlWidgets(widget);
+  MakeInnerWidgets(widget);
   // A widget made alone stays hidden: shown, it would be a window of its own.
   if (parent) widget->setVisible(visible_);
 }
@@ -85,8 +85,7 @@ void RectControl::SetBounds(int left, int top, int width, int height) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   if (QWidget* widget = MadeWidget()) widget->setGeometry(left_, top_, width_, height_);
-  if (auto* container = dynamic_cast<ContainerControl*>(this))
-    container->FollowHolderSize(width_ - oldWidth, height_ - oldHeight);
+  ResizeInnerControls(width_ - oldWidth, height_ - oldHeight);
 }
 
 void RectControl::FollowHolder(int dx, int dy) {
@@ -103,7 +102,7 @@ void RectControl::SetVisible(bool visible) {
 
 bool RectControl::Enabled() const {
   if (const QWidget* widget = MadeWidget()) return widget->isEnabled();
-  const auto* container = dynamic_cast<const RectControl*>(Host());
+  const RectControl* container = Host() ? Host()->HostControl() : nullptr;
   return enabled_ && (!container || container->Enabled());
 }
 
@@ -225,26 +224,31 @@ void RectControl::ApplyTextColor() const {
   widget->setPalette(palette);
 }
 
+namespace {
+const PropertyTable<RectControl> kRectProperties = {
+    Property("Left", &RectControl::SetLeft),
+    Property("Top", &RectControl::SetTop),
+    Property("Width", &RectControl::SetWidth, kNotNegative),
+    Property("Height", &RectControl::SetHeight, kNotNegative),
+    Property("Visible", &RectControl::SetVisible),
+    Property("Enabled", &RectControl::SetEnabled),
+    Property("HelpTag", &RectControl::SetHelpTag),
+    Property("TabIndex", &RectControl::SetTabIndex, kNotNegative),
+    Property("TabStop", &RectControl::SetTabStop),
+    Property("AcceptFocus", &RectControl::SetAcceptFocus),
+    Property("LockLeft", &RectControl::SetLockLeft),
+    Property("LockTop", &RectControl::SetLockTop),
+    Property("LockRight", &RectControl::SetLockRight),
+    Property("LockBottom", &RectControl::SetLockBottom),
+    Property("TextFont", &RectControl::SetTextFont),
+    Property("TextSize", &RectControl::SetTextSize, kNotNegative),
+    Property("Bold", &RectControl::SetBold),
+    Property("Italic", &RectControl::SetItalic),
+    Property("Underline", &RectControl::SetUnderline),
+    Property("TextColor", &RectControl::SetTextColor),
+};
+}  // namespace
+
 void RectControl::Apply(const String& property, const QVariant& value) {
-  if (property == "Left") SetLeft(value.toInt());
-  else if (property == "Top") SetTop(value.toInt());
-  else if (property == "Width") SetWidth(value.toInt());
-  else if (property == "Height") SetHeight(value.toInt());
-  else if (property == "Visible") SetVisible(value.toBool());
-  else if (property == "Enabled") SetEnabled(value.toBool());
-  else if (property == "HelpTag") SetHelpTag(value.toString());
-  else if (property == "TabIndex") SetTabIndex(value.toInt());
-  else if (property == "TabStop") SetTabStop(value.toBool());
-  else if (property == "AcceptFocus") SetAcceptFocus(value.toBool());
-  else if (property == "LockLeft") SetLockLeft(value.toBool());
-  else if (property == "LockTop") SetLockTop(value.toBool());
-  else if (property == "LockRight") SetLockRight(value.toBool());
-  else if (property == "LockBottom") SetLockBottom(value.toBool());
-  else if (property == "TextFont") SetTextFont(value.toString());
-  else if (property == "TextSize") SetTextSize(value.toInt());
-  else if (property == "Bold") SetBold(value.toBool());
-  else if (property == "Italic") SetItalic(value.toBool());
-  else if (property == "Underline") SetUnderline(value.toBool());
-  else if (property == "TextColor") SetTextColor(Color(value.toUInt()));
-  else Control::Apply(property, value);
+  if (!kRectProperties.Apply(*this, property, value)) Control::Apply(property, value);
 }

@@ -14,6 +14,7 @@
 #include "platform/Control.h"
 
 class QWidget;
+enum class EditCommand;
 
 enum class MouseCursor { StandardPointer, FingerPointer };
 
@@ -43,10 +44,9 @@ public:
   void SetFocus();
   // The control whose widget holds the keyboard focus, or null.
   static RectControl* Focused();
-  // A menu item chosen while the control has the focus, by the item's name;
-  // true when the control carried the command out. It is asked before the
-  // application's handlers.
-  virtual bool Event_MenuCommand(const String& /*itemName*/) { return false; }
+  // A standard Edit command chosen while the control has the focus; true when
+  // the control carried it out. It is asked before the application's handlers.
+  virtual bool Event_EditCommand(EditCommand /*command*/) { return false; }
   // Whether the control takes the keyboard focus at all (unset: as its kind
   // does), and whether Tab brings it there.
   void SetAcceptFocus(bool accept);
@@ -103,6 +103,12 @@ protected:
   // control the inner control that shows its text, so that the style setters,
   // the getters and the record all reach one value.
   virtual const RectControl& TextStyleHolder() const { return *this; }
+  // A compound control makes its inner controls' widgets in its own, just made
+  // (`widget`); a plain control has none.
+  virtual void MakeInnerWidgets(QWidget* /*widget*/) {}
+  // A compound control's size changed by (dx, dy): its inner controls follow
+  // as their edge locks say.
+  virtual void ResizeInnerControls(int /*dx*/, int /*dy*/) {}
   // Repaints the widget, if made, with the control's new values.
   void Repaint() const;
   // Paints a text field's background in `color`, if one is set.

@@ -3,7 +3,7 @@
 #include <optional>
 #include "platform/RectControl.h"
 
-class QPlainTextEdit;
+class TextAreaWidget;
 
 class TextArea : public RectControl {
 public:
@@ -14,6 +14,15 @@ public:
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
   void SetBackColor(const Color& color);
+  void SetScrollbarHorizontal(bool shown);
+  void SetScrollbarVertical(bool shown);
+  void SetBorder(bool border);
+  // Whether Tab types a tab character instead of moving the focus.
+  void SetAcceptTabs(bool accept);
+  // Whether the selection disappears while the area is without the focus; else
+  // it stays on show in the inactive highlight.
+  bool HideSelection() const { return hideSelection_; }
+  void SetHideSelection(bool hide);
 
   void Apply(const String& property, const QVariant& value) override;
 
@@ -24,8 +33,8 @@ protected:
   QWidget* MakeWidget() override;
 
 private:
-  QPlainTextEdit* Area() const;
-  void ShowScrollBars(QPlainTextEdit* area) const;
+  TextAreaWidget* Area() const;
+  void ShowScrollBars(TextAreaWidget* area) const;
 
   // Until the widget is made.
   String text_;
@@ -35,4 +44,5 @@ private:
   bool verticalScrollBar_ = true;
   bool border_ = true;
   bool tabChangesFocus_ = false;
+  bool hideSelection_ = false;
 };

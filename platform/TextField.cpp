@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/ControlRecord.h"
+#include "platform/PropertyTable.h"
 
 TextField::TextField() = default;
 
@@ -77,25 +78,35 @@ void TextField::SetBackColor(const Color& color) {
   if (QLineEdit* field = MadeField()) ShowBaseColor(field, backColor_);
 }
 
+void TextField::SetLimitText(int limit) {
+  maxLength_ = limit > 0 ? limit : kLongestText;
+  if (QLineEdit* field = MadeField()) field->setMaxLength(maxLength_);
+  else if (text_.size() > maxLength_) {
+    // The widget cuts its text to a new limit and says so.
+    text_.truncate(maxLength_);
+    Dispatch([this] { Event_TextChange(); });
+  }
+}
+
+void TextField::SetBorder(bool border) {
+  border_ = border;
+  if (QLineEdit* field = MadeField()) field->setFrame(border_);
+}
+
+void TextField::SetPassword(bool password) {
+  password_ = password;
+  if (QLineEdit* field = MadeField()) field->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+namespace {
+const PropertyTable<TextField> kProperties = {
+    Property("Text", &TextField::SetText),           Property("Alignment", &TextField::SetAlignment),
+    Property("ReadOnly", &TextField::SetReadOnly),   Property("LimitText", &TextField::SetLimitText, kNotNegative),
+    Property("Border", &TextField::SetBorder),       Property("Password", &TextField::SetPassword),
+    Property("BackColor", &TextField::SetBackColor),
+};
+}  // namespace
+
 void TextField::Apply(const String& property, const QVariant& value) {
-  QLineEdit* field = MadeField();
-  if (property == "Text") SetText(value.toString());
-  else if (property == "Alignment") SetAlignment(RecordEnum<TextAlignment>(value, "Alignment"));
-  else if (property == "ReadOnly") SetReadOnly(value.toBool());
-  else if (property == "LimitText") {
-    maxLength_ = value.toInt() > 0 ? value.toInt() : kLongestText;
-    if (field) field->setMaxLength(maxLength_);
-    else if (text_.size() > maxLength_) {
-      // The widget cuts its text to a new limit and says so.
-      text_.truncate(maxLength_);
-      Dispatch([this] { Event_TextChange(); });
-    }
-  } else if (property == "Border") {
-    border_ = value.toBool();
-    if (field) field->setFrame(border_);
-  } else if (property == "Password") {
-    password_ = value.toBool();
-    if (field) field->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
-  } else if (property == "BackColor") SetBackColor(Color(value.toUInt()));
-  else RectControl::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) RectControl::Apply(property, value);
 }

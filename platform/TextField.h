@@ -24,6 +24,10 @@ public:
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool readOnly);
   void SetBackColor(const Color& color);
+  // The longest text the field takes; 0 gives the longest there is.
+  void SetLimitText(int limit);
+  void SetBorder(bool border);
+  void SetPassword(bool password);
 
   void Apply(const String& property, const QVariant& value) override;
 

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "platform/ControlRecord.h"
+#include "platform/PropertyTable.h"
 
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {
   QObject::connect(timer_.get(), &QTimer::timeout, [this] {
@@ -35,9 +36,14 @@ void Timer::SetEnabled(bool enabled) {
   Restart();
 }
 
+namespace {
+const PropertyTable<Timer> kProperties = {
+    Property("Mode", &Timer::SetMode),
+    Property("Period", &Timer::SetPeriod, kNotNegative),
+    Property("Enabled", &Timer::SetEnabled),
+};
+}  // namespace
+
 void Timer::Apply(const String& property, const QVariant& value) {
-  if (property == "Mode") SetMode(RecordEnum<TimerMode>(value, "Mode"));
-  else if (property == "Period") SetPeriod(value.toInt());
-  else if (property == "Enabled") SetEnabled(value.toBool());
-  else Control::Apply(property, value);
+  if (!kProperties.Apply(*this, property, value)) Control::Apply(property, value);
 }

@@ -13,8 +13,9 @@
 #include <optional>
 
 #include "platform/Application.h"
-#include "platform/ContainerControl.h"
 #include "platform/FrameHints.h"
+#include "platform/KeyboardMenuBar.h"
+#include "platform/KeyboardReturn.h"
 #include "platform/MenuItem.h"
 #include "platform/Picture.h"
 #include "platform/PushButton.h"
@@ -134,19 +135,8 @@ Window* LastShownWindow(const Window* except) {
   return nullptr;
 }
 
-// The frame of the record's kind with exactly the boxes the record lists, but
-// never a minimise box on a modal window: the program would wait on a window
-// the user no longer sees.
 Qt::WindowFlags FlagsOf(const WindowRecord& record, bool modal) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (record.Frame == WindowKind::PlainBox) return Qt::Window | Qt::FramelessWindowHint;
-  if (IsDialog(record.Frame)) flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (record.Frame == WindowKind::Floating || record.Frame == WindowKind::GlobalFloating)
-    flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (record.CloseButton) flags |= Qt::WindowCloseButtonHint;
-  if (record.MinimizeButton && !modal) flags |= Qt::WindowMinimizeButtonHint;
-  if (record.MaximizeButton) flags |= Qt::WindowMaximizeButtonHint;
-  return flags;
+  return WindowFlagsOf(record.Frame, FrameBoxesOf(record, modal));
 }
 
 // The widgets that take the keyboard focus, in the order of their controls' tab
@@ -159,7 +149,7 @@ void CollectTabOrder(const ControlHost& host, std::vector<QWidget*>& widgets) {
   std::stable_sort(placed.begin(), placed.end(),
                    [](const RectControl* a, const RectControl* b) { return a->TabIndex() < b->TabIndex(); });
   for (RectControl* rect : placed) {
-    if (const auto* container = dynamic_cast<const ContainerControl*>(rect)) CollectTabOrder(*container, widgets);
+    if (const ControlHost* inner = rect->InnerHost()) CollectTabOrder(*inner, widgets);
     else if (rect->Widget()->focusPolicy() & Qt::TabFocus) widgets.push_back(rect->Widget());
   }
 }
@@ -215,6 +205,7 @@ void Window::ApplyTabOrder() {
 }
 
 void Window::ApplyRecord(const WindowRecord& record) {
+  CheckWindowRecord(record);
   record_ = record;
   title_ = record.Title;
   width_ = record.Width;
@@ -292,6 +283,8 @@ QWidget* Window::FrameWidget() const {
   const_cast<Window*>(this)->MakeWidgets();
   return frame_.get();
 }
+
+QWindow* Window::FrameHandle() const { return frame_ && frame_->isVisible() ? frame_->windowHandle() : nullptr; }
 
 // Where the content area sits in the frame, below the menu bar. A hidden frame
 // is laid out only when shown, so its layout is brought up to date first.
@@ -405,7 +398,7 @@ void Window::SetVisible(bool visible) {
   if (area) CentreIn(*area);
   // Qt writes its own frame hints whenever it makes the native window or its
   // flags change; the window manager reads these at the window's mapping.
-  ApplyFrameHints(*frame_, record_, modal_);
+  ApplyFrameHints(*frame_, FrameBoxesOf(record_, modal_));
   frame_->show();
   frame_->raise();
   frame_->activateWindow();
@@ -436,12 +429,15 @@ void Window::ShowModal() {
   MakeWidgets();
   if (frame_->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) frame_->setWindowFlags(FlagsOf(record_, modal_));
   frame_->setWindowModality(Qt::ApplicationModal);
-  QEventLoop loop;
-  QEventLoop* outer = modalLoop_;
-  modalLoop_ = &loop;
-  SetVisible(true);
-  if (Visible()) loop.exec();
-  modalLoop_ = outer;
+  {
+    const KeyboardReturn keyboard;
+    QEventLoop loop;
+    QEventLoop* outer = modalLoop_;
+    modalLoop_ = &loop;
+    SetVisible(true);
+    if (Visible()) loop.exec();
+    modalLoop_ = outer;
+  }
   ReactivateFrontWindowLater();
 }
 
@@ -473,8 +469,8 @@ void Window::ForgetMenuBar(const MenuBar* bar) {
 void Window::ShowMenuBar() {
   delete qtMenuBar_;
   qtMenuBar_ = nullptr;
-  if (!menuBar_) return;
-  qtMenuBar_ = new QMenuBar(frame_.get());
+  if (!menuBar_ || !record_.MenuBarVisible) return;
+  qtMenuBar_ = new KeyboardMenuBar(frame_.get());
   qtMenuBar_->setNativeMenuBar(false);
   static_cast<QVBoxLayout*>(frame_->layout())->insertWidget(0, qtMenuBar_);
   menuBar_->AttachTo(qtMenuBar_);

@@ -23,6 +23,7 @@ class QMenuBar;
 class QPoint;
 class QRect;
 class QWidget;
+class QWindow;
 class WindowFrame;
 class WindowContent;
 
@@ -111,6 +112,10 @@ public:
   QWidget* MadeHostWidget() const override;
   Window* HostWindow() override { return this; }
   QWidget* FrameWidget() const;
+  // The toolkit's window of the frame, for a library of this process that
+  // shares the toolkit and keeps its own windows above this one; null while
+  // the window is not on show.
+  QWindow* FrameHandle() const;
   // Whether the window's widgets have been made.
   bool HasWidgets() const { return frame_ != nullptr; }
 

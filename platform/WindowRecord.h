@@ -36,4 +36,15 @@ struct WindowRecord {
   bool CloseButton = true, MinimizeButton = false, MaximizeButton = false;
   bool HasBackColor = false;
   Color BackColor = Color(0xFFFFFF);
+  // Held at what the platform does; another value raises (CheckWindowRecord).
+  bool LiveResize = true;
+  bool Composite = false;
+  bool FullScreen = false;
+  bool MenuBarVisible = true;
+  int MacProcID = 0;
 };
+
+// Raises RuntimeException, naming the window and the field, for a kind or a
+// placement that is none of the enumerators, sizes out of their limits, or a
+// value the platform cannot show (with the reason).
+void CheckWindowRecord(const WindowRecord& record);

@@ -139,12 +139,13 @@ void DeleteRecent(const String& path) {
   if (const int listed = IndexOf(path); listed >= 0) RemoveEntry(listed);
 }
 
-// The slot's Tag is the index of the entry it shows. Only an item that is
-// there to open gets the check mark, and none while the last stored path was a
-// repeat.
+// The slot's Tag is the index of the entry it shows; a hidden slot keeps the
+// tag of the entry it showed last, or none, and so stands for no entry. Only an
+// item that is there to open gets the check mark, and none while the last
+// stored path was a repeat.
 void DoMenuRecents(int slot) {
   UnCheckRecentsMenus();
-  if (slot < 0 || slot >= kRecentSlots) return;
+  if (slot < 0 || slot >= kRecentSlots || !SubMenu(slot).Visible()) return;
   const int entry = SubMenu(slot).Tag();
   if (entry < 0 || entry >= NbrRecents) return;
   const auto item = Resolve(FilePathName[entry]);

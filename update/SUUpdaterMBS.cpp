@@ -46,15 +46,10 @@ void Quit(void*) {
 }
 
 // The window the user is in, over which the framework's window opens as a
-// dialog would.
-int ProgramWindow(void*, int area[4]) {
+// dialog would, and to which it belongs.
+void* ProgramWindow(void*) {
   const Window* front = Window::Front();
-  if (!front) return 0;
-  area[0] = front->Left();
-  area[1] = front->Top();
-  area[2] = front->Width();
-  area[3] = front->Height();
-  return 1;
+  return front ? front->FrameHandle() : nullptr;
 }
 }  // namespace
 

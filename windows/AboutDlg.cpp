@@ -88,7 +88,7 @@ const ControlRecord kControls[] = {
      294,
      20,
      10,
-     {{"TextAlign", TextAlignment::Centre}, {"TextSize", kSystemTextSize}}},
+     {{"TextAlign", TextAlignment::Centre}, {"TextSize", kSystemTextSize}, {"LockLeft", false}, {"LockTop", false}}},
     {"STSystemName",
      Make<Label>,
      20,
@@ -96,7 +96,7 @@ const ControlRecord kControls[] = {
      302,
      20,
      11,
-     {{"TextAlign", TextAlignment::Centre}, {"TextSize", kSystemTextSize}}},
+     {{"TextAlign", TextAlignment::Centre}, {"TextSize", kSystemTextSize}, {"LockLeft", false}, {"LockTop", false}}},
 };
 }  // namespace
 

@@ -20,6 +20,7 @@ const WindowRecord kRecord = {
     .MaximizeButton = false,
     .HasBackColor = true,
     .BackColor = RGB(0x7F, 0x7F, 0x7F),
+    .LiveResize = false,
 };
 
 // Two columns 40 pixels apart, five rows 37 pixels apart.

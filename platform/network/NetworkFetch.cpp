@@ -2,55 +2,41 @@
 // library of its own so that nothing maps the network classes until the first
 // web page or https: feed is fetched.
 //
-// Redirections are followed here, one request per hop, rather than by Qt's
-// redirect policies: each target is checked before it is asked for, the hops
-// are counted, and no hop's reply is lost on the way.
+// It speaks HTTP/1.1 over a TLS socket itself, one connection per hop, rather
+// than through Qt's access manager: that one keeps a server's headers without
+// any bound until they end, so a server could swell the program with headers
+// that never do. Here every byte of an answer is counted as it arrives, the
+// headers against kNetworkMaxHeaderBytes and the body against the caller's
+// size limit, and the socket takes no more from the system than one read.
+//
+// Redirections are followed one request per hop: each target is checked before
+// it is asked for, the hops are counted, and a redirection's own body is never
+// read.
 #include "platform/network/NetworkFetch.h"
 
-#include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
+#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/network/HttpAnswer.h"
+
 namespace {
 constexpr int kMillisecondsPerSecond = 1000;
+constexpr quint16 kHttpsPort = 443;
+constexpr int kFirstSuccess = 200, kFirstOther = 300;
+// What the socket may hold before the fetch has looked at it.
+constexpr qint64 kSocketBuffer = 64 * 1024;
 
-// One manager serves every fetch of the run; it is made at the first one and
-// goes with the application.
-QPointer<QNetworkAccessManager>& MadeManager() {
-  static QPointer<QNetworkAccessManager> manager;
-  return manager;
-}
-
-QNetworkAccessManager& Manager() {
-  if (!MadeManager()) MadeManager() = new QNetworkAccessManager(QCoreApplication::instance());
-  return *MadeManager();
-}
-
-// The fetches under way, for the connection cache and the tests' time seam.
+// The fetches under way, for the tests' time seam.
 std::vector<OrvalisFetch*>& Running() {
   static std::vector<OrvalisFetch*> running;
   return running;
-}
-
-// Fetches are rare and short: no connection is kept open once none is under
-// way, so none outlives the application either. Left to the event loop, so
-// that it never happens inside a reply's own signal.
-void ForgetConnectionsWhenIdle() {
-  QNetworkAccessManager* manager = MadeManager();
-  if (!manager) return;
-  QTimer::singleShot(0, manager, [manager] {
-    if (Running().empty()) manager->clearConnectionCache();
-  });
 }
 
 QByteArray Quoted(const QUrl& url) { return '"' + url.toDisplayString().toUtf8() + '"'; }
@@ -63,35 +49,50 @@ QByteArray FaultOf(const QUrl& url) {
   return {};
 }
 
-bool IsRedirect(int status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
-bool IsSuccess(int status) { return status >= 200 && status < 300; }
-
 QByteArray Number(double value) { return QByteArray::number(value, 'g', 6); }
+
+// The request of one hop: the whole answer is asked for as it is, on a
+// connection that ends with it.
+QByteArray RequestFor(const QUrl& url) {
+  QByteArray target = url.path(QUrl::FullyEncoded).toLatin1();
+  if (target.isEmpty()) target = "/";
+  if (url.hasQuery()) target += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+  QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+  if (host.contains(':')) host = '[' + host + ']';
+  if (url.port() != -1) host += ':' + QByteArray::number(url.port());
+  return "GET " + target + " HTTP/1.1\r\nHost: " + host +
+         "\r\nUser-Agent: Orvalis\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+}
 }  // namespace
 
 struct OrvalisFetch : QObject {
-  // `address` as the caller gave it, which a refusal quotes.
-  OrvalisFetch(const QByteArray& address, int timeLimitMs, long long maxBytes, const OrvalisFetchHost& host)
+  OrvalisFetch(const OrvalisFetchHost& host, int timeLimitMs, long long maxBytes)
       : host_(host), timeLimitMs_(timeLimitMs), maxBytes_(maxBytes) {
-    Running().push_back(this);
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, [this] { TimeLimitReached(); });
-    timer_.start(timeLimitMs_);
-    const QUrl url(QString::fromUtf8(address), QUrl::StrictMode);
-    if (const QByteArray fault = FaultOf(url); !fault.isEmpty())
-      QTimer::singleShot(0, this,
-                         [this, refusal = '"' + address + "\" " + fault] { Finish(kFetchAddressRefused, refusal); });
-    else Get(url);
+    timer_.setTimerType(Qt::PreciseTimer);  // a time limit never ends a fetch early
+    connect(&timer_, &QTimer::timeout, this, [this] { TimerFired(); });
   }
 
   ~OrvalisFetch() override {
-    Stop();
-    if (reply_) reply_->deleteLater();
+    DropSocket();
     Running().erase(std::remove(Running().begin(), Running().end(), this), Running().end());
-    ForgetConnectionsWhenIdle();
+  }
+
+  // Starts the fetch of `address` as the caller gave it, which a refusal
+  // quotes. Whatever goes wrong here reaches the host later, with its own
+  // reason, like any other outcome; the fetch is registered last, once nothing
+  // can fail any more.
+  void Begin(const QByteArray& address) {
+    try {
+      const QUrl url(QString::fromUtf8(address), QUrl::StrictMode);
+      if (const QByteArray fault = FaultOf(url); !fault.isEmpty())
+        return FinishLater(kFetchAddressRefused, '"' + address + "\" " + fault);
+      Get(url);
+      timer_.start(timeLimitMs_);
+      Running().push_back(this);
+    } catch (const std::exception& failure) {
+      FinishLater(kFetchFailed, failure.what());
+    }
   }
 
   void TimeLimitReached() {
@@ -99,43 +100,83 @@ struct OrvalisFetch : QObject {
   }
 
 private:
-  // One hop: a GET that Qt neither redirects nor lets skip the certificate check.
+  // One hop: a new connection, its certificate verified for the host.
   void Get(const QUrl& url) {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    QSslConfiguration tls = request.sslConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    request.setSslConfiguration(tls);
-    reply_ = Manager().get(request);
-    connect(reply_, &QNetworkReply::downloadProgress, this,
-            [this](qint64 received, qint64 total) { Progress(received, total); });
-    connect(reply_, &QNetworkReply::finished, this, [this] { HopFinished(); });
+    DropSocket();
+    url_ = url;
+    answer_.emplace(maxBytes_);
+    socket_ = new QSslSocket(this);
+    socket_->setReadBufferSize(kSocketBuffer);
+    socket_->setPeerVerifyMode(QSslSocket::VerifyPeer);
+    connect(socket_, &QSslSocket::encrypted, this, [this] { socket_->write(RequestFor(url_)); });
+    connect(socket_, &QSslSocket::readyRead, this, [this] { Read(); });
+    connect(socket_, &QSslSocket::disconnected, this, [this] { Closed(); });
+    connect(socket_, &QSslSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) { Failed(error); });
+    socket_->connectToHostEncrypted(url.host(QUrl::FullyEncoded), quint16(url.port(kHttpsPort)));
   }
 
-  int Status() const { return reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); }
-
-  void Progress(qint64 received, qint64 total) {
-    if (received > maxBytes_ || total > maxBytes_) return TooLarge();
-    if (host_.progress && !IsRedirect(Status())) host_.progress(host_.context, received, total);
+  // Reads what the connection holds; a redirection's new connection or the
+  // end of the fetch stops the loop.
+  void Read() {
+    for (QSslSocket* hop = socket_; hop && hop == socket_ && hop->bytesAvailable() > 0;) {
+      HttpAnswer::Step step = answer_->Take(hop->read(kSocketBuffer));
+      if (step == HttpAnswer::Step::Head) step = HeadRead();
+      Went(step);
+    }
   }
 
-  void HopFinished() {
-    const int status = Status();
-    if (IsRedirect(status)) return Redirect(reply_->url(), reply_->rawHeader("Location"));
-    if (reply_->error() == QNetworkReply::HostNotFoundError)
-      return Finish(kFetchHostNotFound, reply_->errorString().toUtf8());
-    if (reply_->error() != QNetworkReply::NoError) return Finish(kFetchFailed, reply_->errorString().toUtf8());
-    if (!IsSuccess(status))
-      return Finish(kFetchFailed, "the server answered " + QByteArray::number(status) + ' ' +
-                                      reply_->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
-    const QByteArray body = reply_->read(maxBytes_ + 1);
-    if (body.size() > maxBytes_) return TooLarge();
-    Finish(kFetchOk, {}, body, reply_->header(QNetworkRequest::ContentTypeHeader).toString().toUtf8());
+  // The status and headers are in: a redirection is followed at once, before
+  // anything of its body is read; an answer that is not a success ends the
+  // fetch; else the body is read on.
+  HttpAnswer::Step HeadRead() {
+    const int status = answer_->Status();
+    if (HttpAnswer::IsRedirect(status)) {
+      Redirect(answer_->Header("location"));
+      return HttpAnswer::Step::More;
+    }
+    if (status < kFirstSuccess || status >= kFirstOther) {
+      Finish(kFetchFailed, "the server answered " + QByteArray::number(status) + ' ' + answer_->ReasonPhrase());
+      return HttpAnswer::Step::More;
+    }
+    return answer_->ReadBody();
   }
 
-  void Redirect(const QUrl& from, const QByteArray& location) {
+  void Went(HttpAnswer::Step step) {
+    switch (step) {
+      case HttpAnswer::Step::Failed: return Finish(answer_->FailureKind(), answer_->Failure());
+      case HttpAnswer::Step::Body: return ReportProgress();
+      case HttpAnswer::Step::Done: ReportProgress(); return Deliver();
+      default: return;
+    }
+  }
+
+  void ReportProgress() {
+    if (host_.progress) host_.progress(host_.context, answer_->Body().size(), answer_->AnnouncedLength());
+  }
+
+  void Deliver() {
+    const QByteArray body = answer_->Body(), contentType = answer_->Header("content-type");
+    Finish(kFetchOk, {}, body, contentType);
+  }
+
+  // The server closed the connection: the end of a body that runs to it, else
+  // an answer cut short.
+  void Closed() {
+    Read();
+    if (!answer_ || finished_) return;
+    if (answer_->EndsWithConnection()) return Deliver();
+    Finish(kFetchFailed, "the server closed the connection before the whole answer was sent");
+  }
+
+  void Failed(QAbstractSocket::SocketError error) {
+    if (error == QAbstractSocket::RemoteHostClosedError) return;  // the disconnection tells
+    if (error == QAbstractSocket::HostNotFoundError) return Finish(kFetchHostNotFound, socket_->errorString().toUtf8());
+    Finish(kFetchFailed, socket_->errorString().toUtf8());
+  }
+
+  void Redirect(const QByteArray& location) {
     if (location.isEmpty()) return Finish(kFetchFailed, "redirected without giving an address");
-    const QUrl target = from.resolved(QUrl(QString::fromUtf8(location), QUrl::StrictMode));
+    const QUrl target = url_.resolved(QUrl(QString::fromUtf8(location), QUrl::StrictMode));
     if (++redirects_ > kNetworkMaxRedirects)
       return Finish(kFetchTooManyRedirects,
                     "too many redirects (more than " + QByteArray::number(kNetworkMaxRedirects) + ")");
@@ -143,18 +184,27 @@ private:
       const QByteArray named = target.isValid() ? Quoted(target) : '"' + location + '"';
       return Finish(kFetchRedirectRefused, "redirected to " + named + ", which " + fault);
     }
-    Stop();
-    std::exchange(reply_, nullptr)->deleteLater();
     Get(target);
   }
 
-  void TooLarge() { Finish(kFetchTooLarge, "the answer is larger than " + QByteArray::number(maxBytes_) + " bytes"); }
+  void TimerFired() {
+    if (pending_) return Finish(pending_->first, pending_->second);
+    TimeLimitReached();
+  }
 
-  // Detaches from the reply under way and ends it.
-  void Stop() {
-    if (!reply_) return;
-    disconnect(reply_, nullptr, this, nullptr);
-    if (reply_->isRunning()) reply_->abort();
+  // An outcome known at once still reaches the host from the event loop, by
+  // the fetch's own timer, which needs nothing more to be made.
+  void FinishLater(int failure, const QByteArray& reason) {
+    pending_ = {failure, reason};
+    timer_.start(0);
+  }
+
+  // Detaches from the connection under way and ends it.
+  void DropSocket() {
+    if (!socket_) return;
+    disconnect(socket_, nullptr, this, nullptr);
+    socket_->abort();
+    std::exchange(socket_, nullptr)->deleteLater();
   }
 
   // Ends the fetch: the host hears of it once, last, and the fetch goes.
@@ -162,7 +212,7 @@ private:
     if (finished_) return;
     finished_ = true;
     timer_.stop();
-    Stop();
+    DropSocket();
     deleteLater();
     host_.finished(host_.context, failure, reason.constData(), body.constData(), body.size(), contentType.constData());
   }
@@ -170,18 +220,25 @@ private:
   OrvalisFetchHost host_;
   int timeLimitMs_;
   long long maxBytes_;
-  QNetworkReply* reply_ = nullptr;
+  QUrl url_;
+  QSslSocket* socket_ = nullptr;
+  std::optional<HttpAnswer> answer_;
   QTimer timer_;
+  std::optional<std::pair<int, QByteArray>> pending_;
   int redirects_ = 0;
   bool finished_ = false;
 };
 
 namespace {
+// The fetch is made whole before the caller hears of it; only a fetch that
+// cannot even be made (no memory for it) gives null besides bad arguments.
 OrvalisFetch* Start(const char* url, int timeLimitMs, long long maxBytes, const OrvalisFetchHost* host) {
   if (!host || !host->finished || timeLimitMs <= 0 || maxBytes <= 0) return nullptr;
   try {
-    return new OrvalisFetch(QByteArray(url ? url : ""), timeLimitMs, maxBytes, *host);
-  } catch (const std::exception&) {
+    auto fetch = std::make_unique<OrvalisFetch>(*host, timeLimitMs, maxBytes);
+    fetch->Begin(QByteArray(url ? url : ""));
+    return fetch.release();
+  } catch (...) {
     return nullptr;
   }
 }

@@ -6,8 +6,9 @@
  *
  * Its one policy holds for every fetch: an https: address with a host only, the
  * server's certificate verified, at most kNetworkMaxRedirects redirections and
- * each to an https: address, the whole answer within the caller's time limit
- * and no larger than its size limit. */
+ * each to an https: address, the headers of each answer within
+ * kNetworkMaxHeaderBytes, the whole answer within the caller's time limit and
+ * its body no larger than its size limit. */
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -18,6 +19,9 @@ extern "C" {
 #define ORVALIS_NETWORK_ENTRY "OrvalisNetworkEntry"
 
 enum { kNetworkMaxRedirects = 5 };
+/* Real servers send a few kilobytes of headers; a server that sends more is
+ * refused rather than held in memory. */
+enum { kNetworkMaxHeaderBytes = 64 * 1024 };
 
 /* Why a fetch failed. */
 enum {
@@ -47,9 +51,10 @@ typedef struct {
 
 typedef struct OrvalisNetworkInterface {
   int interfaceVersion;
-  /* Starts fetching `url`; every outcome, a refused address included, comes
-   * later through `host->finished`. Null only when `host` has no `finished` or
-   * a limit is not positive. `host` is copied. */
+  /* Starts fetching `url`; every outcome, a refused address and a failure to
+   * start included, comes later through `host->finished`. Null only when `host`
+   * has no `finished`, a limit is not positive, or no memory is left for the
+   * fetch itself. `host` is copied. */
   OrvalisFetch* (*start)(const char* url, int timeLimitMs, long long maxBytes, const OrvalisFetchHost* host);
   /* Stops a fetch that has not finished yet and frees it; nothing is called back. */
   void (*cancel)(OrvalisFetch* fetch);

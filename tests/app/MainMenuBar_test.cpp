@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QWindow>
 
 #include "app/App.h"
 #include "app/LanguagePass.h"
@@ -186,4 +190,85 @@ TEST_F(MainMenuBarTest, EditCommandsActOnTheFocusedField) {
   EditEffacer().Trigger();
   EXPECT_EQ(field.Text(), "14");
 }
+
+// The menu bar from the keyboard in each language, its texts as the design
+// writes them (a mnemonic in French only): F10 highlights the first menu, Left
+// and Right move, Down or Return opens the highlighted menu, Escape or F10
+// again leaves and the field gets the keyboard back. (Alt alone, which does
+// the same, is pressed on a real X server in the keyboard-return test.)
+class MenuBarKeyboardTest : public MainMenuBarTest, public ::testing::WithParamInterface<int> {
+protected:
+  void SetUp() override {
+    MainMenuBarTest::SetUp();
+    RiredBasic::Langage = GetParam();
+    RiredBasic::SetLangage();
+    SplashScreen().CacheSplashScreen();
+    QApplication::setActiveWindow(MW().FrameWidget());
+    MW().CEditNum1().EF().SetFocus();
+  }
+  void TearDown() override {
+    RiredBasic::Langage = 0;
+    MainMenuBarTest::TearDown();
+  }
+  // A key pressed and released on the main window, delivered as the system's
+  // keys are: to the focused widget, or to the menu open.
+  static void Press(Qt::Key key) { QTest::keyClick(MW().FrameWidget()->windowHandle(), key); }
+  static QMenuBar& Bar() { return *MW().FrameWidget()->findChild<QMenuBar*>(); }
+  static QWidget* OpenMenu() { return QApplication::activePopupWidget(); }
+  static void ExpectHighlighted(const MenuItem& menu) {
+    EXPECT_EQ(Bar().activeAction(), menu.Action());
+    EXPECT_TRUE(Bar().hasFocus());
+    EXPECT_EQ(OpenMenu(), nullptr);
+  }
+  static void ExpectLeft() {
+    EXPECT_EQ(Bar().activeAction(), nullptr);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), MW().CEditNum1().EF().Widget());
+  }
+};
+
+TEST_P(MenuBarKeyboardTest, F10ThenDownOrReturnOpensTheFirstMenu) {
+  for (const Qt::Key opening : {Qt::Key_Down, Qt::Key_Return}) {
+    SCOPED_TRACE(QKeySequence(opening).toString().toStdString());
+    Press(Qt::Key_F10);
+    ExpectHighlighted(FichierMenu());
+    Press(opening);
+    EXPECT_EQ(OpenMenu(), FichierMenu().Action()->menu());
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(OpenMenu(), nullptr);
+    if (Bar().activeAction()) Press(Qt::Key_Escape);
+    ExpectLeft();
+  }
+}
+
+// The Tools menu, hidden after start-up, is passed over.
+TEST_P(MenuBarKeyboardTest, TheArrowsReachTheHelpMenu) {
+  Press(Qt::Key_F10);
+  ExpectHighlighted(FichierMenu());
+  Press(Qt::Key_Right);
+  ExpectHighlighted(EditMenu());
+  Press(Qt::Key_Right);
+  ExpectHighlighted(AideMenu());
+  Press(Qt::Key_Down);
+  EXPECT_EQ(OpenMenu(), AideMenu().Action()->menu());
+  Press(Qt::Key_Escape);
+  Press(Qt::Key_Left);
+  ExpectHighlighted(EditMenu());
+  Press(Qt::Key_Escape);
+  ExpectLeft();
+}
+
+TEST_P(MenuBarKeyboardTest, F10AgainLeaves) {
+  Press(Qt::Key_F10);
+  ExpectHighlighted(FichierMenu());
+  Press(Qt::Key_F10);
+  ExpectLeft();
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<int>& row) {
+  static const char* const kNames[] = {"English", "French", "German"};
+  return kNames[row.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuBarKeyboardTest, ::testing::Values(0, 1, 2), LanguageName);
 }  // namespace

@@ -192,13 +192,13 @@ TEST_F(NetworkAndHelpTest, HelpFallsBackOnTheWebCopyWhenTheManualCannotBeOpened)
     EXPECT_EQ(launched.Paths().size(), c.EmptyBundle || c.Langage > 2 ? 0u : 1u);
   }
 }
-// The manual cannot be opened and neither can its web copy: the user is told
-// both, the second time with the address.
+// The manual cannot be opened and neither can its web copy: the help command
+// tells the user both, the second time with the address.
 TEST_F(NetworkAndHelpTest, AWebCopyTheSystemCannotOpenShowsItsAddress) {
   SetLangage(1);
   LaunchRecorder launched(false);
   URLRecorder failing(false);
-  App().DoHelp();
+  AideHelp().Trigger();
   const String address = kSite + "/Contents/Orvalis/MacHelpOrvalisFrench.pdf";
   EXPECT_EQ(failing.URLs(), std::vector<String>{address});
   ASSERT_EQ(boxes_.Count(), 2);

@@ -2,11 +2,13 @@
 // property that no control applies and that is not listed as having no effect
 // here fails the building), and the boxes each frame shows.
 #include <gtest/gtest.h>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "calculator/MW.h"
 #include "picker/DlgAskDate.h"
 #include "picker/DlgDate.h"
+#include "platform/Listbox.h"
 #include "support/TestSupport.h"
 #include "update/UpdateDlg.h"
 #include "update/WEventLog.h"
@@ -83,6 +85,57 @@ TEST_F(WindowRecordsTest, TheEventLogAndTheUpdateDialogFollowTheirResizedWindows
     frame->resize(frame->width() - 40, frame->height() - 30);
     ASSERT_EQ(window.Height(), height);
     window.Hide();
+  }
+}
+// The log holds more entries than its list shows: its scroll bar brings the
+// last one into view, wholly, and a click there reaches it.
+TEST_F(WindowRecordsTest, TheEventLogsListScrollsToItsLastRow) {
+  constexpr int kEntries = 12;
+  Listbox& list = WEventLog().List();
+  for (int entry = 0; entry < kEntries; ++entry) list.AddRow("Entry " + QString::number(entry));
+  WEventLog().Show();
+  auto* bar = list.Widget()->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_GT(list.RowTop(kEntries - 1), list.Height());
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  const int lastTop = list.RowTop(kEntries - 1);
+  EXPECT_GE(lastTop, 0);
+  EXPECT_LE(lastTop + list.DefaultRowHeight(), list.Height());
+  EXPECT_EQ(list.ScrollPosition(), kEntries - (list.Height() / list.DefaultRowHeight()));
+  // The columns leave the bar its room.
+  EXPECT_LE(list.ColumnWidth(0), list.Width() - bar->width());
+  WEventLog().Hide();
+}
+
+// The picker's three time fields and the about box's two system lines lock no
+// edge; their neighbours lock the left and top ones. None follows a growing
+// window.
+TEST_F(WindowRecordsTest, ThePickersTimeFieldsAndTheAboutBoxsSystemLinesLockNoEdge) {
+  const struct {
+    const char* control;
+    RectControl& (*find)();
+    bool locked;
+  } cases[] = {
+      {"CEditNumH", []() -> RectControl& { return DlgDate().CEditNumH(); }, false},
+      {"CEditNumMN", []() -> RectControl& { return DlgDate().CEditNumMN(); }, false},
+      {"CEditNumS", []() -> RectControl& { return DlgDate().CEditNumS(); }, false},
+      {"STFullDate", []() -> RectControl& { return DlgDate().Find<RectControl>("STFullDate"); }, true},
+      {"STSystem", []() -> RectControl& { return AboutDlg().STSystem(); }, false},
+      {"STSystemName", []() -> RectControl& { return AboutDlg().STSystemName(); }, false},
+      {"STmailName", []() -> RectControl& { return AboutDlg().Find<RectControl>("STmailName"); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    RectControl& control = c.find();
+    EXPECT_EQ(control.LockLeft(), c.locked);
+    EXPECT_EQ(control.LockTop(), c.locked);
+    EXPECT_FALSE(control.LockRight());
+    EXPECT_FALSE(control.LockBottom());
+    // Its window grows: it stays where it is, at its size.
+    const QRect before(control.Left(), control.Top(), control.Width(), control.Height());
+    control.FollowHolder(40, 30);
+    EXPECT_EQ(QRect(control.Left(), control.Top(), control.Width(), control.Height()), before);
   }
 }
 }  // namespace

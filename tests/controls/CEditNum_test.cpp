@@ -457,6 +457,31 @@ TEST(CEditNumMessageBox, ClosingTheRangeMessageReactivatesTheFieldsNotTheWindow)
   RiredBasic::Langage = 0;
   WindowRegistry::DestroyAll();
 }
+
+// A window whose numeric field's record asks for slanted, underlined text.
+class StyledFieldHost : public Window {
+public:
+  using Window::Window;
+
+protected:
+  void Layout() override { ApplyRecord({.Width = 200, .Height = 100, .Title = "Host", .Visible = false}); }
+  void CreateControls() override {
+    AddControl({"Field", Make<CEditNum>, 20, 20, 100, 22, 0, {{"Italic", true}, {"Underline", true}}});
+  }
+};
+
+// Opening gives the field's text its plain style, whatever its record asked for.
+TEST(CEditNumOpen, TheTextIsNeitherItalicNorUnderlined) {
+  StyledFieldHost& host = ImplicitInstance<StyledFieldHost>();
+  host.Show();
+  const CEditNum& field = host.Find<CEditNum>("Field");
+  EXPECT_FALSE(field.Italic());
+  EXPECT_FALSE(field.Underline());
+  const QFont shown = field.EF().Widget()->font();
+  EXPECT_FALSE(shown.italic());
+  EXPECT_FALSE(shown.underline());
+  WindowRegistry::DestroyAll();
+}
 }  // namespace
 
 // The main window's quantity field in the running program: a real number from

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QWheelEvent>
 
 #include "picker/PickerFixture.h"
@@ -165,6 +166,48 @@ TEST_F(TCalendarTest, PaintsHighlightTodayAndGreyDays) {
     EXPECT_TRUE(cellHas(1, 3, dark));   // the 6th in the list's own colour
     EXPECT_FALSE(cellHas(0, 0, dark));  // 27 October, grey
     EXPECT_FALSE(cellHas(0, 4, dark));  // 31 October, grey
+    PressCancel();
+  });
+}
+
+// What the screen shows of the grid now: the window's last drawing, which only
+// a repaint changes (a grab would paint the grid afresh).
+QImage OnScreen(const TCalendar& grid) {
+  QWidget* widget = grid.Widget();
+  QWidget* window = widget->window();
+  const QPoint at = widget->mapTo(window, QPoint(0, 0));
+  return window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height()).toImage();
+}
+
+// The cell shows the highlight all over: no pixel lighter than it, the day's
+// number drawn darker on it. Its last pixel row and column are the grid lines'.
+bool Highlighted(const QImage& image, const TCalendar& grid, int row, int column) {
+  for (int y = grid.RowTop(row); y < grid.RowTop(row) + grid.DefaultRowHeight() - 1; ++y)
+    for (int x = grid.ColumnLeft(column); x < grid.ColumnLeft(column) + grid.ColumnWidth(column) - 1; ++x)
+      if (image.pixelColor(x, y).lightness() > kLightGrey.lightness()) return false;
+  return true;
+}
+
+// A click or an arrow key shows the highlight in its new cell at once, without
+// waiting for anything else to repaint the grid.
+TEST_F(TCalendarTest, TheHighlightShowsAtOnceOverTheWholeCell) {
+  InPicker(Moment(2010, 10, 13, 9), [] {  // the 13th: row 2, column 3
+    TCalendar& grid = DlgDate().TCalendar1();
+    grid.SetFocus();
+    ProcessPendingEvents();
+    QImage screen = OnScreen(grid);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(Highlighted(screen, grid, 2, 3));
+    ClickCell(3, 2);  // the 19th
+    ProcessPendingEvents();
+    screen = OnScreen(grid);
+    EXPECT_TRUE(Highlighted(screen, grid, 3, 2));
+    EXPECT_FALSE(Highlighted(screen, grid, 2, 3));
+    QTest::keyClick(grid.Widget(), Qt::Key_Right);  // the 20th
+    ProcessPendingEvents();
+    screen = OnScreen(grid);
+    EXPECT_TRUE(Highlighted(screen, grid, 3, 3));
+    EXPECT_FALSE(Highlighted(screen, grid, 3, 2));
     PressCancel();
   });
 }

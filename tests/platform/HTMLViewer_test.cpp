@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "platform/HTMLViewer.h"
+#include "platform/MenuItem.h"
 #include "platform/PageFolder.h"
 #include "support/TestSupport.h"
 
@@ -108,25 +109,26 @@ TEST_F(HTMLViewerTest, DeeplyNestedPagesShowTheirText) {
 }  // namespace
 
 namespace {
-// With the focus, the view answers the Edit items by name with its own text:
-// Copy and Cut copy the selection, Select All selects the page, Paste and
-// Clear beep (a page takes no text); other items are left to their handlers.
-TEST(HTMLViewerEdit, TheEditItemsActOnThePage) {
+// With the focus, the view answers the standard Edit commands with its own
+// text: Copy and Cut copy the selection, Select All selects the page, Paste
+// beeps (a page takes no text); Undo and Clear are left to their handlers.
+TEST(HTMLViewerEdit, TheEditCommandsActOnThePage) {
   HTMLViewer viewer;
   auto* page = static_cast<QTextBrowser*>(viewer.Widget());
   page->setPlainText("page text");
   BeepCounter beeps;
-  EXPECT_TRUE(viewer.Event_MenuCommand("EditSelectAll"));
-  EXPECT_TRUE(viewer.Event_MenuCommand("EditCopy"));
+  EXPECT_TRUE(viewer.Event_EditCommand(EditCommand::SelectAll));
+  EXPECT_TRUE(viewer.Event_EditCommand(EditCommand::Copy));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "page text");
   QGuiApplication::clipboard()->clear();
-  EXPECT_TRUE(viewer.Event_MenuCommand("EditCut"));
+  EXPECT_TRUE(viewer.Event_EditCommand(EditCommand::Cut));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "page text");
   EXPECT_EQ(page->toPlainText(), "page text");
-  EXPECT_TRUE(viewer.Event_MenuCommand("EditPaste"));
-  EXPECT_TRUE(viewer.Event_MenuCommand("EditClear"));
-  EXPECT_EQ(beeps.Count(), 2);
+  EXPECT_TRUE(viewer.Event_EditCommand(EditCommand::Paste));
+  EXPECT_EQ(beeps.Count(), 1);
   EXPECT_EQ(page->toPlainText(), "page text");
-  EXPECT_FALSE(viewer.Event_MenuCommand("EditUndo"));
+  EXPECT_FALSE(viewer.Event_EditCommand(EditCommand::Undo));
+  EXPECT_FALSE(viewer.Event_EditCommand(EditCommand::Clear));
+  EXPECT_EQ(beeps.Count(), 1);
 }
 }  // namespace

@@ -18,8 +18,9 @@ struct NestingCase {
   String capped;
 };
 
-const int kDeep = HtmlNesting::kMaxNesting;
-const int kTables = HtmlNesting::kMaxTableNesting;
+// The limits by their numbers: a change to the header shows here.
+constexpr int kDeep = 64;
+constexpr int kTables = 4;
 
 const NestingCase kCases[] = {
     // Comments become empty ones, attribute values go in double quotes with
@@ -82,6 +83,15 @@ const NestingCase kCases[] = {
     {"ParagraphEndsTheParagraphItIsIn", "<p>a<b>b<p>c", "<p>a<b>b</b></p><p>c"},
     {"ListItemEndsTheItemItIsIn", "<ul><li>a<li>b</ul>", "<ul><li>a</li><li>b</li></ul>"},
     {"EndTagEndsTheElementsInside", "<b><i>x</b>y</i>", "<b><i>x</i></b>y"},
+    {"EmptyCommentKeepsWhatFollows", "a<!---->b<i>c</i>", "a<!---->b<i>c</i>"},
+    {"EmptyAngleBracketsAreText", "a <> b", "a &lt;> b"},
+    // A doubled quote ends the value at the first; the second begins a key
+    // that is no plain name.
+    {"DoubledDoubleQuote", "<a title=\"x\"\"y\">z</a>", "<a title=\"x\">z</a>"},
+    {"CellDirectlyInATableAtTheDepthLimit", Repeated("<div>", kDeep - 2) + "<table><td>x",
+     Repeated("<div>", kDeep - 2) + "<table>x"},
+    {"CellDirectlyInATableBelowTheDepthLimit", Repeated("<div>", kDeep - 3) + "<table><td>x",
+     Repeated("<div>", kDeep - 3) + "<table><tr><td>x"},
 };
 
 class Capped : public ::testing::TestWithParam<NestingCase> {};
@@ -92,6 +102,25 @@ TEST_P(Capped, KeepsTheTextAndTheTagsWithinTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(Pages, Capped, ::testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Markup the capping writes otherwise, which the layout reads as it reads the
+// page: quoted values with a doubled quote, an empty comment.
+TEST(CappedLayout, IsReadAsThePageIsRead) {
+  const String pages[] = {
+      "<a href=\"x\"\"y\" title=\"t\">z</a>",
+      "<a href='x''y' title='t'>z</a>",
+      "<a href='x'' title='t'>z</a>",
+      "<font color=\"\"red\"\">z</font>",
+      "a<!---->b<b>c</b>",
+  };
+  for (const String& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    QTextDocument original, capped;
+    original.setHtml(page);
+    capped.setHtml(HtmlNesting::Capped(page));
+    EXPECT_EQ(capped.toHtml().toStdString(), original.toHtml().toStdString());
+  }
+}
 
 // How many tables inside one another the laid-out page holds at most.
 int TableDepth(const QTextFrame* frame) {
@@ -125,7 +154,7 @@ TEST(CappedLayout, HostilePagesNestNoTableBeyondTheLimit) {
     document.setHtml(HtmlNesting::Capped(page));
     document.setTextWidth(400);
     EXPECT_GT(document.size().height(), 0);
-    EXPECT_LE(TableDepth(document.rootFrame()), HtmlNesting::kMaxTableNesting);
+    EXPECT_LE(TableDepth(document.rootFrame()), kTables);
     EXPECT_TRUE(document.toPlainText().contains(u'x'));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -128,7 +129,8 @@ TEST_F(ListFixture, PaintEventsColourBackgroundAndText) {
   EXPECT_TRUE(hasPixel(1, dark, 1));
 }
 
-// The list has nothing to scroll: a wheel turn leaves every pixel in place.
+// Without a scroll bar the list has nothing to scroll: a wheel turn leaves
+// every pixel in place.
 TEST_F(ListFixture, WheelDoesNotScroll) {
   list.AddRow("hidden");
   const QImage before = list.Widget()->grab().toImage();
@@ -136,6 +138,39 @@ TEST_F(ListFixture, WheelDoesNotScroll) {
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QApplication::sendEvent(list.Widget(), &wheel);
   EXPECT_EQ(list.Widget()->grab().toImage(), before);
+}
+
+// With a scroll bar, shown once rows are beyond the list's height, the wheel
+// and the bar move the rows under the heading; a click reaches the row seen
+// there, and the last row comes wholly into view, no further.
+TEST_F(ListFixture, AScrollBarBringsEveryRowIntoView) {
+  list.SetScrollBarVertical(true);
+  auto* bar = list.Widget()->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisible());  // three rows, three seen
+  for (const char* text : {"d", "e", "f", "g"}) list.AddRow(text);
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->maximum(), 4);
+  EXPECT_EQ(list.ColumnWidth(2), 30);  // the given widths stand; only shared ones make room
+
+  QWheelEvent wheel(QPointF(45, 40), list.Widget()->mapToGlobal(QPointF(45, 40)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(list.Widget(), &wheel);
+  EXPECT_GT(list.ScrollPosition(), 0);
+  EXPECT_EQ(list.RowTop(list.ScrollPosition()), Listbox::HeadingHeight);
+
+  bar->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(list.ScrollPosition(), 4);
+  ClickAt(45, Listbox::HeadingHeight + 2 * 20 + 5);
+  ASSERT_EQ(list.clicks.size(), 1u);
+  EXPECT_EQ(list.clicks[0].row, 6);
+  list.SetScrollPosition(99);
+  EXPECT_EQ(list.ScrollPosition(), 4);
+
+  // Emptied, it shows its first row again and hides the bar.
+  list.DeleteAllRows();
+  EXPECT_EQ(list.ScrollPosition(), 0);
+  EXPECT_FALSE(bar->isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Saving a file whole: what is refused and why, the leftovers of killed saves
-// told from the user's files, and two running copies saving at once.
+// told from the user's files, two running copies saving at once, and the
+// order of the system calls that puts the new contents in place.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -9,6 +10,9 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <functional>
@@ -16,6 +20,7 @@
 #include "platform/FileName.h"
 #include "platform/FolderItem.h"
 #include "platform/SaveFile.h"
+#include "platform/TextInputStream.h"
 #include "support/SaveLeftovers.h"
 #include "support/SaveLoop.h"
 
@@ -135,6 +140,26 @@ TEST_F(SaveFileTest, ASaveRemovesATrueLeftoverAndNoFileOfTheUsers) {
   EXPECT_EQ(leftovers.Changed(), QStringList());
 }
 
+// Descriptor 0 free, as in a program started with its standard input closed:
+// the first file opened is given 0, and saves and reads go on as ever.
+TEST_F(SaveFileTest, SavesAndReadsWithStandardInputClosed) {
+  WriteBytes(Path("file"), kPrevious);
+  const int kept = ::fcntl(0, F_DUPFD_CLOEXEC, 3);
+  ASSERT_GE(kept, 0);
+  ::close(0);
+  const bool saved = Save(Path("file"), "saved\n");
+  String line;
+  if (auto in = FolderItem(FileName::Decode(Path("file"))).OpenAsTextFile()) line = in->ReadLine();
+  const bool zeroFreeAgain = ::fcntl(0, F_GETFD) < 0;
+  ::dup2(kept, 0);
+  ::close(kept);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Bytes(Path("file")), "saved\n");
+  EXPECT_EQ(line, "saved");
+  EXPECT_EQ(Entries(), QStringList{"file"});
+  EXPECT_TRUE(zeroFreeAgain) << "a file was left open";
+}
+
 // Two running copies of the program, each saving the same file over and over.
 TEST_F(SaveFileTest, TwoProgramsSavingAtOnceLoseNothing) {
   constexpr int kRounds = 400;
@@ -170,5 +195,46 @@ TEST_F(SaveFileTest, TwoProgramsSavingAtOnceLoseNothing) {
   EXPECT_EQ(broken, 0) << "of " << reads << " reads";
   EXPECT_TRUE(SaveLoop::IsWhole(Bytes(path)));
   EXPECT_EQ(Entries(), QStringList{"Prefs.txt"});
+}
+
+// The system calls of one save by another program, as strace writes them, with
+// each descriptor followed by the path it names ("fsync(3</folder/file>) = 0").
+QStringList TracedSave(const QByteArray& path, const QString& log) {
+  QProcess strace;
+  strace.start("strace",
+               {"-f", "-y", "-qq", "-s", "4096", "-o", log, "-e", "trace=fsync,fdatasync,rename,renameat,renameat2",
+                SAVE_LOOP, FileName::Decode(path), "1", "1"});
+  EXPECT_TRUE(strace.waitForFinished(60'000));
+  EXPECT_EQ(strace.exitCode(), 0) << strace.readAllStandardError().toStdString();
+  QFile file(log);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << log.toStdString();
+  return String::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// A crash right after the rename must find the new contents on the disk, not
+// an empty file: the temporary file is flushed before it takes the file's name.
+TEST_F(SaveFileTest, TheTemporaryFileReachesTheDiskBeforeItsRename) {
+  if (QStandardPaths::findExecutable("strace").isEmpty()) GTEST_SKIP() << "strace is not installed";
+  const QByteArray path = Path("Prefs.txt");
+  WriteBytes(path, kPrevious);
+  QTemporaryDir logFolder;
+  const QStringList calls = TracedSave(path, logFolder.filePath("calls"));
+  EXPECT_EQ(Bytes(path), SaveLoop::Contents(1, 0));
+
+  const QRegularExpression flushCall(R"re(\b(fsync|fdatasync)\(\d+<([^>]*)>\) = 0)re");
+  const QRegularExpression renameCall(R"re(\brename(at2?)?\([^"]*"([^"]*)"[^"]*"([^"]*)".*\) = 0)re");
+  QStringList flushed;  // the files flushed so far
+  int renames = 0;
+  for (const QString& call : calls) {
+    if (const auto found = flushCall.match(call); found.hasMatch()) flushed << found.captured(2);
+    const auto found = renameCall.match(call);
+    if (!found.hasMatch()) continue;
+    ++renames;
+    SCOPED_TRACE(call.toStdString());
+    EXPECT_EQ(FileName::Encode(found.captured(3)), path);
+    EXPECT_TRUE(found.captured(2).contains(".orvalis-save-"));
+    EXPECT_TRUE(flushed.contains(found.captured(2))) << "flushed before: " << flushed.join(", ").toStdString();
+  }
+  EXPECT_EQ(renames, 1) << calls.join("\n").toStdString();
 }
 }  // namespace

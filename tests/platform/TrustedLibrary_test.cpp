@@ -160,6 +160,9 @@ const Refusal kRefusals[] = {
      },
      [](const TrustedBundle& b) { return b.Bundle() + "/" + kLibraryName + " is not inside an application bundle"; },
      kTrustedFixtureEntry, kTrustedFixtureVersion, [](const TrustedBundle& b) { return b.Bundle(); }},
+    {"AtTheRootOfTheFileSystem", Untouched,
+     [](const TrustedBundle&) { return std::string("/") + kLibraryName + " is not inside an application bundle"; },
+     kTrustedFixtureEntry, kTrustedFixtureVersion, [](const TrustedBundle&) { return std::string("/"); }},
 };
 
 class TrustedLibraryRefusal : public ::testing::TestWithParam<Refusal> {};
@@ -177,6 +180,32 @@ TEST_P(TrustedLibraryRefusal, SaysWhyAndLeavesNothingLoaded) {
 
 INSTANTIATE_TEST_SUITE_P(Files, TrustedLibraryRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The bundle is the folder that holds `Contents`: a library may lie in
+// `Contents` itself.
+TEST(TrustedLibrary, ALibraryDirectlyInContentsIsInsideTheBundle) {
+  TrustedBundle bundle;
+  const std::string library = bundle.Contents() + "/" + kLibraryName;
+  ASSERT_TRUE(QFile::copy(TRUSTED_LIBRARY_FIXTURE, QString::fromStdString(library)));
+  Chmod(library, kOwnerOnly);
+  const auto loaded = LoadFrom(bundle.Contents());
+  ASSERT_NE(loaded.functions, nullptr) << loaded.reason;
+  EXPECT_TRUE(IsLoaded(library));
+}
+
+// A file that is itself named `Contents` holds nothing, so makes no bundle of
+// its folder.
+TEST(TrustedLibrary, AFileNamedContentsOutsideAnyBundleIsRefused) {
+  QTemporaryDir folder;
+  const std::string library = folder.path().toStdString() + "/Contents";
+  ASSERT_TRUE(QFile::copy(TRUSTED_LIBRARY_FIXTURE, QString::fromStdString(library)));
+  Chmod(library, kOwnerOnly);
+  const auto loaded = TrustedLibrary::LoadInterface<TrustedFixtureInterface>(
+      folder.path().toStdString(), "Contents", kTrustedFixtureEntry, kTrustedFixtureVersion);
+  EXPECT_EQ(loaded.functions, nullptr);
+  EXPECT_EQ(loaded.reason, library + " is not inside an application bundle");
+  EXPECT_FALSE(IsLoaded(library));
+}
 
 // Owners as the rule sees them. Only the super-user can hand files to other
 // users and then act as one of them.

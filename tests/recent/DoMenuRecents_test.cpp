@@ -90,6 +90,37 @@ TEST_F(DoMenuRecentsTest, AnItemThatIsThereGetsTheCheckMarkOfItsSlot) {
   EXPECT_EQ(PrefsFileContents(), stored);
 }
 
+// Each slot has its own command, bound to the item of its name: called by
+// itself or chosen from the menu, it opens the entry of its own slot.
+TEST_F(DoMenuRecentsTest, EachSlotsOwnCommandOpensItsSlot) {
+  const struct {
+    const char* item;
+    bool (App::*handler)();
+  } commands[] = {
+      {"SubMenu0", &App::_SubMenu0_Action},   {"SubMenu1", &App::_SubMenu1_Action},
+      {"SubMenu2", &App::_SubMenu2_Action},   {"SubMenu3", &App::_SubMenu3_Action},
+      {"SubMenu4", &App::_SubMenu4_Action},   {"SubMenu5", &App::_SubMenu5_Action},
+      {"SubMenu6", &App::_SubMenu6_Action},   {"SubMenu7", &App::_SubMenu7_Action},
+      {"SubMenu8", &App::_SubMenu8_Action},   {"SubMenu9", &App::_SubMenu9_Action},
+      {"SubMenu10", &App::_SubMenu10_Action}, {"SubMenu11", &App::_SubMenu11_Action},
+      {"SubMenu12", &App::_SubMenu12_Action}, {"SubMenu13", &App::_SubMenu13_Action},
+      {"SubMenu14", &App::_SubMenu14_Action},
+  };
+  ListFiles(kRecentSlots);
+  for (int slot = 0; slot < kRecentSlots; ++slot) {
+    SCOPED_TRACE(commands[slot].item);
+    UnCheckRecentsMenus();
+    EXPECT_TRUE((App().*commands[slot].handler)());
+    EXPECT_EQ(CheckedSlots(), std::vector<int>{slot});
+    UnCheckRecentsMenus();
+    MenuItem* item = MainMenuBar().FindByName(commands[slot].item);
+    ASSERT_NE(item, nullptr);
+    item->Trigger();
+    EXPECT_EQ(CheckedSlots(), std::vector<int>{slot});
+  }
+  EXPECT_EQ(boxes_.Count(), 0);
+}
+
 struct ChoiceCase {
   const char* name;
   const char* listed;   // the third of four entries
@@ -164,5 +195,35 @@ TEST_F(DoMenuRecentsTest, AfterARepeatedStoredPathNoSlotIsMarked) {
   EXPECT_TRUE(CheckedSlots().empty());
   EXPECT_EQ(boxes_.Count(), 0);
   EXPECT_EQ(NbrRecents, 4);
+}
+
+// Only a slot on show stands for an entry. A hidden slot keeps the tag of the
+// entry it showed last, or none: here slot 7 once showed what is now entry 2,
+// slot 9 and the never-shown slot 14 point at entry 0, whose file is gone.
+// Either would open: a check mark, or the gone file's message and its removal.
+TEST_F(DoMenuRecentsTest, AHiddenOrOutOfRangeSlotOpensNothing) {
+  ListFiles(10);
+  InitRecents();
+  const std::vector<String> listed = {FilePath("Gone", false), FilePath("A"), FilePath("B")};
+  for (const String& path : listed) AddRecent(path);
+  App().WritePreferences();
+  const QByteArray stored = PrefsFileContents();
+  for (int slot : {3, 7, 9, 14}) {
+    SCOPED_TRACE(slot);
+    ASSERT_FALSE(SubMenu(slot).Visible());
+    UnCheckRecentsMenus();
+    SubMenu(slot).Trigger();
+    EXPECT_EQ(boxes_.Count(), 0);
+    EXPECT_TRUE(CheckedSlots().empty());
+    EXPECT_EQ(FilePathName, listed);
+  }
+  for (int slot : {-1, kRecentSlots, 1000}) {
+    SCOPED_TRACE(slot);
+    EXPECT_TRUE(App()._SubMenu_Action(slot));
+    EXPECT_EQ(boxes_.Count(), 0);
+    EXPECT_TRUE(CheckedSlots().empty());
+    EXPECT_EQ(FilePathName, listed);
+  }
+  EXPECT_EQ(PrefsFileContents(), stored);
 }
 }  // namespace

@@ -44,6 +44,9 @@ TphDORWbxnEVvu8ft8Ns+7G+fEPHsv69TT4jTvJNMyPQrU5VGGVnu4j1
 -----END PRIVATE KEY-----)";
 
 constexpr int kHeaderEnd = 4;  // "\r\n\r\n"
+// What an endless answer keeps queued: enough to keep the client busy, little
+// enough that the server itself never swells.
+constexpr qint64 kEndlessQueue = 256 * 1024;
 
 // "GET /feed HTTP/1.1" gives "/feed".
 QByteArray PathOf(const QByteArray& request) { return request.left(request.indexOf("\r\n")).split(' ').value(1); }
@@ -58,14 +61,21 @@ String LoopbackServer::Url(const QByteArray& path) const {
   return "https://127.0.0.1:" + String::number(serverPort()) + String::fromUtf8(path);
 }
 
+void LoopbackServer::KeepSending(const QByteArray& piece) {
+  keepOpen_ = true;
+  piece_ = piece;
+}
+
 void LoopbackServer::incomingConnection(qintptr descriptor) {
   auto* socket = new QSslSocket(this);
   if (!socket->setSocketDescriptor(descriptor)) return socket->deleteLater();
+  ++openConnections_;
   const bool trusted = certificate_ == Certificate::Trusted;
   socket->setLocalCertificate(QSslCertificate(trusted ? kTrustedCertificate : kUntrustedCertificate));
   socket->setPrivateKey(QSslKey(trusted ? kTrustedKey : kUntrustedKey, QSsl::Ec));
   auto request = std::make_shared<QByteArray>();
-  connect(socket, &QSslSocket::readyRead, socket, [this, socket, request] {
+  auto answered = std::make_shared<bool>(false);  // the endless part follows the answer
+  connect(socket, &QSslSocket::readyRead, socket, [this, socket, request, answered] {
     request->append(socket->readAll());
     const qsizetype end = request->indexOf("\r\n\r\n");
     if (end < 0) return;
@@ -75,10 +85,23 @@ void LoopbackServer::incomingConnection(qintptr descriptor) {
     const QByteArray answer = answering_(path);
     if (answer.isEmpty()) return;
     socket->write(answer);
-    socket->disconnectFromHost();
+    if (!keepOpen_) return socket->disconnectFromHost();
+    *answered = true;
+    SendMore(socket);
   });
-  connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+  connect(socket, &QSslSocket::encryptedBytesWritten, socket, [this, socket, answered] {
+    if (*answered && socket->state() == QAbstractSocket::ConnectedState) SendMore(socket);
+  });
+  connect(socket, &QSslSocket::disconnected, socket, [this, socket] {
+    --openConnections_;
+    socket->deleteLater();
+  });
   socket->startServerEncryption();
+}
+
+void LoopbackServer::SendMore(QSslSocket* socket) {
+  if (piece_.isEmpty()) return;
+  while (socket->encryptedBytesToWrite() + socket->bytesToWrite() < kEndlessQueue) socket->write(piece_);
 }
 
 void TrustLoopbackCertificate() {
@@ -95,6 +118,7 @@ QByteArray HttpAnswer(const QByteArray& status, const QByteArray& body, const QB
   return answer + "\r\n" + body;
 }
 
-QByteArray RedirectTo(const QByteArray& location) {
-  return "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n";
+QByteArray RedirectTo(const QByteArray& location, const QByteArray& status, const QByteArray& body) {
+  return "HTTP/1.1 " + status + "\r\nConnection: close\r\nLocation: " + location +
+         "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }

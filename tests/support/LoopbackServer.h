@@ -25,14 +25,25 @@ public:
   String Url(const QByteArray& path) const;
   // The paths asked for so far, in order.
   const std::vector<QByteArray>& Requests() const { return requests_; }
+  // After each answer, the connection stays open and `piece` is sent again
+  // and again for as long as the client listens: a server whose headers or
+  // body never end. An empty piece only keeps the connection open.
+  void KeepSending(const QByteArray& piece);
+  // The connections the client has not closed yet.
+  int OpenConnections() const { return openConnections_; }
 
 protected:
   void incomingConnection(qintptr descriptor) override;
 
 private:
+  void SendMore(class QSslSocket* socket);
+
   Answering answering_;
   Certificate certificate_;
   std::vector<QByteArray> requests_;
+  bool keepOpen_ = false;
+  QByteArray piece_;
+  int openConnections_ = 0;
 };
 
 // Makes the process trust the loopback server's test certificate.
@@ -42,5 +53,6 @@ void TrustLoopbackCertificate();
 // the body ends with the connection, and no Content-Length announces it.
 QByteArray HttpAnswer(const QByteArray& status, const QByteArray& body, const QByteArray& contentType = "text/plain",
                       bool length = true);
-// A "302 Found" to `location`.
-QByteArray RedirectTo(const QByteArray& location);
+// A redirection to `location` ("302 Found" unless `status` says otherwise),
+// with `body` as its own body.
+QByteArray RedirectTo(const QByteArray& location, const QByteArray& status = "302 Found", const QByteArray& body = {});

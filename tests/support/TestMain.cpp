@@ -1,5 +1,6 @@
 // Entry point shared by every test executable: a QApplication on the offscreen
-// platform and a private preferences folder. An exception that escapes an
+// platform (or the one ORVALIS_TEST_PLATFORM names: the tests run on a real X
+// server get "xcb") and a private preferences folder. An exception that escapes an
 // event while no program is started fails the test that caused it.
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include "support/TestSupport.h"
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("ORVALIS_TEST_PLATFORM", "offscreen").toUtf8());
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
   QApplication application(argc, argv);

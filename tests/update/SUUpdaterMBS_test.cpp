@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/FolderItem.h"
 #include "platform/TrustedLibrary.h"
@@ -240,6 +241,17 @@ TEST_F(UpdaterTest, OpensOnlyAnHttpsDownloadPage) {
   EXPECT_EQ(urls.URLs().size(), 1u);
 }
 
+// The framework's window belongs to the program's window the user is in.
+TEST_F(UpdaterTest, TheWindowBelongsToTheProgramsFrontWindow) {
+  WEventLog().Show();
+  ASSERT_NE(WEventLog().FrameHandle(), nullptr);
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  TSUUpdater updater;
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(UpdaterWindow()->windowHandle()->transientParent(), WEventLog().FrameHandle());
+}
+
 TEST_F(UpdaterTest, LoadsTheNetworkLibraryOnlyForAnHttpsFeed) {
   const QByteArray network = bundle_.NetworkLibrary().toUtf8();
   bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
@@ -312,6 +324,19 @@ TEST_F(HttpsFeedTest, AFeedAddressWithASpaceIsAskedForEncoded) {
   EXPECT_EQ(server.Requests(), std::vector<QByteArray>{"/my%20feed.xml"});
 }
 
+// A redirection's own body, however large, is no part of the feed.
+TEST_F(HttpsFeedTest, ARedirectWithALargeBodyIsFollowed) {
+  LoopbackServer server([](const QByteArray& path) {
+    return path == "/old.xml" ? RedirectTo("/appcast.xml", "301 Moved Permanently", QByteArray(2 * 1024 * 1024, 'x'))
+                              : HttpAnswer("200 OK", Feed(Item("1.1.0")), "application/rss+xml");
+  });
+  TSUUpdater updater;
+  bundle_.WriteInfo("1.0.0", server.Url("/old.xml"));
+  updater.checkForUpdates();
+  ASSERT_TRUE(WaitForOutcome());
+  EXPECT_EQ(Outcome(UpdaterWindow()), "newer") << FailureShown().toStdString();
+}
+
 // One failed https: check: the server's answer (empty: silent), the address
 // asked for, and what the window says.
 struct HttpsFailure {
@@ -326,8 +351,14 @@ const HttpsFailure kHttpsFailures[] = {
     {"AFeedOverTheSizeLimit", HttpAnswer("200 OK", Feed(Item("1.1.0") + QByteArray(1024 * 1024, ' '))), "/appcast.xml",
      "The update feed is too large.\nthe answer is larger than 1048576 bytes"},
     {"ARedirectToHttp", RedirectTo("http://127.0.0.1:1/appcast.xml"), "/appcast.xml",
-     "The update server redirected to an address that is not https:.\n"
+     "The update server redirected to an address that is not a complete https: address.\n"
      "redirected to \"http://127.0.0.1:1/appcast.xml\", which is not an https: address"},
+    {"ARedirectNamingNoHost", RedirectTo("https:///appcast.xml"), "/appcast.xml",
+     "The update server redirected to an address that is not a complete https: address.\n"
+     "redirected to \"https:///appcast.xml\", which is not a complete https: address (it names no host)"},
+    {"ARedirectToABrokenAddress", RedirectTo("https://[::1/x"), "/appcast.xml",
+     "The update server redirected to an address that is not a complete https: address.\n"
+     "redirected to \"https://[::1/x\", which is not a valid address"},
     {"AnHttpsAddressWithoutHost", "", "https://",
      "The update address is not a complete https: address.\n"
      "\"https://\" is not a complete https: address (it names no host)"},

@@ -1,7 +1,12 @@
 #include "update/framework/Appcast.h"
 
+#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdint>
+
+#include "update/framework/FeedPrescan.h"
 
 namespace AppcastFormat {
 namespace {
@@ -12,17 +17,22 @@ QStringView LocalName(QStringView qualified) {
   return colon < 0 ? qualified : qualified.mid(colon + 1);
 }
 
-void ReadEnclosure(const QXmlStreamAttributes& attributes, AppcastItem& item) {
+struct Enclosure {
+  QString url, version, shortVersionString, dsaSignature;
+};
+
+Enclosure ReadEnclosure(const QXmlStreamAttributes& attributes) {
+  Enclosure enclosure;
   for (const QXmlStreamAttribute& attribute : attributes) {
     const QStringView name = LocalName(attribute.qualifiedName());
     const QString value = attribute.value().toString().trimmed();
-    if (name == u"url") item.fileURL = value;
-    else if (name == u"version") item.version = value;
-    else if (name == u"shortVersionString") item.shortVersionString = value;
-    else if (name == u"dsaSignature") item.dsaSignature = value;
+    if (name == u"url") enclosure.url = value;
+    else if (name == u"version") enclosure.version = value;
+    else if (name == u"shortVersionString") enclosure.shortVersionString = value;
+    else if (name == u"dsaSignature") enclosure.dsaSignature = value;
   }
+  return enclosure;
 }
-
 // The levels of elements a feed may nest: an item's texts sit at the fourth,
 // and even formatted notes within them need only a few more. A deeper feed is
 // refused at once, before the reader has spent its time on every level.
@@ -64,17 +74,40 @@ QString ElementText(QXmlStreamReader& xml) {
   return text.trimmed();
 }
 
+// The first of an item's texts of one name that says something.
+void ReadFirst(QXmlStreamReader& xml, QString& text) {
+  if (text.isEmpty()) text = ElementText(xml);
+  else Skip(xml, kItemDepth);
+}
+
 void ReadItem(QXmlStreamReader& xml, AppcastItem& item) {
+  std::optional<Enclosure> download;    // the first that carries a version, else the first
+  QString version, shortVersionString;  // as the item's own elements give them
   while (xml.readNextStartElement()) {
     const QStringView name = LocalName(xml.qualifiedName());
     if (name == u"title") item.title = ElementText(xml);
     else if (name == u"description") item.description = ElementText(xml);
     else if (name == u"link") item.link = ElementText(xml);
+    else if (name == u"releaseNotesLink") item.releaseNotesLink = ElementText(xml);
+    else if (name == u"channel") ReadFirst(xml, item.channel);
+    else if (name == u"version") ReadFirst(xml, version);
+    else if (name == u"shortVersionString") ReadFirst(xml, shortVersionString);
     else {
-      if (name == u"enclosure") ReadEnclosure(xml.attributes(), item);
+      if (name == u"enclosure" && (!download || download->version.isEmpty())) {
+        Enclosure enclosure = ReadEnclosure(xml.attributes());
+        if (!download || !enclosure.version.isEmpty()) download = std::move(enclosure);
+      }
       Skip(xml, kItemDepth);
     }
   }
+  if (download) {
+    item.fileURL = download->url;
+    item.version = download->version;
+    item.shortVersionString = download->shortVersionString;
+    item.dsaSignature = download->dsaSignature;
+  }
+  if (item.version.isEmpty()) item.version = version;
+  if (item.shortVersionString.isEmpty()) item.shortVersionString = shortVersionString;
 }
 
 // A channel's items; anything else in it is passed over, whatever it holds.
@@ -95,53 +128,204 @@ void ReadRss(QXmlStreamReader& xml, Appcast& feed) {
   }
 }
 
-// Entities a document declares are expanded at each reference, so a few bytes
-// can stand for gigabytes; a feed has no use for them.
-bool DeclaresEntities(QXmlStreamReader& xml) {
-  while (!xml.atEnd() && !xml.isStartElement()) {
-    if (xml.readNext() == QXmlStreamReader::DTD && !xml.entityDeclarations().isEmpty()) return true;
-  }
-  return false;
-}
-
 QString ErrorOf(const QXmlStreamReader& xml) {
   return QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
 }
 
-// A version's fields as they compare: without leading zeros, and without the
-// zero fields that end it (1.2.0 is 1.2). Two versions then compare by their
-// first differing field, a longer field being the higher, and else by their
-// number of fields; the cost is that of the shorter one.
-std::vector<QStringView> SignificantFields(QStringView version) {
-  std::vector<QStringView> fields;
-  fields.reserve(static_cast<std::size_t>(version.count(u'.')) + 1);
-  for (QStringView field : version.tokenize(u'.')) {
-    while (field.size() > 1 && field.front() == u'0') field = field.mid(1);
-    fields.push_back(field);
-  }
-  while (!fields.empty() && fields.back() == u"0") fields.pop_back();
-  return fields;
+constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+// The encoding an XML declaration at the start of `data` names (with the
+// length of the declaration), as in <?xml version="1.0" encoding="ISO-8859-1"?>.
+struct Declared {
+  QString encoding;
+  qsizetype length = 0;
+};
+
+Declared DeclaredEncoding(const QByteArray& data) {
+  static const QRegularExpression kEncoding(QStringLiteral(R"(^<\?xml\s[\s\S]*?\bencoding\s*=\s*(["'])([^"']*)\1)"));
+  const qsizetype start = data.startsWith(kUtf8Mark) ? qsizetype(std::size(kUtf8Mark)) - 1 : 0;
+  if (!QByteArrayView(data).sliced(start).startsWith("<?xml")) return {};
+  const qsizetype end = data.indexOf("?>", start);
+  if (end < 0) return {};
+  const QRegularExpressionMatch match = kEncoding.match(QString::fromLatin1(data.sliced(start, end - start)));
+  if (!match.hasMatch()) return {};
+  return {match.captured(2), end + 2};
 }
 
-int Compare(const std::vector<QStringView>& a, const std::vector<QStringView>& b) {
-  const std::size_t shared = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < shared; ++i) {
-    if (a[i].size() != b[i].size()) return a[i].size() < b[i].size() ? -1 : 1;
-    if (const int order = a[i].compare(b[i]); order != 0) return order < 0 ? -1 : 1;
+// The feed's text, decoded here so that the reader reads exactly what the
+// prescan looked at: UTF-16 and UTF-32 known by their byte order mark or
+// first `<`, else the rest after an XML declaration in the encoding it names,
+// else UTF-8.
+std::optional<QString> FeedText(const QByteArray& data, QString& refusal) {
+  const std::optional<QStringConverter::Encoding> wide = QStringConverter::encodingForData(data, u'<');
+  if (wide && *wide != QStringConverter::Utf8) {
+    QStringDecoder decoder(*wide);
+    QString text = decoder(data);
+    if (!decoder.hasError()) return text;
+    refusal = QStringLiteral("the feed's text is not valid %1").arg(QString::fromLatin1(decoder.name()));
+    return std::nullopt;
   }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
+  const Declared declared = DeclaredEncoding(data);
+  QStringDecoder head(QStringConverter::Utf8);
+  QStringDecoder rest = declared.encoding.isEmpty() ? QStringDecoder(QStringConverter::Utf8)
+                                                    : QStringDecoder(declared.encoding.toLatin1().constData());
+  if (!rest.isValid()) {
+    refusal = QStringLiteral("the feed's encoding %1 is not supported").arg(declared.encoding);
+    return std::nullopt;
+  }
+  QString text = head(QByteArrayView(data).first(declared.length));
+  text += rest(QByteArrayView(data).sliced(declared.length));
+  if (!head.hasError() && !rest.hasError()) return text;
+  refusal = QStringLiteral("the feed's text is not valid %1")
+                .arg(declared.encoding.isEmpty() ? QStringLiteral("UTF-8") : declared.encoding);
+  return std::nullopt;
 }
+
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsSeparator(QChar c) { return c == u'.' || c == u'-' || c == u'_' || c == u'+' || c.isSpace(); }
+
+// The parts of a version (see Appcast.h), read one at a time so that
+// comparing versions takes no memory.
+enum class Kind : std::uint8_t { Letters, Separator, Number };  // in their rank
+
+struct Part {
+  Kind kind = Kind::Letters;
+  QStringView text;  // a number without its leading zeros (empty for zero); a run of letters
+};
+
+class VersionParts {
+public:
+  explicit VersionParts(QStringView text) : text_(text.trimmed()) {
+    if (text_.size() > 1 && (text_[0] == u'v' || text_[0] == u'V') && IsDigit(text_[1])) at_ = 1;
+  }
+
+  // The next part into `part`; false past the last.
+  bool Next(Part& part) {
+    while (at_ < text_.size()) {
+      const qsizetype start = at_;
+      if (IsDigit(text_[at_])) {
+        while (at_ < text_.size() && text_[at_] == u'0') ++at_;
+        const qsizetype significant = at_;
+        while (at_ < text_.size() && IsDigit(text_[at_])) ++at_;
+        return Emit(part, Kind::Number, text_.sliced(significant, at_ - significant));
+      }
+      if (!IsSeparator(text_[at_])) {
+        while (at_ < text_.size() && !IsDigit(text_[at_]) && !IsSeparator(text_[at_])) ++at_;
+        return Emit(part, Kind::Letters, text_.sliced(start, at_ - start));
+      }
+      while (at_ < text_.size() && IsSeparator(text_[at_])) ++at_;
+      if (afterNumber_ && at_ < text_.size() && IsDigit(text_[at_])) return Emit(part, Kind::Separator, {});
+    }
+    return false;
+  }
+
+private:
+  bool Emit(Part& part, Kind kind, QStringView text) {
+    part = {kind, text};
+    afterNumber_ = kind == Kind::Number;
+    return true;
+  }
+
+  QStringView text_;
+  qsizetype at_ = 0;
+  bool afterNumber_ = false;
+};
+
+int Sign(int order) { return (order > 0) - (order < 0); }
+
+int ComparePart(const Part& a, const Part& b) {
+  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+  if (a.kind == Kind::Letters) return Sign(a.text.compare(b.text, Qt::CaseInsensitive));
+  if (a.text.size() != b.text.size()) return a.text.size() < b.text.size() ? -1 : 1;
+  return Sign(a.text.compare(b.text));
+}
+
+// How the rest of a version, from `part` on, compares with a version that
+// ended just before it and so goes on as zero fields: a run of letters is
+// below, a number after letters above, and a separator and a number decide
+// by the number when it is not zero, else by what follows.
+int RestAgainstEnd(Part part, VersionParts& rest) {
+  do {
+    if (part.kind == Kind::Letters) return -1;
+    if (part.kind == Kind::Number) return 1;
+    rest.Next(part);  // the number after the separator
+    if (!part.text.isEmpty()) return 1;
+  } while (rest.Next(part));
+  return 0;
+}
+
+// Compares part by part; when `a` ends first, `bAgainstEnd(index, part, b)`
+// tells how the rest of `b` from its part `index` compares with that end.
+template <typename BAgainstEnd>
+int Compare(VersionParts a, VersionParts b, BAgainstEnd bAgainstEnd) {
+  Part x, y;
+  for (std::size_t index = 0;; ++index) {
+    const bool inA = a.Next(x), inB = b.Next(y);
+    if (!inA && !inB) return 0;
+    if (!inA) return -bAgainstEnd(index, y, b);
+    if (!inB) return RestAgainstEnd(x, a);
+    if (const int order = ComparePart(x, y); order != 0) return order;
+  }
+}
+
+int Compare(QStringView a, QStringView b) {
+  return Compare(VersionParts(a), VersionParts(b),
+                 [](std::size_t, const Part& part, VersionParts& rest) { return RestAgainstEnd(part, rest); });
+}
+
+// The highest version so far in a feed, which every further item is compared
+// with: how its rest from each part compares with a version that ended there
+// is worked out once, so that each comparison costs the other item's length,
+// never the highest's.
+class Highest {
+public:
+  void Set(QStringView text) {
+    text_ = text;
+    restsAgainstEnd_.clear();
+    VersionParts reader(text);
+    for (Part part; reader.Next(part);) restsAgainstEnd_.push_back(CodeOf(part));
+    // From the last part back: a separator's rest is decided by the number
+    // after it, or when that is zero by the rest after the number.
+    std::int8_t after = kZero;  // the code of the part after the one at hand
+    for (std::size_t i = restsAgainstEnd_.size(); i-- > 0;) {
+      const std::int8_t code = restsAgainstEnd_[i];
+      if (code != kSeparator) restsAgainstEnd_[i] = code == kLetters ? -1 : 1;
+      else if (after != kZero) restsAgainstEnd_[i] = 1;
+      else restsAgainstEnd_[i] = i + 2 < restsAgainstEnd_.size() ? restsAgainstEnd_[i + 2] : 0;
+      after = code;
+    }
+  }
+
+  // Negative, zero or positive as `version` is below, equal to or above it.
+  int Against(QStringView version) const {
+    return Compare(VersionParts(version), VersionParts(text_),
+                   [this](std::size_t index, const Part&, VersionParts&) { return restsAgainstEnd_[index]; });
+  }
+
+private:
+  static constexpr std::int8_t kLetters = -1, kNumber = 1, kZero = 2, kSeparator = 3;
+  static std::int8_t CodeOf(const Part& part) {
+    if (part.kind == Kind::Letters) return kLetters;
+    if (part.kind == Kind::Separator) return kSeparator;
+    return part.text.isEmpty() ? kZero : kNumber;
+  }
+
+  QStringView text_;
+  std::vector<std::int8_t> restsAgainstEnd_;  // the codes of the parts, then how each rest compares
+};
+
+bool Offered(const AppcastItem& item) { return item.channel.isEmpty(); }
 }  // namespace
 
 std::optional<Appcast> Parse(const QByteArray& data, QString& refusal) {
-  QXmlStreamReader xml(data);
+  const std::optional<QString> text = FeedText(data, refusal);
+  if (!text) return std::nullopt;
+  refusal = FeedPrescan::Refusal(*text);
+  if (!refusal.isEmpty()) return std::nullopt;
+  QXmlStreamReader xml(*text);
   xml.setNamespaceProcessing(false);
-  if (DeclaresEntities(xml)) {
-    refusal = QStringLiteral("the feed declares entities of its own");
-    return std::nullopt;
-  }
   // Past the prologue the reader stands on the root element, or has failed.
+  while (!xml.atEnd() && !xml.isStartElement()) xml.readNext();
   if (!xml.hasError() && LocalName(xml.qualifiedName()) != u"rss") {
     refusal = QStringLiteral("the document is <%1>, not an RSS feed").arg(xml.qualifiedName());
     return std::nullopt;
@@ -157,27 +341,18 @@ std::optional<Appcast> Parse(const QByteArray& data, QString& refusal) {
   return feed;
 }
 
-bool IsVersion(const QString& text) {
-  bool fieldStarted = false;
-  for (const QChar c : text) {
-    if (c == u'.' && fieldStarted) fieldStarted = false;
-    else if (c >= u'0' && c <= u'9') fieldStarted = true;
-    else return false;
-  }
-  return fieldStarted;
-}
+bool IsVersion(const QString& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
 
-int CompareVersions(const QString& a, const QString& b) { return Compare(SignificantFields(a), SignificantFields(b)); }
+int CompareVersions(const QString& a, const QString& b) { return Compare(a, b); }
 
 const AppcastItem* Newest(const Appcast& feed) {
   const AppcastItem* newest = nullptr;
-  std::vector<QStringView> highest;
+  Highest highest;
   for (const AppcastItem& item : feed.items) {
-    if (!IsVersion(item.version)) continue;
-    std::vector<QStringView> fields = SignificantFields(item.version);
-    if (!newest || Compare(fields, highest) > 0) {
+    if (!Offered(item) || !IsVersion(item.version)) continue;
+    if (!newest || highest.Against(item.version) > 0) {
       newest = &item;
-      highest = std::move(fields);
+      highest.Set(item.version);
     }
   }
   return newest;
@@ -187,12 +362,13 @@ Verdict Judge(const QByteArray& data, const QString& ownVersion) {
   Verdict verdict;
   verdict.feed = Parse(data, verdict.refusal);
   if (!verdict.feed) return verdict;
+  const std::vector<AppcastItem>& items = verdict.feed->items;
   const AppcastItem* newest = Newest(*verdict.feed);
-  if (!newest && !verdict.feed->items.empty()) {
+  if (!newest && std::any_of(items.begin(), items.end(), Offered)) {
     verdict.refusal = QStringLiteral("no item gives a readable version");
     verdict.feed.reset();
   } else if (newest && CompareVersions(newest->version, ownVersion) > 0) {
-    verdict.update = static_cast<std::size_t>(newest - verdict.feed->items.data());
+    verdict.update = static_cast<std::size_t>(newest - items.data());
   }
   return verdict;
 }

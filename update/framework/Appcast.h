@@ -1,8 +1,28 @@
 #pragma once
-// The update feed: an RSS 2.0 document whose items each describe one release,
-// its version carried by the item's <enclosure>. Versions are dot-separated
-// numbers compared field by field (1.10.0 is above 1.9.0, a missing field counts
-// 0), so the newest release is the item with the highest version.
+// The update feed: an RSS 2.0 document whose items each describe one release.
+// An item's version and display version are its <enclosure>'s attributes or,
+// where the enclosure gives none, the item's child elements of the same names
+// (`version`, `shortVersionString`); of several enclosures the first that
+// carries a version is the item's download. An item with a channel tag
+// (<channel>beta</channel> inside the item) is meant only for the users who
+// joined that channel; this program joins none, so such an item is never
+// offered (an empty tag names no channel). The update is the newest item
+// outside any channel.
+//
+// Versions are compared part by part, each split into runs of digits, runs of
+// letters and separators:
+// - runs of digits compare as numbers, of any length (1.10 is above 1.9, 1.02
+//   equals 1.2);
+// - runs of letters (any character but a digit or a separator) rank below a
+//   number and below a separator, and compare with each other as text, case
+//   aside: 2.0b3 < 2.0rc1 < 2.0 < 2.0.1;
+// - `.`, `-`, `_`, `+` and spaces are separators, all alike, and a run of them
+//   counts as one; it counts only between two runs of digits, so 1.0-beta.2
+//   is 1.0beta2, below 1.0, while 1.0-2 is 1.0.2;
+// - a version that ends counts as followed by zero fields: 1.2 equals 1.2.0,
+//   1.0 is below 1.0.1, and above 1.0b1, whose next part is a run of letters;
+// - a `v` before the first digit is left out: v0.0.40 is 0.0.40.
+// The program's own version is compared the same way.
 //
 // The feed comes from outside: reading it takes time and memory in proportion
 // to its size, never to its depth, and anything but a well-formed feed is
@@ -19,6 +39,7 @@ struct AppcastItem {
   QString link;              // the release's download page
   QString releaseNotesLink;  // the page of the release's notes
   QString fileURL;           // the enclosure's address
+  QString channel;           // the channel the item is meant for; empty for every user
   QString version;
   QString shortVersionString;
   QString dsaSignature;
@@ -33,24 +54,27 @@ struct Appcast {
 namespace AppcastFormat {
 // The items are looked for where a feed puts them: in <rss><channel>, or in
 // careless feeds directly in <rss>. Null, with `refusal` set, when `data` is
-// not a well-formed RSS document or declares entities of its own (which no
-// feed needs, and which could expand a small feed into gigabytes).
+// not a well-formed RSS document, is not in an encoding it can be read in, or
+// has a shape that would cost the reader time beyond its size (see
+// FeedPrescan).
 std::optional<Appcast> Parse(const QByteArray& data, QString& refusal);
 
-// Dot-separated digits, nothing else.
+// A text holding a digit.
 bool IsVersion(const QString& text);
-// Negative, zero or positive as `a` is below, equal to or above `b`; both must
-// be versions.
+// Negative, zero or positive as `a` is below, equal to or above `b`. The cost
+// is linear in their lengths.
 int CompareVersions(const QString& a, const QString& b);
 
-// The item with the highest version, among those whose version is readable
-// (the first of them when several share it); null when there is none.
+// The item outside any channel with the highest version, among those whose
+// version is readable (the first of them when several share it); null when
+// there is none.
 const AppcastItem* Newest(const Appcast& feed);
 
 // What a feed tells a program of version `ownVersion`: refused (with the
 // reason), an update (the newest item, above the program's version), or
-// nothing newer. A feed whose items all lack a readable version is refused,
-// never taken for "nothing newer".
+// nothing newer. A feed whose items outside channels all lack a readable
+// version is refused, never taken for "nothing newer"; a feed with no item
+// outside a channel (only betas, say) offers nothing.
 struct Verdict {
   std::optional<Appcast> feed;  // null when refused
   QString refusal;

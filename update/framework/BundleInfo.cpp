@@ -6,8 +6,14 @@
 
 namespace BundleInfoFile {
 namespace {
-// Lines without "=" and unknown keys are passed over.
-BundleInfo Parse(const QByteArray& text) {
+constexpr char16_t kControlPictures = 0x2400;  // U+2400 SYMBOL FOR NULL, and on
+constexpr char16_t kDeletePicture = 0x2421;
+constexpr char16_t kFirstPrintable = 0x20, kDelete = 0x7F;
+
+// Lines end with LF, CRLF or a lone CR, as editors write them. Lines without
+// "=" and unknown keys are passed over.
+BundleInfo Parse(QByteArray text) {
+  text.replace("\r\n", "\n").replace('\r', '\n');
   BundleInfo info;
   for (const QByteArray& raw : text.split('\n')) {
     const QString line = QString::fromUtf8(raw).trimmed();
@@ -20,6 +26,14 @@ BundleInfo Parse(const QByteArray& text) {
   return info;
 }
 }  // namespace
+
+QString Visible(QString value) {
+  for (QChar& c : value) {
+    if (c.unicode() < kFirstPrintable) c = QChar(char16_t(kControlPictures + c.unicode()));
+    else if (c.unicode() == kDelete) c = QChar(kDeletePicture);
+  }
+  return value;
+}
 
 // Contents/MacOS/Sparkle.framework: Contents is two folders up.
 Reading Read(const QByteArray& frameworkFolder) {

@@ -23,4 +23,8 @@ struct Reading {
 };
 
 Reading Read(const QByteArray& frameworkFolder);
+
+// `value` with each control character, which a window would not show, as its
+// visible picture (a NUL as "␀").
+QString Visible(QString value);
 }  // namespace BundleInfoFile

@@ -1,6 +1,8 @@
 #include "update/framework/FrameworkUpdater.h"
 
+#include <QDebug>
 #include <QTimer>
+#include <QWindow>
 #include <exception>
 #include <utility>
 
@@ -27,12 +29,13 @@ CheckFailure FailureOfFetch(int failure) {
 
 // A file: address names an absolute path on this computer: no host, or
 // "localhost"; never a path taken from the current folder. The path is the
-// address's bytes once its escapes are undone, which may be other than UTF-8.
+// address's bytes once its escapes are undone, which may be other than UTF-8,
+// but never a NUL: the system would read the path only up to it, another file.
 std::optional<QByteArray> LocalPath(const QUrl& address) {
   const QString host = address.host();
   const QByteArray path = QByteArray::fromPercentEncoding(address.path(QUrl::FullyEncoded).toLatin1());
   if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0) return std::nullopt;
-  if (!path.startsWith('/') || address.hasQuery() || address.hasFragment()) return std::nullopt;
+  if (!path.startsWith('/') || path.contains('\0') || address.hasQuery() || address.hasFragment()) return std::nullopt;
   return path;
 }
 }  // namespace
@@ -83,7 +86,8 @@ void FrameworkUpdater::Start() {
   settingsPath_ = NativePath::Shown(settings.path);
   if (settings.file.status != LocalFile::Status::Read)
     return Fail(CheckFailure::NoSettings, texts_->FileProblem(settingsPath_, settings.file));
-  if (!AppcastFormat::IsVersion(settings.info.version)) return Fail(CheckFailure::BadOwnVersion, settings.info.version);
+  if (!AppcastFormat::IsVersion(settings.info.version))
+    return Fail(CheckFailure::BadOwnVersion, BundleInfoFile::Visible(settings.info.version));
   ownVersion_ = settings.info.version;
   Fetch(settings.info.feedURL);
 }
@@ -163,6 +167,9 @@ void FrameworkUpdater::Loaded(const QByteArray& data) {
 void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
   running_ = false;
   StopFetch();  // a step that failed while the feed was still coming
+  // Shown or not, the failure leaves its reason where the updater's events go.
+  const QString reason = UpdateLanguage::For({QStringLiteral("en")}).Failure(failure);
+  qWarning().noquote() << "Update check failed:" << (detail.isEmpty() ? reason : reason + u' ' + detail);
   if (!interactive_) return;
   if (failure == CheckFailure::NoAddress) Window().ShowNoAddress(settingsPath_);
   else Window().ShowFailure(failure, detail);
@@ -195,11 +202,7 @@ UpdateWindow& FrameworkUpdater::Window() {
     };
     actions.cancel = [this] { Cancel(); };
     actions.quit = [this] { host_.quit(host_.context); };
-    actions.programWindow = [this]() -> std::optional<QRect> {
-      int area[4] = {};
-      if (host_.programWindow(host_.context, area) == 0) return std::nullopt;
-      return QRect(area[0], area[1], area[2], area[3]);
-    };
+    actions.programWindow = [this] { return static_cast<QWindow*>(host_.programWindow(host_.context)); };
     window_ = std::make_unique<UpdateWindow>(*texts_, std::move(actions));
   }
   return *window_;

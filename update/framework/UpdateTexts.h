@@ -35,7 +35,11 @@ struct UpdateTexts {
   const char* newerHeadline;
   const char* newerDetail;  // %1: the new version, %2: the program's
   const char* notesCut;     // %1: the number of characters shown
+  // The buttons to where the feed sends the user, by what they open.
   const char* openPage;
+  const char* readNotes;
+  const char* downloadUpdate;
+  const char* noDestination;   // the feed gives none of them
   const char* cannotOpenPage;  // followed by the address on its own line
   const char* cancel;
   const char* close;

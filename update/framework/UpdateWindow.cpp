@@ -1,20 +1,25 @@
 #include "update/framework/UpdateWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMoveEvent>
-#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShortcut>
+#include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "update/framework/Appcast.h"
+#include "update/framework/ReleaseNotes.h"
 #include "update/framework/UpdateTexts.h"
 
 namespace {
@@ -29,15 +34,28 @@ constexpr char16_t kBreakPoint = u'\u200B';
 const QKeySequence kQuitKeys(Qt::CTRL | Qt::Key_Q);
 constexpr int kProgressSteps = 100;
 
-// Only a complete web address reached through TLS is offered to the browser:
-// https://host/..., never the enclosure's archive, which the updater does not
-// download.
-QString DownloadPage(const AppcastItem& item) {
-  const QUrl page(item.link, QUrl::StrictMode);
-  const bool complete = page.isValid() && page.scheme() == u"https" && !page.host().isEmpty() &&
-                        item.link.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-  return complete ? item.link : QString();
+// Only a complete web address reached through TLS goes to the browser:
+// https://host/...; any other counts as none.
+bool IsWebAddress(const QString& address) {
+  const QUrl page(address, QUrl::StrictMode);
+  return page.isValid() && page.scheme() == u"https" && !page.host().isEmpty() &&
+         address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
 }
+
+// Shows the notes' own text only: nothing they refer to is fetched or read,
+// and a link goes to the window, never opens inside the notes. Every resource
+// is an empty one: given none at all, the toolkit's document would read a
+// local file itself.
+class NotesBrowser : public QTextBrowser {
+public:
+  explicit NotesBrowser(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+  }
+
+protected:
+  QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
+};
 
 QString Breakable(const QString& text) {
   QString shown;
@@ -57,7 +75,7 @@ QString Text(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
 UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions)
-    : QWidget(nullptr, Qt::Window), texts_(&texts), actions_(std::move(actions)) {
+    : QWidget(nullptr, Qt::Dialog), texts_(&texts), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("UpdaterWindow"));
   setMinimumWidth(kWidth);
 
@@ -76,15 +94,19 @@ UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("Progress"));
   progress_->setTextVisible(false);
-  notes_ = new QPlainTextEdit(this);
+  notes_ = new NotesBrowser(this);
   notes_->setObjectName(QStringLiteral("Notes"));
-  notes_->setReadOnly(true);
   notes_->setMinimumHeight(kNotesHeight);
   notes_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // A link of the notes opens in the browser when it is a web address.
+  connect(notes_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+    const QString address = link.toString(QUrl::FullyEncoded);
+    if (IsWebAddress(address)) OpenPage(address);
+  });
 
   openPage_ = new QPushButton(this);
   openPage_->setObjectName(QStringLiteral("OpenPage"));
-  connect(openPage_, &QPushButton::clicked, this, [this] { OpenPage(); });
+  connect(openPage_, &QPushButton::clicked, this, [this] { OpenPage(offer_.address); });
   cancel_ = new QPushButton(this);
   cancel_->setObjectName(QStringLiteral("Cancel"));
   connect(cancel_, &QPushButton::clicked, this, &QWidget::close);
@@ -106,6 +128,17 @@ UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions
   layout->addWidget(notes_, 1);
   layout->addLayout(buttons);
   ApplyTexts();
+  qApp->installEventFilter(this);
+}
+
+UpdateOffer UpdateWindow::OfferFor(const AppcastItem& item) {
+  const std::pair<UpdateDestination, const QString*> preferred[] = {
+      {UpdateDestination::DownloadPage, &item.link},
+      {UpdateDestination::ReleaseNotes, &item.releaseNotesLink},
+      {UpdateDestination::Download, &item.fileURL}};
+  for (const auto& [destination, address] : preferred)
+    if (IsWebAddress(*address)) return {destination, *address};
+  return {};
 }
 
 void UpdateWindow::SetTexts(const UpdateTexts& texts) {
@@ -116,7 +149,9 @@ void UpdateWindow::SetTexts(const UpdateTexts& texts) {
 
 void UpdateWindow::ApplyTexts() {
   setWindowTitle(Text(texts_->windowTitle));
-  openPage_->setText(Text(texts_->openPage));
+  const char* offers[] = {texts_->openPage, texts_->readNotes, texts_->downloadUpdate};
+  if (offer_.destination != UpdateDestination::None)
+    openPage_->setText(Text(offers[static_cast<int>(offer_.destination)]));
   cancel_->setText(Text(texts_->cancel));
   close_->setText(Text(texts_->close));
 }
@@ -146,15 +181,30 @@ void UpdateWindow::ShowNewest(const QString& ownVersion) {
 
 void UpdateWindow::ShowNewer(const AppcastItem& item, const QString& ownVersion) {
   const QString version = item.DisplayVersion(), description = item.description;
+  const UpdateOffer offer = OfferFor(item);
   Present(
       "newer",
-      [this, version, ownVersion, description] {
-        notesText_ = description.left(kMaxNotesShown);
-        if (description.size() > kMaxNotesShown)
-          notesText_ += QStringLiteral("\n\n") + Text(texts_->notesCut).arg(kMaxNotesShown);
-        Render(Text(texts_->newerHeadline), Text(texts_->newerDetail).arg(Breakable(version), ownVersion));
+      [this, version, ownVersion, description, offer] {
+        ShowNotes(description);
+        QString detail = Text(texts_->newerDetail).arg(Breakable(version), ownVersion);
+        if (offer.destination == UpdateDestination::None) detail += u'\n' + Text(texts_->noDestination);
+        Render(Text(texts_->newerHeadline), detail);
       },
-      DownloadPage(item));
+      offer);
+}
+
+// HTML notes are laid out as a page, within the bound; plain ones as they are.
+void UpdateWindow::ShowNotes(const QString& notes) {
+  const QString cutNote = Text(texts_->notesCut).arg(kMaxNotesShown);
+  notesHtml_ = ReleaseNotes::IsHtml(notes);
+  if (notesHtml_) {
+    const ReleaseNotes::Markup shown = ReleaseNotes::Shown(notes, kMaxNotesShown);
+    notesText_ = shown.html;
+    if (shown.cut) notesText_ += QStringLiteral("<p>") + cutNote.toHtmlEscaped() + QStringLiteral("</p>");
+    return;
+  }
+  notesText_ = notes.left(kMaxNotesShown);
+  if (notes.size() > kMaxNotesShown) notesText_ += QStringLiteral("\n\n") + cutNote;
 }
 
 void UpdateWindow::ShowFailure(CheckFailure failure, const QString& detail) {
@@ -173,12 +223,14 @@ void UpdateWindow::ShowNoAddress(const QString& settingsPath) {
 
 // Sets what the window shows; the page button and the notes belong to a newer
 // version only, the progress and Cancel to a running check only.
-void UpdateWindow::Present(const char* outcome, std::function<void()> render, const QString& page) {
+void UpdateWindow::Present(const char* outcome, std::function<void()> render, const UpdateOffer& offer) {
   setProperty("outcome", outcome);
   const bool checking = Checking();
-  pageURL_ = page;
+  offer_ = offer;
   notesText_.clear();
-  openPage_->setVisible(!page.isEmpty());
+  notesHtml_ = false;
+  ApplyTexts();
+  openPage_->setVisible(offer.destination != UpdateDestination::None);
   progress_->setVisible(checking);
   progress_->setRange(0, 0);  // under way, until the feed's size is known
   cancel_->setVisible(checking);
@@ -193,7 +245,11 @@ void UpdateWindow::Render(const QString& headline, const QString& detail) {
   headline_->setText(headline);
   detail_->setText(detail);
   detail_->setVisible(!detail.isEmpty());
-  if (notes_->toPlainText() != notesText_) notes_->setPlainText(notesText_);
+  if (notesInWidget_ != notesText_) {
+    if (notesHtml_) notes_->setHtml(notesText_);
+    else notes_->setPlainText(notesText_);
+    notesInWidget_ = notesText_;
+  }
   notes_->setVisible(!notesText_.isEmpty());
   // A window placed over the program's keeps its centre as it fits its new
   // content.
@@ -202,36 +258,86 @@ void UpdateWindow::Render(const QString& headline, const QString& detail) {
   if (centre_) MoveCentreTo(*centre_);
 }
 
-void UpdateWindow::MoveCentreTo(const QPoint& centre) { move(centre - QPoint(width() / 2, height() / 2)); }
+// Places the frame, title bar and borders included once the desktop drew them.
+void UpdateWindow::MoveCentreTo(const QPoint& centre) {
+  const QSize frame = frameGeometry().size();
+  move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+}
 
 void UpdateWindow::BringForward() {
-  if (!placed_ && actions_.programWindow) {
-    if (const std::optional<QRect> area = actions_.programWindow()) {
-      centre_ = area->center();
-      adjustSize();
-      MoveCentreTo(*centre_);
-    }
+  QWindow* front = actions_.programWindow ? actions_.programWindow() : nullptr;
+  if (!placed_ && front) {
+    centre_ = front->frameGeometry().center();
+    adjustSize();
+    MoveCentreTo(*centre_);
   }
   placed_ = true;
+  BelongTo(front);
   show();
   raise();
   activateWindow();
   (Checking() ? cancel_ : close_)->setFocus();
 }
 
-void UpdateWindow::OpenPage() {
-  if (pageURL_.isEmpty() || actions_.openPage(pageURL_)) return;
+// Transient for the program's front window, as a dialog of it: a window
+// manager keeps it above that window, and it goes where that window goes. The
+// desktop learns whose it is when it is put on the screen, so a window on show
+// that changes owner is put there anew.
+void UpdateWindow::BelongTo(QWindow* front) {
+  create();
+  if (!front || windowHandle()->transientParent() == front) return;
+  windowHandle()->setTransientParent(front);
+  if (isVisible()) {
+    reowning_ = true;
+    hide();
+    show();
+    reowning_ = false;
+  }
+}
+
+// The program's front window was shown (the main window after the splash
+// screen, at start): without a window manager the window shown last covers
+// the others, so this one comes back above it.
+void UpdateWindow::StayAboveFront(QWindow* shown) {
+  QWindow* front = actions_.programWindow ? actions_.programWindow() : nullptr;
+  if (!isVisible() || !front || front != shown) return;
+  BelongTo(front);
+  raise();
+}
+
+bool UpdateWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType() && isVisible()) {
+    auto* shown = static_cast<QWidget*>(watched);
+    if (shown->isWindow() && shown != this && !isAncestorOf(shown)) {
+      // Once the toolkit has put it on the screen.
+      QMetaObject::invokeMethod(
+          this, [this, handle = QPointer<QWindow>(shown->windowHandle())] { StayAboveFront(handle); },
+          Qt::QueuedConnection);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void UpdateWindow::OpenPage(const QString& address) {
+  if (address.isEmpty() || actions_.openPage(address)) return;
   auto* box = new QMessageBox(QMessageBox::Warning, Text(texts_->windowTitle),
-                              Text(texts_->cannotOpenPage) + u'\n' + pageURL_, QMessageBox::Ok, this);
+                              Text(texts_->cannotOpenPage) + u'\n' + address, QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("CannotOpenPage"));
   box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();
 }
 
+// The window keeps its centre over the program's window as it fits its
+// content; a size the user gives it stays where the user has it.
+void UpdateWindow::resizeEvent(QResizeEvent* event) {
+  if (!event->spontaneous() && centre_) MoveCentreTo(*centre_);
+  QWidget::resizeEvent(event);
+}
+
 // Where the user puts the window, it stays.
 void UpdateWindow::moveEvent(QMoveEvent* event) {
-  if (event->spontaneous() && centre_) centre_ = geometry().center();
+  if (event->spontaneous() && centre_) centre_ = frameGeometry().center();
   QWidget::moveEvent(event);
 }
 
@@ -251,4 +357,12 @@ void UpdateWindow::closeEvent(QCloseEvent* event) {
     actions_.cancel();
   }
   QWidget::closeEvent(event);
+}
+
+// Without a window manager the X server hands the keyboard of a closed window
+// to no window of the program: the window it belongs to takes it back.
+void UpdateWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  QWindow* owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+  if (!reowning_ && owner && owner->isVisible()) owner->requestActivate();
 }

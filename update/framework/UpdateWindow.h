@@ -1,17 +1,20 @@
 #pragma once
 // The updater's own window, shown by an interactive check: first that the
 // check runs, with what it reads and a way to cancel it, then its outcome: the
-// newest version in hand, a newer version with its notes and a button to its
-// download page, or why the check failed. Escape closes it (and cancels a
-// running check); Quit reaches the program from it. Its property "outcome"
+// newest version in hand, a newer version with its notes and a button to where
+// the feed sends the user for it, or why the check failed. Escape closes it
+// (and cancels a running check); Quit reaches the program from it. It belongs
+// to the program's front window, above which it stays. Its property "outcome"
 // names what it shows: "checking", "newest", "newer", "failed" or "noaddress",
 // whatever the language.
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextBrowser;
+class QWindow;
 class QProgressBar;
 class QPushButton;
 struct AppcastItem;
@@ -19,21 +22,35 @@ struct UpdateTexts;
 enum class CheckFailure;
 
 struct UpdateWindowActions {
-  // Opens the download page in the browser; false when the system could not.
+  // Opens a web page in the browser; false when the system could not.
   std::function<bool(const QString&)> openPage;
   // The user stopped the running check.
   std::function<void()> cancel;
   // The program's Quit command.
   std::function<void()> quit;
-  // The program's window to open over, when one is on show.
-  std::function<std::optional<QRect>()> programWindow;
+  // The program's front window, to open over and stay above; null when none
+  // is on show.
+  std::function<QWindow*()> programWindow;
+};
+
+// Where a newer version's button sends the user, and the address it opens.
+enum class UpdateDestination { DownloadPage, ReleaseNotes, Download, None };
+struct UpdateOffer {
+  UpdateDestination destination = UpdateDestination::None;
+  QString address;
 };
 
 class UpdateWindow : public QWidget {
 public:
-  // The most characters of a release's notes shown, so that a feed of one
-  // huge word cannot freeze the window while it lays the notes out.
+  // The most characters of a release's notes shown (of the markup, for HTML
+  // notes), so that a feed of one huge word cannot freeze the window while it
+  // lays the notes out.
   static constexpr int kMaxNotesShown = 20000;
+
+  // Where the window sends the user for a newer version, by preference: its
+  // download page, its release notes' page, its archive to download in the
+  // browser; only complete https: addresses count.
+  static UpdateOffer OfferFor(const AppcastItem& item);
 
   UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions);
 
@@ -57,14 +74,21 @@ public:
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Watches the program's windows being shown, to stay above its front one.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void ApplyTexts();
-  void Present(const char* outcome, std::function<void()> render, const QString& page = QString());
+  void Present(const char* outcome, std::function<void()> render, const UpdateOffer& offer = {});
   void Render(const QString& headline, const QString& detail);
+  void ShowNotes(const QString& notes);
   void MoveCentreTo(const QPoint& centre);
-  void OpenPage();
+  void BelongTo(QWindow* front);
+  void StayAboveFront(QWindow* shown);
+  void OpenPage(const QString& address);
 
   const UpdateTexts* texts_;
   UpdateWindowActions actions_;
@@ -72,12 +96,15 @@ private:
   QLabel* headline_;
   QLabel* detail_;
   QProgressBar* progress_;
-  QPlainTextEdit* notes_;
+  QTextBrowser* notes_;
   QPushButton* openPage_;
   QPushButton* cancel_;
   QPushButton* close_;
-  QString pageURL_;
-  QString notesText_;
+  UpdateOffer offer_;
+  QString notesText_;  // what the notes show, as given
+  bool notesHtml_ = false;
+  QString notesInWidget_;  // what the notes widget was given last
   bool placed_ = false;
+  bool reowning_ = false;         // put on the screen anew for a new owner, not closed
   std::optional<QPoint> centre_;  // over the program's window, where it was placed
 };

@@ -7,7 +7,7 @@ extern "C" {
 #endif
 
 // Raised each time the interface changes; the program refuses any other.
-#define ORVALIS_UPDATER_INTERFACE_VERSION 2
+#define ORVALIS_UPDATER_INTERFACE_VERSION 3
 
 enum { kUpdaterMessageSize = 512 };
 
@@ -45,9 +45,11 @@ typedef struct {
   int (*openURL)(void* context, const char* url);
   // The program's Quit command, chosen while the updater's window has the focus.
   void (*quit)(void* context);
-  // The frame of the program's window the updater's window opens centred over
-  // (left, top, width, height); 0 when none is on show.
-  int (*programWindow)(void* context, int area[4]);
+  // The program's front window, the one the user is in, as the toolkit's
+  // window (a QWindow: the program and the framework share the process's one
+  // toolkit); null when none is on show. The updater's window opens centred
+  // over it and belongs to it, so that it stays above it.
+  void* (*programWindow)(void* context);
 } OrvalisUpdaterHost;
 
 typedef struct OrvalisUpdater OrvalisUpdater;

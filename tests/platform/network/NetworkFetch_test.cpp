@@ -1,8 +1,8 @@
 // The network library's one policy, through its C interface as the page
 // fetcher and the updater load it, against servers on the loopback address: a
 // verified certificate, https: addresses only, at most five redirections and
-// each to https:, the size limit and the time limit (reached through the
-// library's seam, never waited for).
+// each to https:, a bound on the headers, the size limit and the time limit
+// (reached through the library's seam, and once for real with a short limit).
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QTest>
@@ -35,8 +35,8 @@ struct Outcome {
 // One fetch; its outcome once the library has given it.
 class Fetch {
 public:
-  explicit Fetch(const String& url, long long maxBytes = kMaxBytes) {
-    fetch_ = Network()->start(url.toUtf8().constData(), kTimeLimitMs, maxBytes, &kHost_);
+  explicit Fetch(const String& url, long long maxBytes = kMaxBytes, int timeLimitMs = kTimeLimitMs) {
+    fetch_ = Network()->start(url.toUtf8().constData(), timeLimitMs, maxBytes, &kHost_);
   }
   ~Fetch() {
     if (fetch_ && !outcome_) Network()->cancel(fetch_);
@@ -86,6 +86,14 @@ struct PolicyCase {
 
 QByteArray Page(const QByteArray&, const LoopbackServer&) { return HttpAnswer("200 OK", "8 bytes!"); }
 
+// "/from" answers with the status named by the case, pointing at "/to".
+template <const char* status>
+QByteArray Moved(const QByteArray& path, const LoopbackServer&) {
+  return path == "/from" ? RedirectTo("/to", status) : HttpAnswer("200 OK", "8 bytes!");
+}
+constexpr char k301[] = "301 Moved Permanently", k302[] = "302 Found", k303[] = "303 See Other",
+               k307[] = "307 Temporary Redirect", k308[] = "308 Permanent Redirect", k300[] = "300 Multiple Choices";
+
 const PolicyCase kCases[] = {
     {"APageAtTheSizeLimit", &Page, "/page", kFetchOk, "", "8 bytes!", {"/page"}},
     {"AnAnnouncedBodyOverTheLimit",
@@ -102,6 +110,28 @@ const PolicyCase kCases[] = {
      "the answer is larger than 8 bytes",
      "",
      {"/page"}},
+    {"A301IsFollowed", &Moved<k301>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
+    {"A302IsFollowed", &Moved<k302>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
+    {"A303IsFollowed", &Moved<k303>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
+    {"A307IsFollowed", &Moved<k307>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
+    {"A308IsFollowed", &Moved<k308>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
+    {"A300FailsWithItsStatus",
+     &Moved<k300>,
+     "/from",
+     kFetchFailed,
+     "the server answered 300 Multiple Choices",
+     "",
+     {"/from"}},
+    {"ARedirectsOwnBodyIsNotCounted",
+     [](const QByteArray& path, const LoopbackServer&) {
+       return path == "/from" ? RedirectTo("/to", "302 Found", QByteArray(4096, 'x'))
+                              : HttpAnswer("200 OK", "8 bytes!");
+     },
+     "/from",
+     kFetchOk,
+     "",
+     "8 bytes!",
+     {"/from", "/to"}},
     {"ARedirectToHttp",
      [](const QByteArray&, const LoopbackServer&) { return RedirectTo("http://127.0.0.1:1/feed"); },
      "/page",
@@ -114,6 +144,13 @@ const PolicyCase kCases[] = {
      "/page",
      kFetchRedirectRefused,
      "redirected to \"https:///feed\", which is not a complete https: address (it names no host)",
+     "",
+     {"/page"}},
+    {"ARedirectToABrokenAddress",
+     [](const QByteArray&, const LoopbackServer&) { return RedirectTo("https://[::1/x"); },
+     "/page",
+     kFetchRedirectRefused,
+     "redirected to \"https://[::1/x\", which is not a valid address",
      "",
      {"/page"}},
     {"FiveRedirectsAreFollowed",
@@ -134,7 +171,7 @@ const PolicyCase kCases[] = {
      [](const QByteArray&, const LoopbackServer&) { return HttpAnswer("404 Not Found", "gone"); },
      "/page",
      kFetchFailed,
-     "Error transferring",
+     "the server answered 404 Not Found",
      "",
      {"/page"}},
     {"AnUntrustedCertificate", &Page, "/page", kFetchFailed, "", "", {}, LoopbackServer::Certificate::Untrusted},
@@ -212,6 +249,100 @@ TEST_F(NetworkPolicy, ASilentServerEndsAtTheTimeLimit) {
   EXPECT_EQ(outcome.failure, kFetchTimeout);
   EXPECT_EQ(outcome.reason, "no answer within 30 seconds");
   EXPECT_LT(clock.elapsed(), kTimeLimitMs / 10) << "the time limit was waited for";
+}
+
+// The same without the seam: a short limit, waited for.
+TEST_F(NetworkPolicy, ASilentServerEndsAtTheRealTimeLimit) {
+  constexpr int kShortLimitMs = 300;
+  LoopbackServer server([](const QByteArray&) { return QByteArray(); });
+  QElapsedTimer clock;
+  clock.start();
+  Fetch fetch(server.Url("/feed"), kMaxBytes, kShortLimitMs);
+  const Outcome outcome = fetch.Wait();
+  EXPECT_EQ(outcome.failure, kFetchTimeout);
+  EXPECT_EQ(outcome.reason, "no answer within 0.3 seconds");
+  EXPECT_GE(clock.elapsed(), kShortLimitMs);
+}
+
+// Servers whose answer never ends: the fetch stops at its bound, without
+// waiting for an end or for the time limit.
+TEST_F(NetworkPolicy, EndlessHeadersFailAtTheirBound) {
+  LoopbackServer server([](const QByteArray&) { return QByteArray("HTTP/1.1 200 OK\r\n"); });
+  server.KeepSending("X-Again: " + QByteArray(100, 'a') + "\r\n");
+  Fetch fetch(server.Url("/feed"));
+  const Outcome outcome = fetch.Wait();
+  EXPECT_EQ(outcome.failure, kFetchFailed);
+  EXPECT_EQ(outcome.reason, "the server's headers are larger than 65536 bytes");
+}
+
+TEST_F(NetworkPolicy, AnEndlessHeaderLineFailsAtTheBound) {
+  LoopbackServer server([](const QByteArray&) { return QByteArray("HTTP/1.1 200 OK\r\nX-Long: "); });
+  server.KeepSending(QByteArray(1000, 'a'));
+  Fetch fetch(server.Url("/feed"));
+  EXPECT_EQ(fetch.Wait().reason, "the server's headers are larger than 65536 bytes");
+}
+
+TEST_F(NetworkPolicy, AnEndlessUnannouncedBodyIsCutAtTheSizeLimit) {
+  LoopbackServer server([](const QByteArray&) { return HttpAnswer("200 OK", "", "text/plain", false); });
+  server.KeepSending(QByteArray(1000, 'x'));
+  Fetch fetch(server.Url("/feed"));
+  const Outcome outcome = fetch.Wait();
+  EXPECT_EQ(outcome.failure, kFetchTooLarge);
+  EXPECT_EQ(outcome.reason, "the answer is larger than 8 bytes");
+}
+
+// A redirection's own body is neither counted nor reported.
+TEST_F(NetworkPolicy, ARedirectReportsNoProgress) {
+  LoopbackServer server([](const QByteArray& path) {
+    return path == "/from" ? RedirectTo("/to", "307 Temporary Redirect", "moved") : HttpAnswer("200 OK", "8 bytes!");
+  });
+  Fetch fetch(server.Url("/from"));
+  EXPECT_EQ(fetch.Wait().body, "8 bytes!");
+  ASSERT_FALSE(fetch.Progress().empty());
+  for (const auto& [received, total] : fetch.Progress()) EXPECT_EQ(total, 8);
+}
+
+// The server keeps every connection open: the fetch closes the earlier hop's
+// when it moves on, and its own when it is cancelled.
+TEST_F(NetworkPolicy, NoConnectionOfAnEarlierHopIsLeft) {
+  LoopbackServer server([](const QByteArray& path) {
+    return path == "/from" ? RedirectTo("/to", "307 Temporary Redirect", "moved") : QByteArray();
+  });
+  server.KeepSending({});
+  std::optional<Fetch> fetch(std::in_place, server.Url("/from"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests().size() == 2; }, kWaitMs));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.OpenConnections() == 1; }, kWaitMs))
+      << server.OpenConnections() << " connections open";
+  fetch.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return server.OpenConnections() == 0; }, kWaitMs))
+      << server.OpenConnections() << " connections open";
+}
+
+// A time limit reached while the answer is being given, as the host hears it,
+// gives no second answer.
+TEST_F(NetworkPolicy, TheHostHearsOfAFetchOnce) {
+  LoopbackServer server([](const QByteArray&) { return HttpAnswer("200 OK", "8 bytes!"); });
+  int answers = 0;
+  const OrvalisFetchHost host = {&answers, nullptr,
+                                 [](void* context, int, const char*, const char*, long long, const char*) {
+                                   ++*static_cast<int*>(context);
+                                   Network()->expireTimeLimitsForTesting();
+                                 }};
+  ASSERT_NE(Network()->start(server.Url("/").toUtf8().constData(), kTimeLimitMs, kMaxBytes, &host), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answers > 0; }, kWaitMs));
+  Network()->expireTimeLimitsForTesting();
+  for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
+  EXPECT_EQ(answers, 1);
+}
+
+// The smallest limit the header allows is a limit like any other.
+TEST_F(NetworkPolicy, AOneByteLimitHolds) {
+  LoopbackServer server([](const QByteArray& path) { return HttpAnswer("200 OK", path == "/one" ? "1" : "12"); });
+  Fetch one(server.Url("/one"), 1), two(server.Url("/two"), 1);
+  ASSERT_TRUE(one.Started());
+  ASSERT_TRUE(two.Started());
+  EXPECT_EQ(one.Wait().body, "1");
+  EXPECT_EQ(two.Wait().reason, "the answer is larger than 1 bytes");
 }
 
 TEST_F(NetworkPolicy, ACancelledFetchNeverAnswersAndLimitsMustBePositive) {

@@ -1,9 +1,9 @@
 // The framework's own rules: the feed as it is read and refused, versions
-// compared field by field as numbers, the versions it accepts, and the
-// language of its window.
+// compared part by part, the items offered, and the language of its window.
 #include <gtest/gtest.h>
 
 #include "update/framework/Appcast.h"
+#include "update/framework/FeedPrescan.h"
 #include "update/framework/UpdateTexts.h"
 
 namespace {
@@ -70,7 +70,15 @@ const ItemsCase kItems[] = {
     {"NotInAnItem", "<rss><channel><item><item><enclosure version=\"1\"/></item></item></channel></rss>", {""}},
     {"UndeclaredPrefix", "<rss><channel><item><enclosure foo:version=\"1\"/></item></channel></rss>", {"1"}},
     {"PrefixedElements", "<s:rss><s:channel><s:item><s:enclosure version=\"1\"/></s:item></s:channel></s:rss>", {"1"}},
-    {"OnlyTheEnclosureGivesIt", "<rss><channel><item><other version=\"1\"/></item></channel></rss>", {""}},
+    {"NotFromAnotherElementsAttributes", "<rss><channel><item><other version=\"1\"/></item></channel></rss>", {""}},
+    {"ChildElement", "<rss><item><s:version> 2.0b3 </s:version><enclosure url=\"a\"/></item></rss>", {"2.0b3"}},
+    {"TheEnclosureBeforeTheChildElement",
+     "<rss><item><version>1</version><enclosure version=\"2\"/></item></rss>",
+     {"2"}},
+    {"TheFirstChildElementThatSaysSomething",
+     "<rss><item><version/><version>3</version><version>4</version></item></rss>",
+     {"3"}},
+    {"NotAGrandchild", "<rss><item><x><version>1</version></x></item></rss>", {""}},
 };
 
 class ParseItems : public ::testing::TestWithParam<ItemsCase> {};
@@ -111,8 +119,12 @@ const RefusedCase kRefused[] = {
     {"DeclaredEntities",
      "<!DOCTYPE rss [<!ENTITY a \"" + Repeated("x", 4000) + "\">]><rss><channel><item><description>" +
          Repeated("&a;", 100000) + "</description></item></channel></rss>",
-     "entities"},
-    {"DeclaredParameterEntities", "<!DOCTYPE rss [<!ENTITY % a \"<!ENTITY b 'x'>\"> %a;]><rss>&b;</rss>", "entities"},
+     "line 1: the document type declares definitions of its own"},
+    {"DeclaredParameterEntities", "<!DOCTYPE rss [<!ENTITY % a \"<!ENTITY b 'x'>\"> %a;]><rss>&b;</rss>",
+     "definitions of its own"},
+    {"NotUtf8", "<rss><item><title>\xff</title></item></rss>", "the feed's text is not valid UTF-8"},
+    {"UnsupportedEncoding", "<?xml version=\"1.0\" encoding=\"x-none\"?><rss/>",
+     "the feed's encoding x-none is not supported"},
 };
 
 class ParseRefused : public ::testing::TestWithParam<RefusedCase> {};
@@ -140,6 +152,61 @@ TEST(Parse, NestingUpToTheLimitIsRead) {
   EXPECT_EQ(feed->items[0].version, "1");
 }
 
+// An item with several enclosures downloads the first that carries a
+// version, its display version and signature with it; the item's own elements
+// fill in only what that enclosure leaves out.
+TEST(Parse, TheFirstEnclosureWithAVersionAndTheItemsElementsForWhatItLacks) {
+  const std::optional<Appcast> feed = Parse(
+      "<rss xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\"><channel><item>"
+      "<sparkle:version>9</sparkle:version><sparkle:shortVersionString>2.1 (beta)</sparkle:shortVersionString>"
+      "<sparkle:releaseNotesLink>\n https://orvalis.example/notes/2.1 </sparkle:releaseNotesLink>"
+      "<enclosure url=\"https://orvalis.example/source.tar.gz\"/>"
+      "<enclosure url=\"https://orvalis.example/linux.zip\" sparkle:version=\"2.1.0\" sparkle:dsaSignature=\"S1\"/>"
+      "<enclosure url=\"https://orvalis.example/other.zip\" sparkle:version=\"2.1.1\" "
+      "sparkle:shortVersionString=\"2.1.1\"/>"
+      "<sparkle:channel> beta </sparkle:channel></item>"
+      "<item><enclosure url=\"https://orvalis.example/first.zip\"/><enclosure url=\"https://orvalis.example/b.zip\"/>"
+      "</item></channel></rss>");
+  ASSERT_TRUE(feed);
+  ASSERT_EQ(feed->items.size(), 2u);
+  const AppcastItem& item = feed->items[0];
+  EXPECT_EQ(item.fileURL, "https://orvalis.example/linux.zip");
+  EXPECT_EQ(item.version, "2.1.0");
+  EXPECT_EQ(item.dsaSignature, "S1");
+  EXPECT_EQ(item.DisplayVersion(), "2.1 (beta)");
+  EXPECT_EQ(item.releaseNotesLink, "https://orvalis.example/notes/2.1");
+  EXPECT_EQ(item.channel, "beta");
+  // With no enclosure carrying a version, the first is the download.
+  EXPECT_EQ(feed->items[1].fileURL, "https://orvalis.example/first.zip");
+  EXPECT_EQ(feed->items[1].version, "");
+}
+
+// The feed is read in the encoding it is written in, whatever it is, and the
+// same look for costly shapes holds in each.
+TEST(Parse, ReadsEachEncodingAndRefusesCostlyShapesInAny) {
+  const QString title = QString::fromUtf8("Orvalis 2 \xc3\xa9t\xc3\xa9");
+  const QString feed = "<rss><item><title>" + title + "</title><enclosure version=\"2\"/></item></rss>";
+  const QByteArray utf16(reinterpret_cast<const char*>(feed.utf16()), feed.size() * 2);
+  const QByteArray utf16WithMark = "\xff\xfe" + utf16;
+  const QByteArray latin1 = "<?xml version='1.0'\n encoding='ISO-8859-1'?>" + feed.toLatin1();
+  for (const QByteArray& data : {feed.toUtf8(), "\xEF\xBB\xBF" + feed.toUtf8(), utf16, utf16WithMark, latin1}) {
+    const std::optional<Appcast> read = Parse(data);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->items.size(), 1u);
+    EXPECT_EQ(read->items[0].title, title);
+  }
+  const QString attack = "<rss><item a0=\"\"" + QString(" a=\"\"").repeated(FeedPrescan::kMaxAttributes) + "/></rss>";
+  const QByteArray attackUtf16(reinterpret_cast<const char*>(attack.utf16()), attack.size() * 2);
+  // UTF-7 writes "<" as "+ADw-": seen as bytes there is no tag at all.
+  const QByteArray attackUtf7 = "<?xml version=\"1.0\" encoding=\"UTF-7\"?>+ADw-rss+AD4-+ADw-item a0=+ACIAIg-" +
+                                Repeated(" a=+ACIAIg-", FeedPrescan::kMaxAttributes) + "/+AD4-+ADw-/rss+AD4-";
+  for (const QByteArray& data : {attack.toUtf8(), attackUtf16, attackUtf7}) {
+    QString refusal;
+    EXPECT_FALSE(AppcastFormat::Parse(data, refusal));
+    EXPECT_TRUE(refusal.endsWith("a tag has more than 64 attributes")) << refusal.toStdString();
+  }
+}
+
 struct Comparison {
   const char* name;
   const char* a;
@@ -152,14 +219,36 @@ const Comparison kComparisons[] = {
     {"TwoDigitFieldIsHigher", "1.10.0", "1.9.0", 1},
     {"MissingFieldCountsZero", "1.2", "1.2.0", 0},
     {"ExtraFieldAbove", "1.2.0.1", "1.2", 1},
+    {"EndingEarlierIsOlder", "1.0", "1.0.1", -1},
     {"LeadingZeros", "1.02", "1.2", 0},
     {"FieldsTooLongForANumber", "1.123456789012345678901", "1.123456789012345678900", 1},
     {"FirstFieldDecides", "2.0", "1.99.99", 1},
+    {"BetaBelowTheRelease", "2.0b3", "2.0", -1},
+    {"BetaBelowAFurtherField", "2.0b3", "2.0.1", -1},
+    {"BetaAboveTheRelease", "2.0b3", "1.9", 1},
+    {"BetasByNumber", "2.0b10", "2.0b9", 1},
+    {"LettersAsText", "2.0rc1", "2.0b3", 1},
+    {"LettersCaseAside", "2.0RC1", "2.0rc1", 0},
+    {"LettersBelowZeroFields", "1.0.0b1", "1.0", -1},
+    {"PreReleaseWithHyphen", "1.0-beta.2", "1.0", -1},
+    {"PreReleasesByNumber", "1.0-beta.2", "1.0-beta.10", -1},
+    {"HyphenBeforeLettersIsNoField", "1.0-beta.2", "1.0beta2", 0},
+    {"HyphenBetweenNumbersSeparates", "1.0-2", "1.0.2", 0},
+    {"UnderscorePlusAndSpaceSeparate", "1_2+3 4", "1.2.3.4", 0},
+    {"RunsOfSeparatorsCountOnce", "1..2", "1.2", 0},
+    {"ConsolidatedBuild", "0.9-cons.8", "0.9", -1},
+    {"ConsolidatedBuildsByNumber", "0.9-cons.8", "0.9-cons.10", -1},
+    {"LeadingV", "v0.0.40", "0.0.39", 1},
+    {"LeadingVEqual", "V1.2", "1.2.0", 0},
+    {"LettersAfterTheLastNumberOlder", "1.0a", "1.0", -1},
+    {"MoreAfterLettersNewer", "1b2", "1b", 1},
+    {"LongNumbersNoOverflow", "1.99999999999999999999999999999", "1.100000000000000000000000000000", -1},
+    {"SurroundingSpaces", " 1.2 ", "1.2", 0},
 };
 
 class CompareVersions : public ::testing::TestWithParam<Comparison> {};
 
-TEST_P(CompareVersions, FieldByFieldAsNumbers) {
+TEST_P(CompareVersions, PartByPart) {
   const Comparison& c = GetParam();
   EXPECT_EQ(AppcastFormat::CompareVersions(c.a, c.b), c.order);
   EXPECT_EQ(AppcastFormat::CompareVersions(c.b, c.a), -c.order);
@@ -168,11 +257,11 @@ TEST_P(CompareVersions, FieldByFieldAsNumbers) {
 INSTANTIATE_TEST_SUITE_P(Versions, CompareVersions, ::testing::ValuesIn(kComparisons),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(IsVersion, OnlyDotSeparatedDigits) {
-  for (const char* good : {"1", "1.0", "10.20.30", "0.0.0.1"}) EXPECT_TRUE(AppcastFormat::IsVersion(good)) << good;
-  for (const char* bad : {"", "1.", ".1", "1..2", "1.0b2", "v1", " 1.0", "-1.0", "1.\xd9\xa3"})
+TEST(IsVersion, AnyTextHoldingADigit) {
+  for (const char* good : {"1", "1.0", "2.0b3", "v0.0.40", "1.", "build 7"})
+    EXPECT_TRUE(AppcastFormat::IsVersion(good)) << good;
+  for (const char* bad : {"", "beta", "v", " . ", "\xd9\xa3"})
     EXPECT_FALSE(AppcastFormat::IsVersion(QString::fromUtf8(bad))) << bad;
-  EXPECT_TRUE(AppcastFormat::IsVersion("1" + QString(".1").repeated(300000)));
 }
 
 // Feeds of the longest size a fetch takes, made of versions of every absurd
@@ -180,21 +269,35 @@ TEST(IsVersion, OnlyDotSeparatedDigits) {
 TEST(CompareVersions, HugeVersionsCostTheirLength) {
   const QString manyFields = "1" + QString(".0").repeated(300000);
   const QString longField = QString("0").repeated(600000) + "1";
+  const QString manyLetters = "1.0" + QString("-beta").repeated(120000);
+  const QString manyParts = "1" + QString("a1").repeated(300000);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyFields, "1"), 0);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyFields + ".1", "1"), 1);
+  EXPECT_EQ(AppcastFormat::CompareVersions(manyFields + "b", "1"), -1);
   EXPECT_EQ(AppcastFormat::CompareVersions(longField, "1"), 0);
   EXPECT_EQ(AppcastFormat::CompareVersions("2." + longField, "1" + QString(".9").repeated(300000)), 1);
-  std::vector<QString> versions(30000, "1");
-  versions[0] = manyFields;
-  versions[1] = longField;
-  const Appcast feed = Versions(versions);
-  EXPECT_EQ(AppcastFormat::Newest(feed), &feed.items[0]);
+  EXPECT_EQ(AppcastFormat::CompareVersions(manyLetters, "1"), -1);
+  EXPECT_EQ(AppcastFormat::CompareVersions(manyParts, manyParts + "a"), 1);
+  // The highest of a feed's versions is compared with every other item: each
+  // comparison costs the other item's length, not the highest's.
+  const std::pair<QString, std::size_t> firstAndNewest[] = {
+      {manyFields, 0}, {manyFields + "b", 1}, {longField, 0}, {manyLetters, 1}, {manyParts, 1}};
+  for (const auto& [first, newest] : firstAndNewest) {
+    std::vector<QString> versions(30000, "1");
+    versions[0] = first;
+    const Appcast feed = Versions(versions);
+    EXPECT_EQ(AppcastFormat::Newest(feed), &feed.items[newest]) << first.left(20).toStdString();
+  }
 }
 
-TEST(Newest, TheHighestReadableVersionAndTheFirstOfEqualOnes) {
+TEST(Newest, TheHighestReadableVersionOutsideChannelsAndTheFirstOfEqualOnes) {
   const Appcast feed = Versions({"1.2", "x", "1.10", "", "1.9", "1.10.0", "1.010"});
   EXPECT_EQ(AppcastFormat::Newest(feed), &feed.items[2]);
-  EXPECT_EQ(AppcastFormat::Newest(Versions({"1.0b", ""})), nullptr);
+  Appcast betas = Versions({"1.0", "2.0", "1.5", "3.0b1"});
+  betas.items[1].channel = "beta";
+  betas.items[3].channel = "nightly";
+  EXPECT_EQ(AppcastFormat::Newest(betas), &betas.items[2]);
+  EXPECT_EQ(AppcastFormat::Newest(Versions({"beta", ""})), nullptr);
   EXPECT_EQ(AppcastFormat::Newest(Appcast{}), nullptr);
 }
 
@@ -214,8 +317,24 @@ const JudgeCase kJudgements[] = {
     {"SameVersion", "<rss><item><enclosure version=\"1.1.0\"/></item></rss>", "1.1", std::nullopt, nullptr},
     {"Older", "<rss><item><enclosure version=\"1.0\"/></item></rss>", "1.0.1", std::nullopt, nullptr},
     {"NoItems", "<rss><channel/></rss>", "1.0", std::nullopt, nullptr},
-    {"NoReadableVersion", "<rss><item><enclosure version=\"2.0b\"/></item><item/></rss>", "1.0", std::nullopt,
+    {"NoReadableVersion", "<rss><item><enclosure version=\"beta\"/></item><item/></rss>", "1.0", std::nullopt,
      "readable version"},
+    {"NewerBeta", "<rss><item><enclosure version=\"1.0\"/></item><item><enclosure version=\"1.1b2\"/></item></rss>",
+     "1.0.0", 1, nullptr},
+    {"OwnVersionWithLetters", "<rss><item><version>2.0b3</version></item></rss>", "2.0b2", 0, nullptr},
+    {"BetaChannelPassedOver",
+     "<rss><item><version>1.1</version></item>"
+     "<item><version>1.2</version><channel>beta</channel></item></rss>",
+     "1.0", 0, nullptr},
+    {"OnlyChannelItemsOfferNothing",
+     "<rss><item><version>2.0</version><channel>beta</channel></item>"
+     "<item><version>beta</version><channel>nightly</channel></item></rss>",
+     "1.0", std::nullopt, nullptr},
+    {"AnEmptyChannelTagNamesNone", "<rss><item><version>1.1</version><channel> </channel></item></rss>", "1.0", 0,
+     nullptr},
+    {"NoReadableVersionOutsideChannels",
+     "<rss><item><version>2.0</version><channel>beta</channel></item><item><version>next</version></item></rss>", "1.0",
+     std::nullopt, "readable version"},
     {"Malformed", "<rss><item>", "1.0", std::nullopt, "Premature end"},
 };
 
@@ -232,6 +351,121 @@ TEST_P(Judge, SaysWhetherAnItemIsNewerOrWhyTheFeedIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, Judge, ::testing::ValuesIn(kJudgements),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Feeds written as their makers write them: what each offers a program of
+// the version given.
+struct RealFeedCase {
+  const char* name;
+  const char* feed;
+  const char* ownVersion;
+  std::optional<std::size_t> update;
+  const char* version;  // the update's display version, and its download
+  const char* fileURL;
+};
+
+// Versions as the item's elements, its notes HTML, a beta in a channel.
+const char kChildElementsFeed[] = R"(<?xml version="1.0" encoding="utf-8"?>
+<rss version="2.0" xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle">
+  <channel>
+    <title>Orvalis</title>
+    <item>
+      <title>Orvalis 1.3 beta 2</title>
+      <sparkle:version>1.3b2</sparkle:version>
+      <sparkle:shortVersionString>1.3 beta 2</sparkle:shortVersionString>
+      <sparkle:channel>beta</sparkle:channel>
+      <description><![CDATA[<h2>Try the new picker</h2><p>Please report what breaks.</p>]]></description>
+      <enclosure url="https://orvalis.example/beta/Orvalis-1.3b2.tar.gz" length="1200" type="application/gzip"/>
+    </item>
+    <item>
+      <title>Orvalis 1.2.1</title>
+      <pubDate>Tue, 15 Dec 2026 09:00:00 +0000</pubDate>
+      <sparkle:version>1.2.1</sparkle:version>
+      <sparkle:shortVersionString>1.2.1</sparkle:shortVersionString>
+      <sparkle:releaseNotesLink>https://orvalis.example/notes/1.2.1.html</sparkle:releaseNotesLink>
+      <description><![CDATA[<style>h2 { color: red }</style><h2>Fixes</h2><ul><li>Leap days</li><li><em>Faster</em> start</li></ul>]]></description>
+      <enclosure url="https://orvalis.example/Orvalis-1.2.1.tar.gz" length="1100" type="application/gzip"
+                 sparkle:edSignature="7cLALFUHSwvEJWSkV8aMreoBe4fhRa4FncC5NoThKxwThL6FDR7hTiPJh1fo2uagnPogisnQsgFgq6mGkt2RBw=="/>
+    </item>
+    <item>
+      <title>Orvalis 1.2</title>
+      <sparkle:version>1.2</sparkle:version>
+      <enclosure url="https://orvalis.example/Orvalis-1.2.tar.gz" length="1000" type="application/gzip"/>
+    </item>
+  </channel>
+</rss>)";
+
+// Versions with letters as enclosure attributes, an archive per system.
+const char kPreReleasesFeed[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<rss xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle" version="2.0">
+<channel>
+<item>
+  <title>2.0 beta 3</title>
+  <description>Plain notes: &lt;b&gt; stays as written.</description>
+  <enclosure url="https://orvalis.example/2.0b3/orvalis-mac.zip" sparkle:os="macos"/>
+  <enclosure url="https://orvalis.example/2.0b3/orvalis-linux.tar.xz" sparkle:version="2.0b3" sparkle:os="linux"/>
+  <enclosure url="https://orvalis.example/2.0b3/orvalis-windows.zip" sparkle:version="2.0b3" sparkle:os="windows"/>
+</item>
+<item>
+  <title>1.9.2</title>
+  <link>https://orvalis.example/download/1.9.2</link>
+  <enclosure url="https://orvalis.example/1.9.2/orvalis-linux.tar.xz" sparkle:version="1.9.2" sparkle:shortVersionString="1.9.2"/>
+</item>
+<item>
+  <title>2.0 release candidate</title>
+  <enclosure url="https://orvalis.example/2.0rc1/orvalis-linux.tar.xz" sparkle:version="2.0-rc.1"/>
+  <sparkle:channel>testing</sparkle:channel>
+</item>
+</channel>
+</rss>)";
+
+// Tags of a code host's releases, the notes escaped HTML.
+const char kTaggedFeed[] = R"(<rss version="2.0">
+<channel>
+<item><title>v0.0.40</title><link>https://code.example/orvalis/releases/v0.0.40</link>
+<description>&lt;p&gt;Adds the &lt;a href="https://code.example/orvalis/pull/12"&gt;week view&lt;/a&gt;&lt;/p&gt;</description>
+<enclosure url="https://code.example/orvalis/releases/download/v0.0.40/orvalis.tar.gz" version="v0.0.40"/></item>
+<item><title>v0.0.39</title>
+<enclosure url="https://code.example/orvalis/releases/download/v0.0.39/orvalis.tar.gz" version="v0.0.39"/></item>
+<item><title>0.0.9-cons.8</title><version>0.0.9-cons.8</version></item>
+</channel>
+</rss>)";
+
+// Nothing but betas and nightly builds: readable, and nothing for this program.
+const char kOnlyBetasFeed[] = R"(<rss version="2.0" xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle">
+<channel>
+<item><title>Nightly</title><sparkle:version>1.4.0-nightly.20261214</sparkle:version><sparkle:channel>nightly</sparkle:channel></item>
+<item><title>1.4 beta 1</title><sparkle:version>1.4b1</sparkle:version><sparkle:channel>beta</sparkle:channel></item>
+</channel>
+</rss>)";
+
+const RealFeedCase kRealFeeds[] = {
+    {"ChildElementsBetaInAChannel", kChildElementsFeed, "1.0.0", 1, "1.2.1",
+     "https://orvalis.example/Orvalis-1.2.1.tar.gz"},
+    {"ChildElementsUpToDate", kChildElementsFeed, "1.2.1", std::nullopt, nullptr, nullptr},
+    {"PreReleasesTheFirstEnclosureWithAVersion", kPreReleasesFeed, "1.9.2", 0, "2.0b3",
+     "https://orvalis.example/2.0b3/orvalis-linux.tar.xz"},
+    {"PreReleasesAboveTheBeta", kPreReleasesFeed, "2.0", std::nullopt, nullptr, nullptr},
+    {"TaggedNewer", kTaggedFeed, "0.0.39", 0, "v0.0.40",
+     "https://code.example/orvalis/releases/download/v0.0.40/orvalis.tar.gz"},
+    {"TaggedOlder", kTaggedFeed, "1.0.0", std::nullopt, nullptr, nullptr},
+    {"OnlyBetas", kOnlyBetasFeed, "1.0.0", std::nullopt, nullptr, nullptr},
+};
+
+class RealFeeds : public ::testing::TestWithParam<RealFeedCase> {};
+
+TEST_P(RealFeeds, OfferTheNewestReleaseOutsideChannels) {
+  const RealFeedCase& c = GetParam();
+  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(c.feed, c.ownVersion);
+  ASSERT_TRUE(verdict.feed) << verdict.refusal.toStdString();
+  ASSERT_EQ(verdict.update, c.update);
+  if (!c.update) return;
+  const AppcastItem& update = verdict.feed->items[*c.update];
+  EXPECT_EQ(update.DisplayVersion(), c.version);
+  EXPECT_EQ(update.fileURL, c.fileURL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, RealFeeds, ::testing::ValuesIn(kRealFeeds),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(UpdateLanguage, FirstInterfaceLanguageElseEnglish) {

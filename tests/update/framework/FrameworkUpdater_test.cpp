@@ -10,10 +10,11 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTextBrowser>
+#include <QWindow>
 #include <stdexcept>
 
 #include "update/UpdateBundle.h"
@@ -29,7 +30,7 @@ struct Host {
   int quits = 0;
   bool opens = true;
   bool raiseThrows = false;
-  std::optional<QRect> programWindow;
+  QWindow* programWindow = nullptr;
 
   OrvalisUpdaterHost Table() {
     return {this,
@@ -43,12 +44,7 @@ struct Host {
               return static_cast<Host*>(self)->opens ? 1 : 0;
             },
             [](void* self) { ++static_cast<Host*>(self)->quits; },
-            [](void* self, int area[4]) {
-              const auto& window = static_cast<Host*>(self)->programWindow;
-              if (!window) return 0;
-              area[0] = window->x(), area[1] = window->y(), area[2] = window->width(), area[3] = window->height();
-              return 1;
-            }};
+            [](void* self) -> void* { return static_cast<Host*>(self)->programWindow; }};
   }
 };
 
@@ -177,20 +173,21 @@ TEST_F(FrameworkUpdaterTest, AnExceptionInsideTheCheckEndsItAsFailed) {
   EXPECT_EQ(Check(), "newer") << "the next check runs";
 }
 
-// Only a complete https://host/... page is offered; never the enclosure.
-TEST_F(FrameworkUpdaterTest, OffersOnlyACompleteHttpsDownloadPage) {
+// A feed's item read end to end: its https: download page, else its https:
+// archive to download in the browser.
+TEST_F(FrameworkUpdaterTest, OffersTheDownloadPageElseTheArchive) {
   struct Page {
     const char* name;
     QByteArray link;  // empty: no <link>
-    bool offered;
+    const char* opened;
   };
   const Page pages[] = {
-      {"Https", "https://orvalis.example/download", true},
-      {"HttpsHostOnly", "https://orvalis.example", true},
-      {"NoHost", "https:/etc/passwd", false},
-      {"EmptyHost", "https:///etc/passwd", false},
-      {"Http", "http://orvalis.example/download", false},
-      {"NoLink", "", false},
+      {"Https", "https://orvalis.example/download", "https://orvalis.example/download"},
+      {"HttpsHostOnly", "https://orvalis.example", "https://orvalis.example"},
+      {"NoHost", "https:/etc/passwd", "https://orvalis.example/Orvalis.zip"},
+      {"EmptyHost", "https:///etc/passwd", "https://orvalis.example/Orvalis.zip"},
+      {"Http", "http://orvalis.example/download", "https://orvalis.example/Orvalis.zip"},
+      {"NoLink", "", "https://orvalis.example/Orvalis.zip"},
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(page.name);
@@ -200,13 +197,10 @@ TEST_F(FrameworkUpdaterTest, OffersOnlyACompleteHttpsDownloadPage) {
                                                       "sparkle:version=\"2.0.0\"/></item>")));
     ASSERT_EQ(Check(), "newer");
     auto* open = Child<QPushButton>("OpenPage");
-    EXPECT_EQ(open->isVisible(), page.offered);
-    if (page.offered) {
-      QTest::mouseClick(open, Qt::LeftButton);
-      EXPECT_EQ(host_.opened.back(), page.link.toStdString());
-    }
+    ASSERT_TRUE(open->isVisible());
+    QTest::mouseClick(open, Qt::LeftButton);
+    EXPECT_EQ(host_.opened.back(), page.opened);
   }
-  EXPECT_EQ(host_.opened.size(), 2u);
 }
 
 TEST_F(FrameworkUpdaterTest, APageTheSystemCannotOpenIsReportedWithItsAddress) {
@@ -226,7 +220,7 @@ TEST_F(FrameworkUpdaterTest, HugeNotesAreCutAndWrapAnywhere) {
                                                     "</description><enclosure url=\"https://o.example/x.zip\" "
                                                     "sparkle:version=\"2.0.0\"/></item>")));
   ASSERT_EQ(Check(), "newer");
-  auto* notes = Child<QPlainTextEdit>("Notes");
+  auto* notes = Child<QTextBrowser>("Notes");
   const String shown = notes->toPlainText();
   EXPECT_TRUE(shown.startsWith(String(UpdateWindow::kMaxNotesShown, u'x') + "\n\n[The notes are cut after"));
   EXPECT_LT(shown.size(), UpdateWindow::kMaxNotesShown + 200);
@@ -337,7 +331,10 @@ TEST_F(FrameworkUpdaterTest, ASecondCheckBringsTheRunningChecksWindowForward) {
 }
 
 TEST_F(FrameworkUpdaterTest, TheWindowOpensCentredOverTheProgramsWindow) {
-  host_.programWindow = QRect(100, 80, 600, 400);
+  QWidget program;
+  program.setGeometry(100, 80, 600, 400);
+  program.show();
+  host_.programWindow = program.windowHandle();
   bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
   Updater().Check(true);
   for (bool outcome : {false, true}) {
@@ -345,9 +342,35 @@ TEST_F(FrameworkUpdaterTest, TheWindowOpensCentredOverTheProgramsWindow) {
     if (outcome) {
       ASSERT_TRUE(WaitForOutcome());
     }
-    const QRect placed = UpdaterWindow()->geometry();
-    EXPECT_LE(std::abs(placed.center().x() - 400), 1);
-    EXPECT_LE(std::abs(placed.center().y() - 280), 1);
+    const QRect placed = UpdaterWindow()->frameGeometry();
+    const QPoint centre = program.frameGeometry().center();
+    EXPECT_LE(std::abs(placed.center().x() - centre.x()), 1);
+    EXPECT_LE(std::abs(placed.center().y() - centre.y()), 1);
+  }
+}
+
+// The window belongs to the program's front window from its first showing.
+TEST_F(FrameworkUpdaterTest, TheWindowBelongsToTheProgramsFrontWindow) {
+  QWidget program;
+  program.show();
+  host_.programWindow = program.windowHandle();
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
+  Updater().Check(true);
+  ASSERT_NE(UpdaterWindow(), nullptr);
+  EXPECT_EQ(UpdaterWindow()->windowHandle()->transientParent(), program.windowHandle());
+}
+
+// Shown or not, a failed check leaves its reason on standard error.
+TEST_F(FrameworkUpdaterTest, EveryFailedCheckWritesItsReasonToStandardError) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed("<rss><channel><item></channel>"));
+  for (bool interactive : {false, true}) {
+    SCOPED_TRACE(interactive ? "shown" : "in the background");
+    ::testing::internal::CaptureStderr();
+    Updater().Check(interactive);
+    for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("Update check failed: The update feed is not readable."), std::string::npos) << written;
+    EXPECT_EQ(Outcome(UpdaterWindow()), interactive ? "failed" : "");
   }
 }
 }  // namespace
@@ -366,4 +389,33 @@ TEST(UpdateWindowProgress, ShowsTheShareOfTheFeedReceived) {
   window.ShowChecking();
   EXPECT_EQ(progress->maximum(), 0) << "the next check starts afresh";
 }
+// The settings file as any editor writes it: lines end with LF, CRLF or a
+// lone CR.
+TEST_F(FrameworkUpdaterTest, SettingsLinesEndAsEditorsEndThem) {
+  const QByteArray feed = bundle_.WriteFeed(Feed(Item("1.1.0"))).toUtf8();
+  for (const QByteArray end : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(end.toHex().constData());
+    UpdateBundle::WriteFile(InfoPath(), "Version=1.0.0" + end + "FeedURL=" + feed + end);
+    EXPECT_EQ(Check(), "newer") << Shown("Detail").toStdString();
+  }
+}
+
+// A character no window shows is shown by its picture.
+TEST_F(FrameworkUpdaterTest, AnUnreadableVersionShowsItsControlCharacters) {
+  UpdateBundle::WriteFile(InfoPath(), QByteArray("Version=v\0\x01\nFeedURL=file:///nowhere\n", 36));
+  EXPECT_EQ(Check(), "failed");
+  EXPECT_EQ(Shown("Detail"),
+            String("The program's settings file gives no readable version.\nv") + QChar(0x2400) + QChar(0x2401));
+}
+
+// The system would read the path only up to an encoded NUL: another file.
+TEST_F(FrameworkUpdaterTest, AFileAddressWithAnEncodedNulIsRefused) {
+  const String feed = QDir::cleanPath(FeedPath());
+  UpdateBundle::WriteFile(feed, Feed(Item("1.1.0")));
+  bundle_.WriteInfo("1.0.0", QUrl::fromLocalFile(feed).toString() + "%00.txt");
+  EXPECT_EQ(Check(), "failed");
+  EXPECT_TRUE(Shown("Detail").startsWith("A file: update address must name an absolute path on this computer"));
+  EXPECT_TRUE(Shown("Detail").endsWith("%00.txt"));
+}
+
 }  // namespace

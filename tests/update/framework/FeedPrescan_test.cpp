@@ -1,0 +1,122 @@
+// The look over a feed before the XML reader: what it lets through (every
+// shape a real feed writes) and what it refuses, and the costliest feeds of
+// the largest size a fetch takes, each read or refused at once.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "update/framework/Appcast.h"
+#include "update/framework/FeedPrescan.h"
+#include "update/framework/FrameworkUpdater.h"
+
+namespace {
+QString Repeated(const QString& part, qsizetype times) { return part.repeated(times); }
+
+// `count` attributes with distinct names, as a tag would carry them.
+QString Attributes(int count) {
+  QString attributes;
+  for (int i = 0; i < count; ++i) attributes += QStringLiteral(" a%1=\"\"").arg(i);
+  return attributes;
+}
+
+struct Shape {
+  const char* name;
+  QString text;
+};
+
+const Shape kPassed[] = {
+    {"PlainFeed", "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item/></channel></rss>"},
+    {"DocumentTypeWithoutDeclarations", "<!DOCTYPE rss PUBLIC \"-//x//a[b]>\" 'rss.dtd'><rss/>"},
+    {"TagsInAComment", "<rss><!-- <x" + Attributes(100) + "> <!DOCTYPE x [ ]> --></rss>"},
+    {"TagsInCData", "<rss><description><![CDATA[<p" + Attributes(100) + "> ]] > ]]></description></rss>"},
+    {"TagsInAnInstruction", "<?style href=\"a>b\" <x" + Attributes(100) + ">?><rss/>"},
+    {"QuotedGreaterThanAndEquals",
+     "<rss><enclosure url=\"https://a.example/?x=1&amp;y=>\" t='\">=\"'" + Attributes(62) + "/></rss>"},
+    {"AsManyAttributesAsAllowed", "<rss" + Attributes(64) + "/>"},
+    {"AsLongATagAsAllowed", "<rss a=\"" + Repeated("x", FeedPrescan::kMaxTagLength - 11) + "\"/>"},
+    {"LongEndTagsAndText", "<rss>" + Repeated("=", 200000) + "</rss " + Repeated(" ", 200000) + ">"},
+    {"Unclosed", "<rss><!-- never closed"},
+};
+
+class Passed : public ::testing::TestWithParam<Shape> {};
+
+TEST_P(Passed, IsLeftToTheReader) { EXPECT_EQ(FeedPrescan::Refusal(GetParam().text), QString()); }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Passed, ::testing::ValuesIn(kPassed),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct RefusedShape {
+  const char* name;
+  QString text;
+  const char* refusal;
+};
+
+const RefusedShape kRefused[] = {
+    {"InternalSubset", "<!DOCTYPE rss [ ]><rss/>",
+     "line 1: the document type declares definitions of its own, which no feed needs"},
+    {"InternalSubsetAfterIdentifiers", "<?xml version=\"1.0\"?>\n<!DOCTYPE rss SYSTEM 'a>' [<!ATTLIST x y 'z'>]><rss/>",
+     "line 2: the document type declares definitions of its own, which no feed needs"},
+    {"OneAttributeTooMany", "<rss>\n<!-- a -->\n<item" + Attributes(65) + "/></rss>",
+     "line 3: a tag has more than 64 attributes"},
+    {"TooLongATag", "<rss a=\"" + Repeated("x", FeedPrescan::kMaxTagLength) + "\"/>",
+     "line 1: a tag is longer than 65536 characters"},
+    {"UnclosedQuote", "<rss a=\"" + Repeated("x>", FeedPrescan::kMaxTagLength), "line 1: a tag is longer"},
+    {"AfterAComment", "<!-- <x> -->\n<rss" + Attributes(65) + ">", "line 2: a tag has more than"},
+};
+
+class Refused : public ::testing::TestWithParam<RefusedShape> {};
+
+TEST_P(Refused, SaysWhyAndWhere) {
+  EXPECT_EQ(FeedPrescan::Refusal(GetParam().text).left(qstrlen(GetParam().refusal)),
+            QString::fromUtf8(GetParam().refusal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Refused, ::testing::ValuesIn(kRefused),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Feeds of the largest size a fetch takes, in the shapes that cost the XML
+// reader most; unguarded, the first two held the program for 20 to 30 s.
+struct Costly {
+  const char* name;
+  QByteArray feed;
+  const char* refusal;  // the start of it; null when the feed is read
+};
+
+QByteArray Filled(const QByteArray& head, const QByteArray& part, const QByteArray& tail) {
+  const qsizetype room = FrameworkUpdater::kMaxFeedBytes - head.size() - tail.size();
+  return head + part.repeated(room / part.size()) + tail;
+}
+
+const Costly kCostly[] = {
+    {"OneTagWithAHundredThousandAttributes", Filled("<rss><item", " a=\"\"", "/></rss>"),
+     "line 1: a tag has more than 64 attributes"},
+    {"AttributeDefaultsThenManyElements",
+     Filled("<!DOCTYPE rss [" + QByteArray("<!ATTLIST x a0 CDATA 'v'>").repeated(6000) + "]><rss>", "<x/>", "</rss>"),
+     "line 1: the document type declares"},
+    {"TagsWithAsManyAttributesAsAllowed",
+     Filled("<rss>", "<x" + Attributes(FeedPrescan::kMaxAttributes).toUtf8() + "/>", "</rss>"), nullptr},
+    {"SmallElements", Filled("<rss><channel>", "<item><title>t</title></item>", "</channel></rss>"), nullptr},
+    {"LongCData", Filled("<rss><item><description><![CDATA[", "<p>a</p>", "]]></description></item></rss>"), nullptr},
+    {"OneLongUnclosedTag", Filled("<rss a=\"", "x", ""), "line 1: a tag is longer"},
+};
+
+class CostlyFeed : public ::testing::TestWithParam<Costly> {};
+
+TEST_P(CostlyFeed, IsReadOrRefusedAtOnce) {
+  // Far above what a sanitizing build takes, far below what the reader takes
+  // unguarded.
+  constexpr qint64 kGenerousMs = 3000;
+  const Costly& c = GetParam();
+  ASSERT_LE(c.feed.size(), FrameworkUpdater::kMaxFeedBytes);
+  QElapsedTimer timer;
+  timer.start();
+  QString refusal;
+  const std::optional<Appcast> feed = AppcastFormat::Parse(c.feed, refusal);
+  EXPECT_LT(timer.elapsed(), kGenerousMs);
+  if (c.refusal) EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.refusal))) << refusal.toStdString();
+  else EXPECT_TRUE(feed) << refusal.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, CostlyFeed, ::testing::ValuesIn(kCostly),
+                         [](const auto& row) { return std::string(row.param.name); });
+}  // namespace

@@ -1,0 +1,273 @@
+// The updater's window with a newer version: where its button sends the user,
+// by the item's addresses, and the release's notes, HTML laid out as a page
+// that fetches nothing and opens only web links in the browser, plain text as
+// it is, and hostile notes laid out in good time.
+#include "update/framework/UpdateWindow.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextList>
+#include <QWindow>
+
+#include "update/framework/Appcast.h"
+#include "update/framework/UpdateTexts.h"
+
+namespace {
+class UpdateWindowTest : public ::testing::Test {
+protected:
+  UpdateWindowTest() {
+    UpdateWindowActions actions;
+    actions.openPage = [this](const QString& page) {
+      opened_.push_back(page);
+      return true;
+    };
+    actions.cancel = [] {};
+    actions.quit = [] {};
+    actions.programWindow = [this] { return front_; };
+    window_ = std::make_unique<UpdateWindow>(UpdateLanguage::For({"en"}), std::move(actions));
+  }
+
+  void ShowNotes(const QString& description) {
+    AppcastItem item;
+    item.version = "2.0";
+    item.description = description;
+    item.link = "https://orvalis.example/download";
+    window_->ShowNewer(item, "1.0");
+  }
+  QTextBrowser* Notes() const { return window_->findChild<QTextBrowser*>("Notes"); }
+  QPushButton* Offered() const { return window_->findChild<QPushButton*>("OpenPage"); }
+  QString Detail() const { return window_->findChild<QLabel*>("Detail")->text().remove(QChar(0x200B)); }
+
+  // A click on the notes' text `text`, as the user gives it.
+  void ClickOn(const QString& text) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    const QTextCursor found = Notes()->document()->find(text);
+    ASSERT_FALSE(found.isNull()) << text.toStdString();
+    QTextCursor inside(Notes()->document());
+    inside.setPosition(found.selectionStart() + 1);
+    const QRect at = Notes()->cursorRect(inside);
+    QTest::mouseClick(Notes()->viewport(), Qt::LeftButton, {}, at.center() + QPoint(1, 0));
+  }
+
+  std::vector<QString> opened_;
+  QWindow* front_ = nullptr;
+  std::unique_ptr<UpdateWindow> window_;
+};
+
+struct OfferCase {
+  const char* name;
+  const char* link;
+  const char* releaseNotesLink;
+  const char* fileURL;
+  const char* button;  // empty: none offered
+  const char* opened;
+};
+
+const OfferCase kOffers[] = {
+    {"AllThree", "https://o.example/download", "https://o.example/notes", "https://o.example/x.zip",
+     "Open the download page", "https://o.example/download"},
+    {"NotesAndArchive", "", "https://o.example/notes", "https://o.example/x.zip", "Read the release notes",
+     "https://o.example/notes"},
+    {"ArchiveOnly", "", "", "https://o.example/x.zip", "Download the update", "https://o.example/x.zip"},
+    {"HttpPageGivesTheNotes", "http://o.example/download", "https://o.example/notes", "", "Read the release notes",
+     "https://o.example/notes"},
+    {"PageWithoutHostGivesTheArchive", "https:///download", "https:notes", "https://o.example/x.zip",
+     "Download the update", "https://o.example/x.zip"},
+    {"HttpArchive", "", "", "http://o.example/x.zip", "", ""},
+    {"FileAndJavascript", "file:///etc/passwd", "javascript:alert(1)", "ftp://o.example/x.zip", "", ""},
+    {"None", "", "", "", "", ""},
+};
+
+class UpdateWindowOffer : public UpdateWindowTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(UpdateWindowOffer, OffersTheFirstWebAddressInOrderOrSaysThereIsNone) {
+  const OfferCase& row = GetParam();
+  AppcastItem item;
+  item.version = "2.0";
+  item.link = row.link;
+  item.releaseNotesLink = row.releaseNotesLink;
+  item.fileURL = row.fileURL;
+  window_->ShowNewer(item, "1.0");
+  const bool offered = *row.button != '\0';
+  EXPECT_EQ(Offered()->isVisible(), offered);
+  const QString noAddress = "The update feed gives no address for this version.";
+  EXPECT_EQ(Detail(), "Version 2.0 is available; you have version 1.0." + (offered ? QString() : '\n' + noAddress));
+  if (!offered) return;
+  EXPECT_EQ(Offered()->text(), row.button);
+  QTest::mouseClick(Offered(), Qt::LeftButton);
+  EXPECT_EQ(opened_, std::vector<QString>{row.opened});
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, UpdateWindowOffer, ::testing::ValuesIn(kOffers),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(UpdateWindowTest, EachOfferSpeaksTheWindowsLanguage) {
+  struct Language {
+    const char* code;
+    std::array<const char*, 3> buttons;
+    const char* none;
+  };
+  const Language languages[] = {
+      {"fr",
+       {"Ouvrir la page de téléchargement", "Lire les notes de version", "Télécharger la mise à jour"},
+       "Le fichier des mises à jour ne donne aucune adresse pour cette version."},
+      {"de",
+       {"Download-Seite öffnen", "Versionshinweise lesen", "Update herunterladen"},
+       "Die Update-Liste nennt keine Adresse für diese Version."},
+  };
+  AppcastItem item;
+  item.version = "2.0";
+  for (const Language& language : languages) {
+    SCOPED_TRACE(language.code);
+    window_->SetTexts(UpdateLanguage::For({language.code}));
+    const std::array<QString*, 3> addresses = {&item.link, &item.releaseNotesLink, &item.fileURL};
+    for (std::size_t kind = 0; kind < addresses.size(); ++kind) {
+      *addresses[kind] = "https://o.example/" + QString::number(kind);
+      window_->ShowNewer(item, "1.0");
+      EXPECT_EQ(Offered()->text(), QString::fromUtf8(language.buttons[kind]));
+      addresses[kind]->clear();
+    }
+    window_->ShowNewer(item, "1.0");
+    EXPECT_TRUE(Detail().endsWith(QString::fromUtf8(language.none)));
+  }
+}
+
+TEST_F(UpdateWindowTest, HtmlNotesAreLaidOutWithoutTheirStyleOrScript) {
+  ShowNotes(
+      "<html><head><title>Notes</title><style>body { color: white; background: black }</style></head><body>"
+      "<h2>What is new</h2><p>Dates are <em>much</em> <b>faster</b>.</p>"
+      "<ul><li>Leap years</li><li>Week numbers</li></ul>"
+      "<script>document.write('alert')</script><STYLE type=\"text/css\">p { font-size: 90px }</STYLE>"
+      "<p>See <a href=\"https://o.example/notes\">the full notes</a>.</p></body></html>");
+  const QString text = Notes()->toPlainText();
+  for (const char* hidden : {"<", "color", "font-size", "alert", "Notes\n"}) {
+    EXPECT_FALSE(text.contains(hidden)) << hidden << " in " << text.toStdString();
+  }
+  const QTextDocument* page = Notes()->document();
+  EXPECT_EQ(page->find("What is new").block().blockFormat().headingLevel(), 2);
+  EXPECT_TRUE(page->find("much").charFormat().fontItalic());
+  EXPECT_GT(page->find("faster").charFormat().fontWeight(), QFont::Normal);
+  const QTextCursor item = page->find("Week numbers");
+  ASSERT_NE(item.block().textList(), nullptr);
+  EXPECT_EQ(item.block().textList()->count(), 2);
+  EXPECT_EQ(page->find("the full notes").charFormat().anchorHref(), "https://o.example/notes");
+  EXPECT_FALSE(page->find("much").charFormat().foreground().color() == Qt::white);
+}
+
+TEST_F(UpdateWindowTest, PlainNotesStayPlain) {
+  const QString plain = "Fixed: a < b compared wrongly.\nPress <Ctrl> and & to go on.";
+  ShowNotes(plain);
+  EXPECT_EQ(Notes()->toPlainText(), plain);
+}
+
+// An image beside the notes on this computer, and a style sheet: neither is read.
+TEST_F(UpdateWindowTest, HtmlNotesFetchNothingTheyReferTo) {
+  QTemporaryDir folder;
+  const QString picture = folder.filePath("dot.png"), sheet = folder.filePath("notes.css");
+  QImage(4, 4, QImage::Format_RGB32).save(picture);
+  QFile css(sheet);
+  ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+  css.write("p { color: white }");
+  css.close();
+  const QUrl pictureURL = QUrl::fromLocalFile(picture), sheetURL = QUrl::fromLocalFile(sheet);
+  ShowNotes("<link rel=\"stylesheet\" type=\"text/css\" href=\"" + sheetURL.toString() + "\"><p>New <img src=\"" +
+            pictureURL.toString() + "\"> look</p>");
+  const QTextDocument* page = Notes()->document();
+  EXPECT_TRUE(page->resource(QTextDocument::ImageResource, pictureURL).toByteArray().isEmpty());
+  EXPECT_TRUE(page->resource(QTextDocument::StyleSheetResource, sheetURL).toByteArray().isEmpty());
+  EXPECT_NE(page->find("look").charFormat().foreground().color(), QColor(Qt::white));
+}
+
+// Only an https: link with a host goes to the browser; the notes stay as they
+// are whatever link is clicked.
+TEST_F(UpdateWindowTest, AClickOnAWebLinkOfTheNotesOpensItInTheBrowser) {
+  ShowNotes(
+      "<p><a href=\"https://o.example/changes\">changes online</a></p>"
+      "<p><a href=\"http://o.example/plain\">plain web</a></p>"
+      "<p><a href=\"file:///etc/passwd\">local file</a></p>"
+      "<p><a href=\"javascript:alert(1)\">script link</a></p>"
+      "<p><a href=\"other.html\">relative page</a></p>");
+  const QString before = Notes()->toPlainText();
+  for (const char* link : {"plain web", "local file", "script link", "relative page", "changes online"}) {
+    ClickOn(link);
+  }
+  EXPECT_EQ(opened_, std::vector<QString>{"https://o.example/changes"});
+  EXPECT_EQ(Notes()->toPlainText(), before);
+}
+
+// At start the front window is the splash screen, then the main window shows
+// over everything while the check runs: the window goes with the window in
+// front, above it, and no other window of the program (a message box) takes
+// it along.
+TEST_F(UpdateWindowTest, FollowsTheProgramsFrontWindowWhileShown) {
+  QWidget splash, mainWindow, messageBox;
+  splash.show();
+  front_ = splash.windowHandle();
+  window_->ShowChecking();
+  const auto owner = [this] { return window_->windowHandle()->transientParent(); };
+  EXPECT_EQ(owner(), splash.windowHandle());
+
+  splash.hide();
+  mainWindow.show();
+  front_ = mainWindow.windowHandle();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return owner() == mainWindow.windowHandle(); }));
+  EXPECT_TRUE(window_->isVisible());
+
+  messageBox.show();
+  QTest::qWait(50);
+  EXPECT_EQ(owner(), mainWindow.windowHandle());
+}
+
+// Closed, the window gives the keyboard back to the window it belongs to, as
+// no window manager would.
+TEST_F(UpdateWindowTest, ClosedGivesTheKeyboardBackToItsOwner) {
+  QWidget mainWindow;
+  mainWindow.show();
+  front_ = mainWindow.windowHandle();
+  window_->ShowNewest("1.0");
+  window_->BringForward();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window_->windowHandle(); }));
+
+  QTest::keyClick(window_.get(), Qt::Key_Escape);
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }));
+}
+
+// Notes of 1 MiB shaped to cost the layout most: the window shows a part in
+// good time.
+TEST_F(UpdateWindowTest, HostileNotesAreLaidOutQuickly) {
+  constexpr int kSize = 1024 * 1024;
+  constexpr qint64 kGenerousMs = 5000;
+  const auto repeated = [](const QString& piece) { return piece.repeated(kSize / piece.size()); };
+  const std::pair<const char*, QString> shapes[] = {
+      {"NestedElements", repeated("<div><b>")},
+      {"NestedTables", repeated("<table><tr><td>x")},
+      {"OneWordInAParagraph", "<p>" + QString(kSize, u'x')},
+      {"UnclosedStyles", repeated("<style>")},
+      {"ManyListItems", repeated("<li>a")},
+      {"OpenTags", repeated("<p")},
+  };
+  for (const auto& [name, notes] : shapes) {
+    SCOPED_TRACE(name);
+    QElapsedTimer timer;
+    timer.start();
+    ShowNotes(notes);
+    Notes()->document()->documentLayout()->documentSize();
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_LT(elapsed, kGenerousMs);
+    EXPECT_LE(Notes()->toPlainText().size(), UpdateWindow::kMaxNotesShown + 200);
+    std::printf("%s: %lld ms\n", name, static_cast<long long>(elapsed));
+  }
+}
+}  // namespace
