@@ -219,7 +219,7 @@ TEST_F(DoMenuRecentsTest, AHiddenOrOutOfRangeSlotOpensNothing) {
   }
   for (int slot : {-1, kRecentSlots, 1000}) {
     SCOPED_TRACE(slot);
-    EXPECT_TRUE(App()._SubMenu_Action(slot));
+    DoMenuRecents(slot);
     EXPECT_EQ(boxes_.Count(), 0);
     EXPECT_TRUE(CheckedSlots().empty());
     EXPECT_EQ(FilePathName, listed);
