@@ -145,7 +145,7 @@ const FeedCase kFeeds[] = {
     // Just under the largest feed a fetch takes.
     {"UnclosedNestedChannels", "1.0.0", "<rss>" + QByteArray("<channel>").repeated(116000), nullptr, {}, "failed"},
     {"NoReadableVersion", "1.0.0", Feed(Item("one")), nullptr, {}, "failed"},
-    {"UnreadableOwnVersion", "1.0.x", Feed(Item("1.2.0")), nullptr, {}, "failed"},
+    {"UnreadableOwnVersion", "beta", Feed(Item("1.2.0")), nullptr, {}, "failed"},
     {"MissingFeed", "1.0.0", "", "file:///nonexistent/orvalis/appcast.xml", {}, "failed"},
     {"OtherScheme", "1.0.0", "", "http://orvalis.example/appcast.xml", {}, "failed"},
     {"NoAddress", "1.0.0", "", "", {}, "noaddress"},
