@@ -4,6 +4,7 @@
 // at the moment of the call (raising NilObjectException when it is not there).
 #include "platform/ImplicitAccessor.h"
 #include "platform/MenuItem.h"
+#include "recent/RecentList.h"
 
 class MainMenuBar : public MenuBar {
 public:
@@ -43,4 +44,4 @@ AppleMenuItem& AideApropos();
 AppleMenuItem& MenuCheckUpdate();
 
 // The recent-items list holds as many entries as the submenu has slots.
-constexpr int kRecentSlots = 15;
+constexpr int kRecentSlots = RecentList::kLength;

@@ -9,6 +9,7 @@
 #include "calculator/RiredDate.h"
 #include "calculator/TimeCalc.h"
 #include "calculator/TimeUnit.h"
+#include "calculator/TimeUnitText.h"
 #include "picker/DlgDate.h"
 #include "platform/Date.h"
 #include "platform/NumberText.h"
