@@ -356,6 +356,7 @@ void App::ApplyPreferences(const PreferencesFile::Contents& read) {
     OpenRecentModule_200::InitRecents();
     std::size_t next = 0;
     OpenRecentModule_200::AddRecents(static_cast<int>(paths.size()), [&] { return paths[next++]; });
+    OpenRecentModule_200::Swapped = read.RecentRepeated;
   }
   if (read.IndexDefaultRecent) {
     OpenRecentModule_200::IndexDefaultRecent = *read.IndexDefaultRecent;
@@ -393,7 +394,7 @@ bool App::WritePreferences() {
     return false;
   }
   try {
-    PreferencesFile::Write(*stream, PreferencesInForce());
+    for (const String& line : PreferencesFile::Lines(PreferencesInForce())) stream->WriteLine(line);
     stream->Close();
     return true;
   } catch (const IOException&) {

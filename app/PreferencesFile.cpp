@@ -6,7 +6,7 @@
 #include "platform/Exceptions.h"
 #include "platform/NumberText.h"
 #include "platform/TextInputStream.h"
-#include "platform/TextOutputStream.h"
+#include "recent/RecentList.h"
 
 namespace PreferencesFile {
 namespace {
@@ -34,13 +34,14 @@ double ReadLength(TextInputStream& stream) {
   return length;
 }
 
-// Every counted line is a path, whatever it holds, kept in file order; the
-// list is there, empty, as soon as its part begins.
+// Every counted line is a path, whatever it holds, added in file order by the
+// recent list's rule, so that however large the count, the list holds no more
+// than the menu shows; the list is there, empty, as soon as its part begins.
 void ReadRecents(TextInputStream& stream, Contents& read) {
   std::vector<String>& paths = read.RecentPaths.emplace();
   Skip(stream);
   const int count = ReadInteger(stream);
-  for (int i = 0; i < count; ++i) paths.push_back(stream.ReadLine());
+  for (int i = 0; i < count; ++i) read.RecentRepeated = RecentList::Add(paths, stream.ReadLine());
   read.IndexDefaultRecent = ReadInteger(stream);
 }
 
@@ -66,11 +67,11 @@ void ReadValues(TextInputStream& stream, Contents& read) {
   if (*read.Version > kLastVersionWithoutAutomaticLine) read.Automatic = Val(stream.ReadLine()) == kAutomaticOn;
 }
 
-void WriteRecents(TextOutputStream& stream, const std::vector<String>& paths, int indexDefaultRecent) {
-  stream.WriteLine("NbrRecents");
-  stream.WriteLine(Str(static_cast<double>(paths.size())));
-  for (const String& path : paths) stream.WriteLine(path);
-  stream.WriteLine(Str(indexDefaultRecent));
+void AddRecentLines(std::vector<String>& lines, const std::vector<String>& paths, int indexDefaultRecent) {
+  lines.push_back("NbrRecents");
+  lines.push_back(Str(static_cast<double>(paths.size())));
+  lines.insert(lines.end(), paths.begin(), paths.end());
+  lines.push_back(Str(indexDefaultRecent));
 }
 }  // namespace
 
@@ -85,23 +86,25 @@ Contents Read(TextInputStream& stream) {
   return read;
 }
 
-void Write(TextOutputStream& stream, const Contents& contents) {
-  stream.WriteLine("PrefsVersion");
-  stream.WriteLine(Str(contents.Version.value()));
-  stream.WriteLine("Ref Length");
-  stream.WriteLine(Format(contents.Longueur.value(), kLengthPattern));
-  stream.WriteLine("Units");
-  stream.WriteLine(Str(contents.Unit.value()));
-  stream.WriteLine("Langage");
-  stream.WriteLine(Str(contents.Langage.value()));
-  stream.WriteLine("Orientation");
-  stream.WriteLine(Str(contents.Orientation.value()));
-  stream.WriteLine("Old MW position");
-  stream.WriteLine(Str(contents.WindowTop.value()));
-  stream.WriteLine(Str(contents.WindowLeft.value()));
-  WriteRecents(stream, contents.RecentPaths.value(), contents.IndexDefaultRecent.value());
-  stream.WriteLine(kCheckAtStartLabel);
-  stream.WriteLine(contents.CheckAtStart.value() ? kTrue : kFalse);
-  if (contents.Automatic) stream.WriteLine(*contents.Automatic ? "1" : "0");
+std::vector<String> Lines(const Contents& contents) {
+  std::vector<String> lines;
+  lines.push_back("PrefsVersion");
+  lines.push_back(Str(contents.Version.value()));
+  lines.push_back("Ref Length");
+  lines.push_back(Format(contents.Longueur.value(), kLengthPattern));
+  lines.push_back("Units");
+  lines.push_back(Str(contents.Unit.value()));
+  lines.push_back("Langage");
+  lines.push_back(Str(contents.Langage.value()));
+  lines.push_back("Orientation");
+  lines.push_back(Str(contents.Orientation.value()));
+  lines.push_back("Old MW position");
+  lines.push_back(Str(contents.WindowTop.value()));
+  lines.push_back(Str(contents.WindowLeft.value()));
+  AddRecentLines(lines, contents.RecentPaths.value(), contents.IndexDefaultRecent.value());
+  lines.push_back(kCheckAtStartLabel);
+  lines.push_back(contents.CheckAtStart.value() ? kTrue : kFalse);
+  if (contents.Automatic) lines.push_back(*contents.Automatic ? "1" : "0");
+  return lines;
 }
 }  // namespace PreferencesFile

@@ -7,7 +7,6 @@
 #include "platform/String.h"
 
 class TextInputStream;
-class TextOutputStream;
 
 namespace PreferencesFile {
 // The file's values in file order. After a read, a value is missing when the
@@ -22,9 +21,13 @@ struct Contents {
   // The main window's position when the file was written, for information.
   std::optional<int> WindowTop;
   std::optional<int> WindowLeft;
-  // The recent paths, oldest first; present once the list's part is reached,
-  // holding every path read before any damage inside it.
+  // The recent paths, oldest first, as the recent list keeps them when the
+  // paths read are added one by one (at most its length, no two equal but for
+  // case); present once the list's part is reached, from the paths read before
+  // any damage inside it.
   std::optional<std::vector<String>> RecentPaths;
+  // True when the last path read was already listed.
+  bool RecentRepeated = false;
   std::optional<int> IndexDefaultRecent;
   std::optional<bool> CheckAtStart;
   // Whether the language follows the system's; only files above version 2
@@ -43,7 +46,7 @@ struct Contents {
 // for a damaged file: Damaged tells.
 Contents Read(TextInputStream& stream);
 
-// Writes the whole file, the automatic-language line when Contents has one.
-// Raises IOException when a line cannot be written.
-void Write(TextOutputStream& stream, const Contents& contents);
+// The whole file's lines, the automatic-language line when Contents has one.
+// Every value but Automatic must be there.
+std::vector<String> Lines(const Contents& contents);
 }  // namespace PreferencesFile

@@ -5,6 +5,7 @@
 
 #include "calculator/TimeCalc.h"
 #include "calculator/TimeUnit.h"
+#include "calculator/TimeUnitText.h"
 #include "picker/DlgDate.h"
 #include "platform/Application.h"
 #include "platform/Date.h"

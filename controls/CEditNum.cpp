@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "controls/RangeTemplates.h"
 #include "controls/ZIRGlobals.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberText.h"
@@ -192,7 +193,7 @@ void CEditNum::SetMinValue(double v) {
   Limits.HasMinValue = true;
 }
 
-void CEditNum::SetLangage() { NumberScanner::Templates(RiredBasic::Langage, StrMin, StrMax); }
+void CEditNum::SetLangage() { RangeTemplates::Templates(RiredBasic::Langage, StrMin, StrMax); }
 
 void CEditNum::SetStep(double step) { DPas = std::abs(step); }
 void CEditNum::SetStep(int32_t step) { IPas = Magnitude(step); }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "platform/LanguageText.h"
 #include "platform/NumberText.h"
 
 namespace NumberScanner {
@@ -27,19 +26,6 @@ bool Accept(int32_t& state, int32_t next) {
 }
 
 const char* const kScientific = "-#.000000e";
-
-// The range messages' templates: the value goes at the ",", the limit after
-// the end.
-constexpr std::size_t kBelowMinimum = 0;
-constexpr std::size_t kAboveMaximum = 1;
-const LanguageTable kTemplates(
-    "NumberScanner range messages",
-    {
-        {"The value (,) is less than the minimum allowed (", "La valeur (,) est inférieure au minimum permis (",
-         "Der Wert (,) ist kleiner als die minimal zulässige ("},
-        {"The value (,) is greater than the maximum allowed (", "La valeur (,) est supérieure au maximum permis (",
-         "Der Wert (,) ist größer als die maximal erlaubte ("},
-    });
 
 // The whole text against the limits of the mode: real values as CDbl reads them,
 // integers as Val reads them, made 32-bit by the program's one Integer rule.
@@ -117,12 +103,6 @@ Verdict ScanEntry(int32_t type, const String& text, const Limits& limits) {
 }
 
 double ReadValue(int32_t type, const String& text) { return type == kRealType ? CDbl(text) : Val(text); }
-
-void Templates(int langage, String& strMin, String& strMax) {
-  if (!IsInterfaceLanguage(langage)) return;
-  strMin = kTemplates[kBelowMinimum].In(langage);
-  strMax = kTemplates[kAboveMaximum].In(langage);
-}
 
 String RangeMessage(int32_t type, const String& pattern, double value, double limit) {
   const auto numberText = [type](double x) { return type == kRealType ? Format(x, kScientific) : Str(x); };

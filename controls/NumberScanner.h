@@ -47,9 +47,6 @@ Verdict ScanEntry(int32_t type, const String& text, const Limits& limits);
 // The value of a text: CDbl in real mode, Val in integer mode.
 double ReadValue(int32_t type, const String& text);
 
-// Range message templates of the interface language (0 English, 1 French,
-// 2 German); any other language leaves them as they are.
-void Templates(int langage, String& strMin, String& strMax);
 // The message: the template's part before its "," + the value + the part after
 // it + the limit + ")". Real values in scientific notation, integers plain.
 String RangeMessage(int32_t type, const String& pattern, double value, double limit);

@@ -8,8 +8,8 @@
 // - a file read without damage has every value, and the automatic-language
 //   one exactly when its version is above 2;
 // - such a file written back reads back, without damage, to the same values
-//   (the length as its written form reads), and that reading written again
-//   gives the same bytes.
+//   (the length as its written form reads, no recent path read as a repeat),
+//   and that reading written again gives the same bytes.
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -42,7 +42,7 @@ QByteArray WrittenBytes(const PreferencesFile::Contents& contents) {
   const String path = folder.path() + "/MacPrefsOrvalis.txt";
   const auto stream = GetFolderItem(path)->CreateTextFile();
   FUZZ_CHECK(stream != nullptr, "the temporary file cannot be made");
-  PreferencesFile::Write(*stream, contents);
+  for (const String& line : PreferencesFile::Lines(contents)) stream->WriteLine(line);
   stream->Close();
   QFile file(path);
   FUZZ_CHECK(file.open(QIODevice::ReadOnly), "the written file cannot be read");
@@ -68,6 +68,9 @@ void CheckWriteBack(const PreferencesFile::Contents& read) {
   FUZZ_CHECK(!reread.Damaged, "%s", "the written file reads with damage");
   PreferencesFile::Contents expected = read;
   expected.Longueur = reread.Longueur;
+  // The list read holds no two paths equal but for case, so reading it again
+  // repeats none.
+  expected.RecentRepeated = false;
   FUZZ_CHECK(reread == expected, "%s", "the written file reads back to other values");
   FUZZ_CHECK(WrittenBytes(reread) == written, "%s", "the read-back values write other bytes");
 }

@@ -1,11 +1,11 @@
 #include "recent/OpenRecentModule_200.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "platform/FolderItem.h"
 #include "platform/LanguageText.h"
 #include "platform/MsgBox.h"
+#include "recent/RecentList.h"
 #include "texts/AppServices.h"
 #include "texts/MenuItems.h"
 #include "texts/RiredBasic.h"
@@ -40,13 +40,6 @@ const LanguageTable kTexts(
 
 bool SamePath(const String& a, const String& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// Index of the first path equal to `path` ignoring case, or -1.
-int IndexOf(const String& path) {
-  const auto found = std::find_if(FilePathName.begin(), FilePathName.end(),
-                                  [&](const String& listed) { return SamePath(listed, path); });
-  return found == FilePathName.end() ? -1 : static_cast<int>(found - FilePathName.begin());
-}
-
 void Recount() { NbrRecents = static_cast<int>(FilePathName.size()); }
 
 // Takes entry `index` out of the list and shows the list without a check mark.
@@ -69,23 +62,11 @@ std::shared_ptr<FolderItem> Resolve(const String& path) {
   return SamePath(item->AbsolutePath(), path) ? item : nullptr;
 }
 
-// AddRecent without the submenu.
+// AddRecent without the submenu; the display names follow the paths.
 void Insert(const String& path) {
-  if (const int listed = IndexOf(path); listed >= 0) {
-    if (listed != NbrRecents - 1) {
-      std::swap(FilePathName[listed], FilePathName.back());
-      std::swap(FileSurName[listed], FileSurName.back());
-    }
-    Swapped = true;
-    return;
-  }
-  Swapped = false;
-  if (NbrRecents >= kRecentSlots) {
-    FilePathName.erase(FilePathName.begin());
-    FileSurName.erase(FileSurName.begin());
-  }
-  FilePathName.push_back(path);
-  FileSurName.push_back(DisplayName(path));
+  Swapped = RecentList::Add(FilePathName, path);
+  FileSurName.clear();
+  for (const String& listed : FilePathName) FileSurName.push_back(DisplayName(listed));
   Recount();
 }
 
@@ -136,7 +117,7 @@ void AddRecents(int count, const std::function<String()>& nextPath) {
 }
 
 void DeleteRecent(const String& path) {
-  if (const int listed = IndexOf(path); listed >= 0) RemoveEntry(listed);
+  if (const int listed = RecentList::IndexOf(FilePathName, path); listed >= 0) RemoveEntry(listed);
 }
 
 // The slot's Tag is the index of the entry it shows; a hidden slot keeps the

@@ -1,6 +1,7 @@
-#include "calculator/TimeUnit.h"
+#include "calculator/TimeUnitText.h"
 
 #include "calculator/TimeCalc.h"
+#include "calculator/TimeUnit.h"
 
 namespace TimeUnit {
 namespace {
