@@ -105,6 +105,6 @@ private:
   bool notesHtml_ = false;
   QString notesInWidget_;  // what the notes widget was given last
   bool placed_ = false;
-  bool reowning_ = false;  // put on the screen anew for a new owner, not closed
+  bool reowning_ = false;         // put on the screen anew for a new owner, not closed
   std::optional<QPoint> centre_;  // over the program's window, where it was placed
 };
