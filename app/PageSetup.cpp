@@ -1,6 +1,7 @@
 #include "app/PageSetup.h"
 
 #include "app/App.h"
+#include "platform/Logging.h"
 #include "platform/PrinterSetup.h"
 
 using PageSetup::kLandscape;
@@ -83,7 +84,8 @@ void PageSetup::SetPageValuesForOrientation(class App& app) {
         TakePageForOrientation(app);
         return;
       }
-    } catch (const PrinterException&) {
+    } catch (const PrinterException& error) {
+      qCDebug(lcPrint, "The page setup takes the page of no printer: %s", error.what());
     }
     app.PrinterExist = false;
   }

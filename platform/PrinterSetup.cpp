@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "platform/FileName.h"
 #include "platform/KeyboardReturn.h"
+#include "platform/Logging.h"
 #include "platform/MsgBox.h"
 #include "platform/TrustedLibrary.h"
 
@@ -56,7 +57,10 @@ const PrintPage::Interface& PrintLibrary() {
   const auto library = TrustedLibrary::LoadInterface<PrintPage::Interface>(
       FileName::Encode(Application::ExecutableFolderPath()).toStdString(), PrintPage::kLibraryName,
       PrintPage::kEntrySymbol, PrintPage::kInterfaceVersion);
-  if (!library.functions) throw PrintLibraryMissing(library.reason);
+  if (!library.functions) {
+    qCDebug(lcPrint, "The print library is missing: %s", library.reason.c_str());
+    throw PrintLibraryMissing(library.reason);
+  }
   loaded = library.functions;
   return *loaded;
 }
@@ -101,7 +105,9 @@ bool SchedulerOnLoopback() {
 PrintPage::Page* MakePrinter() {
   const PrintersOverride& test = TestPrinters();
   if (test.active) return test.printer ? PrintLibrary().ValuesPrinter(*test.printer) : nullptr;
-  return PrinterSetup::PrintSystemPresent() ? PrintLibrary().SystemPrinter() : nullptr;
+  if (PrinterSetup::PrintSystemPresent()) return PrintLibrary().SystemPrinter();
+  qCDebug(lcPrint, "No print system: the page has no printer");
+  return nullptr;
 }
 
 // The page printed to a PDF file has the resolution of the page of no printer.

@@ -8,8 +8,18 @@
 #include <optional>
 #include <vector>
 
+#include <QLoggingCategory>
+
 namespace TrustedLibrary {
 namespace {
+// The loader's refusals, for a developer: QT_LOGGING_RULES="orvalis.loader.debug=true".
+Q_LOGGING_CATEGORY(lcLoader, "orvalis.loader", QtWarningMsg)
+
+Result Refused(const std::string& reason) {
+  qCDebug(lcLoader, "Refused: %s", reason.c_str());
+  return {nullptr, nullptr, reason};
+}
+
 // The folder a bundle keeps its parts in; the bundle is the folder above it.
 constexpr const char* kBundleContents = "Contents";
 
@@ -76,21 +86,26 @@ std::string CheckWay(const std::vector<std::string>& names) {
 }  // namespace
 
 Result Load(const std::string& folder, const std::string& fileName, const char* entrySymbol) {
-  if (folder.empty() || folder.front() != '/') return {nullptr, nullptr, folder + " is not an absolute path"};
+  if (folder.empty() || folder.front() != '/') return Refused(folder + " is not an absolute path");
   const std::vector<std::string> names = NamesOf(folder + "/" + fileName);
-  if (std::string refusal = CheckWay(names); !refusal.empty()) return {nullptr, nullptr, refusal};
+  if (std::string refusal = CheckWay(names); !refusal.empty()) return Refused(refusal);
   const std::string path = PathOf(names, names.size());
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     const char* error = dlerror();
-    return {nullptr, nullptr, path + " cannot be loaded: " + (error ? error : "unknown error")};
+    return Refused(path + " cannot be loaded: " + (error ? error : "unknown error"));
   }
   void* entry = dlsym(library, entrySymbol);
   if (!entry) {
     dlclose(library);
-    return {nullptr, nullptr, path + " is not the expected library"};
+    return Refused(path + " is not the expected library");
   }
   return {entry, library, {}};
+}
+
+std::string RefuseInterface(const Result& loaded, const std::string& folder, const std::string& fileName) {
+  Unload(loaded);
+  return Refused(folder + "/" + fileName + " speaks another interface").reason;
 }
 
 void Unload(const Result& loaded) {

@@ -23,6 +23,10 @@ Result Load(const std::string& folder, const std::string& fileName, const char* 
 // stays in the program.
 void Unload(const Result& loaded);
 
+// Closes a library whose table of functions speaks another interface; the
+// reason it was refused.
+std::string RefuseInterface(const Result& loaded, const std::string& folder, const std::string& fileName);
+
 // A library's table of functions, returned by its entry, accepted only when it
 // speaks the interface `version`; null with the reason otherwise.
 template <class Interface>
@@ -37,10 +41,7 @@ Loaded<Interface> LoadInterface(const std::string& folder, const std::string& fi
   const Result loaded = Load(folder, fileName, entrySymbol);
   if (!loaded.entry) return {nullptr, loaded.reason};
   const Interface* functions = reinterpret_cast<const Interface* (*)()>(loaded.entry)();
-  if (!functions || functions->interfaceVersion != version) {
-    Unload(loaded);
-    return {nullptr, folder + "/" + fileName + " speaks another interface"};
-  }
+  if (!functions || functions->interfaceVersion != version) return {nullptr, RefuseInterface(loaded, folder, fileName)};
   return {functions, {}};
 }
 }  // namespace TrustedLibrary

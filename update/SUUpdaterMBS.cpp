@@ -59,8 +59,7 @@ bool SUUpdaterMBS::LoadFramework(const std::shared_ptr<FolderItem>& folder) {
   const auto loaded = TrustedLibrary::LoadInterface<OrvalisUpdaterInterface>(path, kLibraryName, "OrvalisUpdaterEntry",
                                                                              ORVALIS_UPDATER_INTERFACE_VERSION);
   if (!loaded.functions) {
-    Loaded() = {};
-    System::DebugLog(String::fromStdString(loaded.reason));
+    Loaded() = {};  // the loader has logged why
     return false;
   }
   Loaded() = {loaded.functions, path};

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/network/HttpAnswer.h"
+#include "platform/network/NetworkLogging.h"
 
 namespace {
 constexpr int kMillisecondsPerSecond = 1000;
@@ -214,6 +215,7 @@ private:
     timer_.stop();
     DropSocket();
     deleteLater();
+    if (failure != kFetchOk) qCDebug(lcNetwork, "Fetch failed (%d): %s", failure, reason.constData());
     host_.finished(host_.context, failure, reason.constData(), body.constData(), body.size(), contentType.constData());
   }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include "platform/TrustedLibrary.h"
@@ -205,6 +206,62 @@ TEST(TrustedLibrary, AFileNamedContentsOutsideAnyBundleIsRefused) {
   EXPECT_EQ(loaded.functions, nullptr);
   EXPECT_EQ(loaded.reason, library + " is not inside an application bundle");
   EXPECT_FALSE(IsLoaded(library));
+}
+
+// The loader's messages, as the program's message handler receives them.
+class LoaderLog : public ::testing::Test {
+protected:
+  struct Message {
+    std::string category;
+    std::string text;
+  };
+
+  void SetUp() override {
+    Messages().clear();
+    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& context, const QString& text) {
+      Messages().push_back({context.category ? context.category : "", text.toStdString()});
+    });
+  }
+  void TearDown() override {
+    qInstallMessageHandler(previous_);
+    QLoggingCategory::setFilterRules({});
+  }
+
+  // The messages that name `reason`, each under its category.
+  static std::vector<std::string> CategoriesNaming(const std::string& reason) {
+    std::vector<std::string> categories;
+    for (const Message& message : Messages())
+      if (message.text.find(reason) != std::string::npos) categories.push_back(message.category);
+    return categories;
+  }
+
+private:
+  static std::vector<Message>& Messages() {
+    static std::vector<Message> messages;
+    return messages;
+  }
+  QtMessageHandler previous_ = nullptr;
+};
+
+// A refusal on the way and one of the library's own interface: the reason is
+// for a developer, so it is logged only when the loader's log is switched on.
+TEST_F(LoaderLog, ARefusalIsLoggedOnlyWhenSwitchedOn) {
+  for (const bool switchedOn : {false, true}) {
+    SCOPED_TRACE(switchedOn ? "switched on" : "by default");
+    if (switchedOn) QLoggingCategory::setFilterRules(QStringLiteral("orvalis.loader.debug=true"));
+    TrustedBundle writable;
+    Chmod(writable.Library(), kGroupWrites);
+    const std::string wayReason = LoadFrom(writable.Folder()).reason;
+    TrustedBundle other;
+    const std::string interfaceReason =
+        LoadFrom(other.Folder(), kTrustedFixtureEntry, kTrustedFixtureVersion + 1).reason;
+    ASSERT_EQ(wayReason, writable.Library() + " may be written by others");
+    ASSERT_EQ(interfaceReason, other.Library() + " speaks another interface");
+    const std::vector<std::string> expected =
+        switchedOn ? std::vector<std::string>{"orvalis.loader"} : std::vector<std::string>{};
+    EXPECT_EQ(CategoriesNaming(wayReason), expected);
+    EXPECT_EQ(CategoriesNaming(interfaceReason), expected);
+  }
 }
 
 // Owners as the rule sees them. Only the super-user can hand files to other

@@ -11,6 +11,7 @@
 #include "update/framework/BundleInfo.h"
 #include "update/framework/LocalFile.h"
 #include "update/framework/NativePath.h"
+#include "update/framework/UpdateLogging.h"
 #include "update/framework/UpdateTexts.h"
 #include "update/framework/UpdateWindow.h"
 
@@ -169,7 +170,7 @@ void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
   StopFetch();  // a step that failed while the feed was still coming
   // Shown or not, the failure leaves its reason where the updater's events go.
   const QString reason = UpdateLanguage::For({QStringLiteral("en")}).Failure(failure);
-  qWarning().noquote() << "Update check failed:" << (detail.isEmpty() ? reason : reason + u' ' + detail);
+  qCWarning(lcUpdate).noquote() << "Update check failed:" << (detail.isEmpty() ? reason : reason + u' ' + detail);
   if (!interactive_) return;
   if (failure == CheckFailure::NoAddress) Window().ShowNoAddress(settingsPath_);
   else Window().ShowFailure(failure, detail);

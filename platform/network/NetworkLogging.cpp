@@ -1,0 +1,3 @@
+#include "platform/network/NetworkLogging.h"
+
+Q_LOGGING_CATEGORY(lcNetwork, "orvalis.network", QtWarningMsg)

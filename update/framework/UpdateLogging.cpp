@@ -1,0 +1,3 @@
+#include "update/framework/UpdateLogging.h"
+
+Q_LOGGING_CATEGORY(lcUpdate, "orvalis.update", QtWarningMsg)
