@@ -491,19 +491,25 @@ void App::GetNetworkInterface() {
   about.Hide();
 }
 
-// Opens the manual of the interface language; when it cannot, says so and opens
-// its copy on the maker's site.
+// Opens the manual of the interface language; when it cannot, at once or once
+// its viewer has failed, says so and opens its copy on the maker's site.
 void App::DoHelp() {
+  const auto onTheWeb = [this] {
+    MsgBox(RiredBasic::UnableToOpenFile + RiredBasic::HelpFileName + "." + EndOfLine + RiredBasic::LookFileOnTheWeb);
+    OpenAddress(RiredBasic::URLHelpFileName);
+  };
   if (const auto manual = HelpDocument(); manual && manual->Exists()) {
-    manual->Launch();
+    manual->Launch(onTheWeb);
     if (manual->LastErrorCode() == FolderItem::kNoError) return;
   }
-  MsgBox(RiredBasic::UnableToOpenFile + RiredBasic::HelpFileName + "." + EndOfLine + RiredBasic::LookFileOnTheWeb);
-  OpenAddress(RiredBasic::URLHelpFileName);
+  onTheWeb();
 }
 
+// The address is shown when the desktop refuses it, or when its opener fails
+// afterwards (no browser).
 void App::OpenAddress(const String& url) {
-  if (!ShowURL(url)) MsgBox(RiredBasic::StrCannotOpenAddress + EndOfLine + url);
+  const auto cannotOpen = [url] { MsgBox(RiredBasic::StrCannotOpenAddress + EndOfLine + url); };
+  if (!ShowURL(url, cannotOpen)) cannotOpen();
 }
 bool App::AfficheFileError(const FolderItem& file) { return AfficheFileError(file, FolderItem::kNoError); }
 

@@ -3,11 +3,11 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
 #include <cerrno>
 
+#include "platform/DesktopOpener.h"
 #include "platform/FileName.h"
 #include "platform/Picture.h"
 #include "platform/ReadableFile.h"
@@ -25,10 +25,10 @@ std::function<bool(const String&)>& LaunchOverride() {
 
 // The address is made of the path's bytes, percent-encoded, so that a file in
 // a folder whose name is not UTF-8 is the file the system opens.
-bool OpenWithSystem(const String& path) {
+bool OpenWithSystem(const String& path, std::function<void()> onLateFailure) {
   if (LaunchOverride()) return LaunchOverride()(path);
   const QByteArray encoded = FileName::Encode(path).toPercentEncoding("/");
-  return QDesktopServices::openUrl(QUrl::fromEncoded("file://" + encoded, QUrl::StrictMode));
+  return OpenWithDesktop(QUrl::fromEncoded("file://" + encoded, QUrl::StrictMode), std::move(onLateFailure));
 }
 
 }  // namespace
@@ -152,10 +152,10 @@ std::shared_ptr<Picture> FolderItem::OpenAsPicture() const {
   return Picture::FromFile(path_);
 }
 
-void FolderItem::Launch() {
+void FolderItem::Launch(std::function<void()> onLateFailure) {
   if (!Exists()) lastErrorCode_ = kFileNotFound;
   else if (!IsPlainFile(Native(path_))) lastErrorCode_ = kCannotOpen;
-  else lastErrorCode_ = OpenWithSystem(path_) ? kNoError : kCannotOpen;
+  else lastErrorCode_ = OpenWithSystem(path_, std::move(onLateFailure)) ? kNoError : kCannotOpen;
 }
 
 void Seams::SetLaunchHandler(std::function<bool(const String&)> handler) { LaunchOverride() = std::move(handler); }

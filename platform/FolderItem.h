@@ -1,5 +1,6 @@
 #pragma once
 // A file or folder of the file system, addressed by an absolute POSIX path.
+#include <functional>
 #include <memory>
 #include "platform/String.h"
 
@@ -63,8 +64,10 @@ public:
   // Has the system open the file with its application (see
   // Seams::SetLaunchHandler); sets LastErrorCode: kFileNotFound when there is no
   // such file, kCannotOpen when the system could not open it or the item is not
-  // a plain file (a folder, a device), which is never handed over.
-  void Launch();
+  // a plain file (a folder, a device), which is never handed over. When the
+  // system took the file but its opener then fails (no application for it),
+  // `onLateFailure` runs later on the event loop (see OpenWithDesktop).
+  void Launch(std::function<void()> onLateFailure = {});
 
   int LastErrorCode() const { return lastErrorCode_; }
 

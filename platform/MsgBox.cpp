@@ -1,13 +1,13 @@
 #include "platform/MsgBox.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 #include <QtDebug>
 
+#include "platform/DesktopOpener.h"
 #include "platform/KeyboardReturn.h"
 #include "platform/Seams.h"
 #include "platform/Window.h"
@@ -139,11 +139,11 @@ void Beep() {
   QApplication::beep();
 }
 
-bool ShowURL(const String& url) {
+bool ShowURL(const String& url, std::function<void()> onLateFailure) {
   const QUrl address(url, QUrl::StrictMode);
   if (!IsOpenableAddress(address)) return false;
   if (ShowURLOverride()) return ShowURLOverride()(url);
-  return QDesktopServices::openUrl(address);
+  return OpenWithDesktop(address, std::move(onLateFailure));
 }
 
 void System::DebugLog(const String& message) { qDebug().noquote() << message; }

@@ -2,6 +2,8 @@
 // Modal message boxes, their text always shown as plain text. The values of the
 // enumerations are the program's codes: a box's style is the sum of its buttons
 // and its icon.
+#include <functional>
+
 #include "platform/String.h"
 
 // The buttons of a box, the first one the default.
@@ -38,8 +40,10 @@ void Beep();
 // Hands a web ("https:", "http:") or "mailto:" address to the desktop and
 // returns at once: true when the desktop took it. Any other kind of address
 // (a file, a program's own scheme) is refused, so that a link never runs or
-// opens something on this computer.
-bool ShowURL(const String& url);
+// opens something on this computer. When the desktop took the address but its
+// opener then fails (no browser), `onLateFailure` runs later on the event loop
+// (see OpenWithDesktop).
+bool ShowURL(const String& url, std::function<void()> onLateFailure = {});
 
 namespace System {
 // One line of the system's debug log.

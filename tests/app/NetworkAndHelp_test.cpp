@@ -2,7 +2,11 @@
 // command: the manual of the interface language from the bundle, or its copy on
 // the web.
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <stdexcept>
 
@@ -204,5 +208,87 @@ TEST_F(NetworkAndHelpTest, AWebCopyTheSystemCannotOpenShowsItsAddress) {
   ASSERT_EQ(boxes_.Count(), 2);
   EXPECT_TRUE(boxes_.Calls()[0].Text.startsWith("Impossible de trouver le fichier MacHelpOrvalisFrench.pdf."));
   EXPECT_EQ(boxes_.Calls()[1].Text, "Le système n'a pas pu ouvrir cette adresse :" + EndOfLine + address);
+}
+
+// A desktop opener, first on the PATH, that answers every address with one exit
+// status and writes down the addresses it was given.
+class FakeOpener {
+public:
+  explicit FakeOpener(int exitStatus) : path_(qgetenv("PATH")) {
+    const QString script = folder_.filePath("xdg-open");
+    QFile file(script);
+    if (!file.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write " << script.toStdString();
+    file.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + Log().toUtf8() + "'\nexit " + QByteArray::number(exitStatus) +
+               "\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", folder_.path().toUtf8() + ":" + path_);
+  }
+  ~FakeOpener() { qputenv("PATH", path_); }
+  FakeOpener(const FakeOpener&) = delete;
+  FakeOpener& operator=(const FakeOpener&) = delete;
+
+  std::vector<String> Addresses() const {
+    QFile file(Log());
+    std::vector<String> addresses;
+    if (!file.open(QIODevice::ReadOnly)) return addresses;
+    for (const QByteArray& line : file.readAll().split('\n'))
+      if (!line.isEmpty()) addresses.push_back(String::fromUtf8(line));
+    return addresses;
+  }
+
+private:
+  QString Log() const { return folder_.filePath("addresses"); }
+
+  QTemporaryDir folder_;
+  QByteArray path_;
+};
+
+// Runs the event loop until every opener the program started has ended and its
+// end has been handled.
+void WaitForOpeners() {
+  const QDeadlineTimer deadline(10000);
+  while (!QCoreApplication::instance()->findChildren<QProcess*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+    ASSERT_FALSE(deadline.hasExpired()) << "an opener did not end";
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// With no viewer for the manual and no browser, the desktop's opener starts and
+// then fails: the help command hears of it, says so, tries the web copy, and
+// shows its address when that fails too, in the interface language.
+TEST_F(NetworkAndHelpTest, AnOpenerThatFailsAfterStartingIsToldWithTheAddress) {
+  Seams::SetShowURLHandler({});  // the real desktop, whose opener is the fake one
+  SetLangage(1);
+  const FakeOpener opener(3);
+  AideHelp().Trigger();
+  WaitForOpeners();
+  const String address = kSite + "/Contents/Orvalis/MacHelpOrvalisFrench.pdf";
+  const std::vector<String> handed = opener.Addresses();
+  ASSERT_EQ(handed.size(), 2u);
+  EXPECT_TRUE(handed[0].startsWith("file:///") && handed[0].endsWith("/MacHelpOrvalisFrench.pdf"))
+      << handed[0].toStdString();
+  EXPECT_EQ(handed[1], address);
+  ASSERT_EQ(boxes_.Count(), 2);
+  EXPECT_EQ(boxes_.Calls()[0].Text, "Impossible de trouver le fichier MacHelpOrvalisFrench.pdf." + EndOfLine +
+                                        "Essai pour localiser le fichier sur le web.");
+  EXPECT_EQ(boxes_.Calls()[1].Text, "Le système n'a pas pu ouvrir cette adresse :" + EndOfLine + address);
+}
+
+TEST_F(NetworkAndHelpTest, AnOpenerThatSucceedsIsNotAnswered) {
+  Seams::SetShowURLHandler({});
+  SetLangage(0);
+  const FakeOpener opener(0);
+  AideHelp().Trigger();
+  WaitForOpeners();
+  ASSERT_EQ(opener.Addresses().size(), 1u);
+  EXPECT_TRUE(opener.Addresses()[0].endsWith("/MacHelpOrvalisEnglish.pdf"));
+  EXPECT_EQ(boxes_.Count(), 0);
+  App().OpenAddress(kSite);
+  WaitForOpeners();
+  ASSERT_EQ(opener.Addresses().size(), 2u);
+  EXPECT_EQ(opener.Addresses()[1], kSite);
+  EXPECT_EQ(boxes_.Count(), 0);
 }
 }  // namespace
