@@ -201,6 +201,10 @@ TEST_F(SaveFileTest, TwoProgramsSavingAtOnceLoseNothing) {
 // each descriptor followed by the path it names ("fsync(3</folder/file>) = 0").
 QStringList TracedSave(const QByteArray& path, const QString& log) {
   QProcess strace;
+  // The leak checker of a sanitizer build cannot run under a tracer.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+  strace.setProcessEnvironment(environment);
   strace.start("strace",
                {"-f", "-y", "-qq", "-s", "4096", "-o", log, "-e", "trace=fsync,fdatasync,rename,renameat,renameat2",
                 SAVE_LOOP, FileName::Decode(path), "1", "1"});

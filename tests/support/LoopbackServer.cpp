@@ -61,6 +61,15 @@ String LoopbackServer::Url(const QByteArray& path) const {
   return "https://127.0.0.1:" + String::number(serverPort()) + String::fromUtf8(path);
 }
 
+// The connections still open end while the server their handlers count on is
+// whole.
+LoopbackServer::~LoopbackServer() {
+  for (QSslSocket* socket : findChildren<QSslSocket*>(Qt::FindDirectChildrenOnly)) {
+    socket->disconnect();
+    delete socket;
+  }
+}
+
 void LoopbackServer::KeepSending(const QByteArray& piece) {
   keepOpen_ = true;
   piece_ = piece;

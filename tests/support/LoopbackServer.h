@@ -20,6 +20,7 @@ public:
   enum class Certificate { Trusted, Untrusted };
 
   explicit LoopbackServer(Answering answering, Certificate certificate = Certificate::Trusted);
+  ~LoopbackServer() override;
 
   // "https://127.0.0.1:<port><path>"
   String Url(const QByteArray& path) const;

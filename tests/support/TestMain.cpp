@@ -9,6 +9,11 @@
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"
 
+// On a real X server Qt opens a session bus connection whose buffer the
+// system's D-Bus library keeps to the end; the leak checker of a sanitizer build
+// is told it is not the program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("ORVALIS_TEST_PLATFORM", "offscreen").toUtf8());
   QTemporaryDir configHome;
