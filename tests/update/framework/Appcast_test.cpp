@@ -266,16 +266,23 @@ TEST(IsVersion, AnyTextHoldingADigit) {
 
 // Feeds of the longest size a fetch takes, made of versions of every absurd
 // length: each version is read in time to its own length.
+// A sanitizer build runs many times slower: it reads versions a tenth as long.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kHugeScale = 10;
+#else
+constexpr int kHugeScale = 1;
+#endif
+
 TEST(CompareVersions, HugeVersionsCostTheirLength) {
-  const QString manyFields = "1" + QString(".0").repeated(300000);
-  const QString longField = QString("0").repeated(600000) + "1";
-  const QString manyLetters = "1.0" + QString("-beta").repeated(120000);
-  const QString manyParts = "1" + QString("a1").repeated(300000);
+  const QString manyFields = "1" + QString(".0").repeated(300000 / kHugeScale);
+  const QString longField = QString("0").repeated(600000 / kHugeScale) + "1";
+  const QString manyLetters = "1.0" + QString("-beta").repeated(120000 / kHugeScale);
+  const QString manyParts = "1" + QString("a1").repeated(300000 / kHugeScale);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyFields, "1"), 0);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyFields + ".1", "1"), 1);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyFields + "b", "1"), -1);
   EXPECT_EQ(AppcastFormat::CompareVersions(longField, "1"), 0);
-  EXPECT_EQ(AppcastFormat::CompareVersions("2." + longField, "1" + QString(".9").repeated(300000)), 1);
+  EXPECT_EQ(AppcastFormat::CompareVersions("2." + longField, "1" + QString(".9").repeated(300000 / kHugeScale)), 1);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyLetters, "1"), -1);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyParts, manyParts + "a"), 1);
   // The highest of a feed's versions is compared with every other item: each
@@ -283,7 +290,7 @@ TEST(CompareVersions, HugeVersionsCostTheirLength) {
   const std::pair<QString, std::size_t> firstAndNewest[] = {
       {manyFields, 0}, {manyFields + "b", 1}, {longField, 0}, {manyLetters, 1}, {manyParts, 1}};
   for (const auto& [first, newest] : firstAndNewest) {
-    std::vector<QString> versions(30000, "1");
+    std::vector<QString> versions(30000 / kHugeScale, "1");
     versions[0] = first;
     const Appcast feed = Versions(versions);
     EXPECT_EQ(AppcastFormat::Newest(feed), &feed.items[newest]) << first.left(20).toStdString();
