@@ -28,6 +28,10 @@ inline QByteArray AttributeDefaults(int count) {
   return declarations;
 }
 
+// As long as a version gets: half the largest feed, the rest being items
+// that are each compared with it.
+constexpr qsizetype kLongRun = FrameworkUpdater::kMaxFeedBytes / 2;
+
 // Registers `measure` once per shape; it reads the feed once per iteration.
 inline void RegisterFeedShapes(const std::function<void(const QByteArray&)>& measure) {
   const std::pair<const char*, QByteArray> shapes[] = {
@@ -35,6 +39,8 @@ inline void RegisterFeedShapes(const std::function<void(const QByteArray&)>& mea
       {"DocumentTypeDefaults", FilledFeed("<!DOCTYPE rss [" + AttributeDefaults(6000) + "]><rss>", "<x/>", "</rss>")},
       {"TagsAtTheAttributeLimit", FilledFeed("<rss>", "<x" + NumberedAttributes(64) + "/>", "</rss>")},
       {"SmallElements", FilledFeed("<rss><channel>", "<item><x/></item>", "</channel></rss>")},
+      {"HighestReadFirst", FilledFeed("<rss><item><version>1" + QByteArray(kLongRun, 'z') + "</version></item>",
+                                      "<item><version>1a</version></item>", "</rss>")},
       {"LongCDataNotes", FilledFeed("<rss><item><description><![CDATA[", "<p>a</p>", "]]></description></item></rss>")},
   };
   for (const auto& [name, feed] : shapes) {

@@ -254,10 +254,11 @@ int RestAgainstEnd(Part part, VersionParts& rest) {
   return 0;
 }
 
-// Compares part by part; when `a` ends first, `bAgainstEnd(index, part, b)`
-// tells how the rest of `b` from its part `index` compares with that end.
-template <typename BAgainstEnd>
-int Compare(VersionParts a, VersionParts b, BAgainstEnd bAgainstEnd) {
+// Compares part by part; `b` is read like `VersionParts`. When `a` ends first,
+// `bAgainstEnd(index, part, b)` tells how the rest of `b` from its part
+// `index` compares with that end.
+template <typename BParts, typename BAgainstEnd>
+int Compare(VersionParts a, BParts b, BAgainstEnd bAgainstEnd) {
   Part x, y;
   for (std::size_t index = 0;; ++index) {
     const bool inA = a.Next(x), inB = b.Next(y);
@@ -273,45 +274,55 @@ int Compare(QStringView a, QStringView b) {
                  [](std::size_t, const Part& part, VersionParts& rest) { return RestAgainstEnd(part, rest); });
 }
 
+// The parts of a version read once, handed out again like `VersionParts`.
+class ReadParts {
+public:
+  explicit ReadParts(const std::vector<Part>& parts) : parts_(parts) {}
+
+  bool Next(Part& part) {
+    if (at_ == parts_.size()) return false;
+    part = parts_[at_++];
+    return true;
+  }
+
+private:
+  const std::vector<Part>& parts_;
+  std::size_t at_ = 0;
+};
+
 // The highest version so far in a feed, which every further item is compared
-// with: how its rest from each part compares with a version that ended there
-// is worked out once, so that each comparison costs the other item's length,
-// never the highest's.
+// with. Its parts are read once, and how its rest from each part compares
+// with a version that ended there is worked out once, so that each
+// comparison costs the other item's length, never the highest's: a run of
+// leading zeros, letters or separators in the highest is not read again.
 class Highest {
 public:
   void Set(QStringView text) {
-    text_ = text;
-    restsAgainstEnd_.clear();
+    parts_.clear();
     VersionParts reader(text);
-    for (Part part; reader.Next(part);) restsAgainstEnd_.push_back(CodeOf(part));
+    for (Part part; reader.Next(part);) parts_.push_back(part);
+    restsAgainstEnd_.resize(parts_.size());
     // From the last part back: a separator's rest is decided by the number
     // after it, or when that is zero by the rest after the number.
-    std::int8_t after = kZero;  // the code of the part after the one at hand
-    for (std::size_t i = restsAgainstEnd_.size(); i-- > 0;) {
-      const std::int8_t code = restsAgainstEnd_[i];
-      if (code != kSeparator) restsAgainstEnd_[i] = code == kLetters ? -1 : 1;
-      else if (after != kZero) restsAgainstEnd_[i] = 1;
-      else restsAgainstEnd_[i] = i + 2 < restsAgainstEnd_.size() ? restsAgainstEnd_[i + 2] : 0;
-      after = code;
-    }
+    for (std::size_t i = parts_.size(); i-- > 0;) restsAgainstEnd_[i] = RestAgainstEndAt(i);
   }
 
   // Negative, zero or positive as `version` is below, equal to or above it.
   int Against(QStringView version) const {
-    return Compare(VersionParts(version), VersionParts(text_),
-                   [this](std::size_t index, const Part&, VersionParts&) { return restsAgainstEnd_[index]; });
+    return Compare(VersionParts(version), ReadParts(parts_),
+                   [this](std::size_t index, const Part&, ReadParts&) { return restsAgainstEnd_[index]; });
   }
 
 private:
-  static constexpr std::int8_t kLetters = -1, kNumber = 1, kZero = 2, kSeparator = 3;
-  static std::int8_t CodeOf(const Part& part) {
-    if (part.kind == Kind::Letters) return kLetters;
-    if (part.kind == Kind::Separator) return kSeparator;
-    return part.text.isEmpty() ? kZero : kNumber;
+  std::int8_t RestAgainstEndAt(std::size_t i) const {
+    if (parts_[i].kind == Kind::Letters) return -1;
+    if (parts_[i].kind == Kind::Number) return 1;
+    if (!parts_[i + 1].text.isEmpty()) return 1;  // a separator stands only before a number
+    return i + 2 < parts_.size() ? restsAgainstEnd_[i + 2] : 0;
   }
 
-  QStringView text_;
-  std::vector<std::int8_t> restsAgainstEnd_;  // the codes of the parts, then how each rest compares
+  std::vector<Part> parts_;
+  std::vector<std::int8_t> restsAgainstEnd_;
 };
 
 bool Offered(const AppcastItem& item) { return item.channel.isEmpty(); }

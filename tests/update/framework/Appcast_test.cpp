@@ -2,6 +2,8 @@
 // compared part by part, the items offered, and the language of its window.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "update/framework/Appcast.h"
 #include "update/framework/FeedPrescan.h"
 #include "update/framework/UpdateTexts.h"
@@ -266,34 +268,50 @@ TEST(IsVersion, AnyTextHoldingADigit) {
 
 // Feeds of the longest size a fetch takes, made of versions of every absurd
 // length: each version is read in time to its own length.
-// A sanitizer build runs many times slower: it reads versions a tenth as long.
-#ifdef __SANITIZE_ADDRESS__
-constexpr int kHugeScale = 10;
-#else
-constexpr int kHugeScale = 1;
-#endif
-
 TEST(CompareVersions, HugeVersionsCostTheirLength) {
-  const QString manyFields = "1" + QString(".0").repeated(300000 / kHugeScale);
-  const QString longField = QString("0").repeated(600000 / kHugeScale) + "1";
-  const QString manyLetters = "1.0" + QString("-beta").repeated(120000 / kHugeScale);
-  const QString manyParts = "1" + QString("a1").repeated(300000 / kHugeScale);
+  const QString manyFields = "1" + QString(".0").repeated(300000);
+  const QString longField = QString("0").repeated(600000) + "1";
+  const QString manyLetters = "1.0" + QString("-beta").repeated(120000);
+  const QString manyParts = "1" + QString("a1").repeated(300000);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyFields, "1"), 0);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyFields + ".1", "1"), 1);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyFields + "b", "1"), -1);
   EXPECT_EQ(AppcastFormat::CompareVersions(longField, "1"), 0);
-  EXPECT_EQ(AppcastFormat::CompareVersions("2." + longField, "1" + QString(".9").repeated(300000 / kHugeScale)), 1);
+  EXPECT_EQ(AppcastFormat::CompareVersions("2." + longField, "1" + QString(".9").repeated(300000)), 1);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyLetters, "1"), -1);
   EXPECT_EQ(AppcastFormat::CompareVersions(manyParts, manyParts + "a"), 1);
-  // The highest of a feed's versions is compared with every other item: each
-  // comparison costs the other item's length, not the highest's.
-  const std::pair<QString, std::size_t> firstAndNewest[] = {
-      {manyFields, 0}, {manyFields + "b", 1}, {longField, 0}, {manyLetters, 1}, {manyParts, 1}};
-  for (const auto& [first, newest] : firstAndNewest) {
-    std::vector<QString> versions(30000 / kHugeScale, "1");
-    versions[0] = first;
+}
+
+// The highest of a feed's versions is compared with every other item: each
+// comparison costs the other item's length, never the highest's, whatever
+// long run the highest holds. Read again for each of 30,000 items, any of
+// these would take many seconds.
+TEST(Newest, TheHighestIsNotReadAgainForEachItem) {
+  constexpr qint64 kLongestMs = 2000;  // each takes milliseconds
+  const int kLong = 600000;
+  struct Shape {
+    const char* name;
+    QString first, other;
+    std::size_t newest;
+  };
+  const Shape shapes[] = {
+      {"many fields", "1" + QString(".0").repeated(kLong / 2), "1", 0},
+      {"fields then letters", "1" + QString(".0").repeated(kLong / 2) + "b", "1", 1},
+      {"leading zeros", QString("0").repeated(kLong) + "2", "1", 0},
+      {"long letters", "1" + QString("z").repeated(kLong), "1a", 0},
+      {"long separator", "1" + QString(".").repeated(kLong) + "9", "1.2", 0},
+      {"leading spaces", QString(" ").repeated(kLong) + "2", "1", 0},
+      {"many letter runs", "1.0" + QString("-beta").repeated(kLong / 5), "1", 1},
+      {"many parts", "1" + QString("a1").repeated(kLong / 2), "1", 1},
+  };
+  for (const Shape& shape : shapes) {
+    std::vector<QString> versions(30000, shape.other);
+    versions[0] = shape.first;
     const Appcast feed = Versions(versions);
-    EXPECT_EQ(AppcastFormat::Newest(feed), &feed.items[newest]) << first.left(20).toStdString();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(AppcastFormat::Newest(feed), &feed.items[shape.newest]) << shape.name;
+    EXPECT_LT(clock.elapsed(), kLongestMs) << shape.name;
   }
 }
 
