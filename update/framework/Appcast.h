@@ -67,7 +67,7 @@ int CompareVersions(const QString& a, const QString& b);
 
 // The item outside any channel with the highest version, among those whose
 // version is readable (the first of them when several share it); null when
-// there is none.
+// there is none. The cost is linear in the length of all their versions.
 const AppcastItem* Newest(const Appcast& feed);
 
 // What a feed tells a program of version `ownVersion`: refused (with the
