@@ -147,8 +147,9 @@ HttpAnswer::Step HttpAnswer::TakeChunked(const QByteArray& bytes) {
         if (pending_.size() - at > kMaxChunkLine) return Fail(kFetchFailed, "the server's chunked body is malformed");
         break;
       }
-      QByteArray line = pending_.mid(at, end - at).trimmed();
-      line = line.left(line.indexOf(';')).trimmed();
+      QByteArray line = pending_.mid(at, end - at);
+      if (const qsizetype extensions = line.indexOf(';'); extensions >= 0) line.truncate(extensions);
+      line = line.trimmed();
       const std::optional<long long> size = Count(line, kHexBase);
       if (!size || end - at > kMaxChunkLine) return Fail(kFetchFailed, "the server's chunked body is malformed");
       at = end + 1;

@@ -94,6 +94,22 @@ QByteArray Moved(const QByteArray& path, const LoopbackServer&) {
 constexpr char k301[] = "301 Moved Permanently", k302[] = "302 Found", k303[] = "303 See Other",
                k307[] = "307 Temporary Redirect", k308[] = "308 Permanent Redirect", k300[] = "300 Multiple Choices";
 
+// Answers written byte for byte, as servers send them.
+template <const char* answer>
+QByteArray Raw(const QByteArray&, const LoopbackServer&) {
+  return answer;
+}
+// Size lines with and without an extension, the last chunk without one.
+constexpr char kChunked[] =
+    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\n8 b\r\n5;name=value\r\nytes!\r\n0\r\n\r\n";
+constexpr char kChunkedOverTheLimit[] =
+    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\n8 byt\r\n4\r\nes!!\r\n0\r\n\r\n";
+constexpr char kInterimFirst[] = "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n8 bytes!";
+constexpr char kBareLineFeeds[] = "HTTP/1.1 200 OK\nContent-Length: 8\n\n8 bytes!";
+constexpr char kCutShort[] = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n8 b";
+constexpr char kLengthNotANumber[] = "HTTP/1.1 200 OK\r\nContent-Length: eight\r\n\r\n8 bytes!";
+constexpr char kNotHttp[] = "8 bytes!\r\n\r\n";
+
 const PolicyCase kCases[] = {
     {"APageAtTheSizeLimit", &Page, "/page", kFetchOk, "", "8 bytes!", {"/page"}},
     {"AnAnnouncedBodyOverTheLimit",
@@ -110,6 +126,31 @@ const PolicyCase kCases[] = {
      "the answer is larger than 8 bytes",
      "",
      {"/page"}},
+    {"AChunkedBody", &Raw<kChunked>, "/page", kFetchOk, "", "8 bytes!", {"/page"}},
+    {"AChunkedBodyOverTheLimit",
+     &Raw<kChunkedOverTheLimit>,
+     "/page",
+     kFetchTooLarge,
+     "the answer is larger than 8 bytes",
+     "",
+     {"/page"}},
+    {"AnInterimAnswerFirst", &Raw<kInterimFirst>, "/page", kFetchOk, "", "8 bytes!", {"/page"}},
+    {"BareLineFeeds", &Raw<kBareLineFeeds>, "/page", kFetchOk, "", "8 bytes!", {"/page"}},
+    {"AnAnswerCutShort",
+     &Raw<kCutShort>,
+     "/page",
+     kFetchFailed,
+     "the server closed the connection before the whole answer was sent",
+     "",
+     {"/page"}},
+    {"ALengthThatIsNotANumber",
+     &Raw<kLengthNotANumber>,
+     "/page",
+     kFetchFailed,
+     "the server announced a length that is not a number",
+     "",
+     {"/page"}},
+    {"AnAnswerThatIsNotHttp", &Raw<kNotHttp>, "/page", kFetchFailed, "the server's answer is not HTTP", "", {"/page"}},
     {"A301IsFollowed", &Moved<k301>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
     {"A302IsFollowed", &Moved<k302>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
     {"A303IsFollowed", &Moved<k303>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
