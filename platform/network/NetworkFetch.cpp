@@ -88,10 +88,14 @@ struct OrvalisFetch : QObject {
       const QUrl url(QString::fromUtf8(address), QUrl::StrictMode);
       if (const QByteArray fault = FaultOf(url); !fault.isEmpty())
         return FinishLater(kFetchAddressRefused, '"' + address + "\" " + fault);
+      starting_ = true;
       Get(url);
+      starting_ = false;
+      if (pending_) return;  // the connection failed at once
       timer_.start(timeLimitMs_);
       Running().push_back(this);
     } catch (const std::exception& failure) {
+      starting_ = false;
       FinishLater(kFetchFailed, failure.what());
     }
   }
@@ -208,8 +212,14 @@ private:
     std::exchange(socket_, nullptr)->deleteLater();
   }
 
-  // Ends the fetch: the host hears of it once, last, and the fetch goes.
+  // Ends the fetch: the host hears of it once, last, and the fetch goes. A
+  // connection can fail while it is being opened, still within the caller's
+  // start: that outcome too reaches the host later.
   void Finish(int failure, const QByteArray& reason, const QByteArray& body = {}, const QByteArray& contentType = {}) {
+    if (starting_) {
+      DropSocket();
+      return FinishLater(failure, reason);
+    }
     if (finished_) return;
     finished_ = true;
     timer_.stop();
@@ -228,6 +238,7 @@ private:
   QTimer timer_;
   std::optional<std::pair<int, QByteArray>> pending_;
   int redirects_ = 0;
+  bool starting_ = false;  // within Begin, on the caller's stack
   bool finished_ = false;
 };
 

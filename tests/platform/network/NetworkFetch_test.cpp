@@ -230,6 +230,9 @@ const PolicyCase kCases[] = {
      "\"http://127.0.0.1:1/feed\" is not an https: address",
      "",
      {}},
+    // The connection fails while it is opened: still an outcome from the
+    // event loop.
+    {"AnUnreachableAddress", &Page, "https://255.255.255.255/feed", kFetchFailed, "", "", {}},
     {"AnAddressThatIsNotValid",
      &Page,
      "https://exa mple.com/feed",
