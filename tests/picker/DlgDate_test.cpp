@@ -188,23 +188,19 @@ struct Dismissal {
   Window& (*window)();
   CombiEditNumStd& (*field)();
   const char* typed;
-  bool (*isOk)();
+  bool (*isOk)();  // null where only the caller shows the answer
   bool (*callerUnchanged)();
 };
-
-// What the picker gave back to its last Edit.
-std::optional<double> pickerAnswer;
 
 const Dismissal kDismissals[] = {
     {"Picker",
      [](const std::function<void()>& inside) {
        MW().SetVisible(true);
-       pickerAnswer = 0.0;
        RunOpening(
-           DlgDate(), [] { pickerAnswer = DlgDate().Edit(MW().TA); }, inside);
+           DlgDate(), [] { Click(MW().PBDateA()); }, inside);
      },
-     []() -> Window& { return DlgDate(); }, []() -> CombiEditNumStd& { return DlgDate().CEditNumH(); }, "4",
-     [] { return pickerAnswer.has_value(); }, [] { return MW().TA == Date(2024, 11, 5, 10, 0, 0).TotalSeconds(); }},
+     []() -> Window& { return DlgDate(); }, []() -> CombiEditNumStd& { return DlgDate().CEditNumH(); }, "4", nullptr,
+     [] { return MW().TA == Date(2024, 11, 5, 10, 0, 0).TotalSeconds(); }},
     {"Chooser",
      [](const std::function<void()>& inside) {
        DlgAskDate().Choix = DlgAskDate::AskMonth;
@@ -229,7 +225,9 @@ TEST_P(EscapeAndCloseBoxTest, EscapeDoesNothingAndTheCloseBoxCancels) {
     EXPECT_TRUE(d.window().Visible());
     d.window().FrameWidget()->close();
   });
-  EXPECT_FALSE(d.isOk());
+  if (d.isOk) {
+    EXPECT_FALSE(d.isOk());
+  }
   EXPECT_TRUE(d.callerUnchanged());
   EXPECT_EQ(&d.window(), before);
 }
