@@ -4,6 +4,8 @@
 // a reader for inputs written as short commands, and the check that turns a
 // broken property into a finding.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
@@ -26,11 +28,20 @@ inline Services& Used() {
   return used;
 }
 
+// A template for the run's temporary folders. Saves flush to the disk; a
+// folder in memory, where there is one, keeps that from setting the pace of
+// the fuzzing.
+inline QString TemporaryTemplate() {
+  const QFileInfo memory(QStringLiteral("/dev/shm"));
+  const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+  return base + QStringLiteral("/orvalis-fuzz-XXXXXX");
+}
+
 // Once per run: the application object, a private preferences folder, English
 // texts, and the services that would block or sound replaced by counters.
 inline void StartFramework() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QTemporaryDir configHome;
+  static QTemporaryDir configHome(TemporaryTemplate());
   qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
   static int argc = 1;
   static char name[] = "fuzz";

@@ -38,7 +38,7 @@ std::vector<bool> Presence(const PreferencesFile::Contents& read) {
 }
 
 QByteArray WrittenBytes(const PreferencesFile::Contents& contents) {
-  static QTemporaryDir folder;
+  static QTemporaryDir folder(Fuzz::TemporaryTemplate());
   const String path = folder.path() + "/MacPrefsOrvalis.txt";
   const auto stream = GetFolderItem(path)->CreateTextFile();
   FUZZ_CHECK(stream != nullptr, "the temporary file cannot be made");
