@@ -352,10 +352,8 @@ void App::ApplyPreferences(const PreferencesFile::Contents& read) {
   if (read.WindowTop) RiredBasic::MWTop = std::max(kLeastStoredWindowTop, *read.WindowTop);
   if (read.WindowLeft) RiredBasic::MWLeft = std::max(Tools().Width(), *read.WindowLeft);
   if (read.RecentPaths) {
-    const std::vector<String>& paths = *read.RecentPaths;
     OpenRecentModule_200::InitRecents();
-    std::size_t next = 0;
-    OpenRecentModule_200::AddRecents(static_cast<int>(paths.size()), [&] { return paths[next++]; });
+    OpenRecentModule_200::AddRecents(*read.RecentPaths);
     OpenRecentModule_200::Swapped = read.RecentRepeated;
   }
   if (read.IndexDefaultRecent) {

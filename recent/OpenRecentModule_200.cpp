@@ -18,6 +18,9 @@ int IndexDefaultRecent = -1;
 bool Swapped = false;
 String StrFileList, StrEraseFileList, StrRecentFilesLost;
 
+// The list keeps as many entries as the submenu has slots.
+static_assert(RecentList::kLength == kRecentSlots);
+
 namespace {
 constexpr const char* kPathSeparator = "/";
 constexpr qsizetype kLongestSlotText = 80;
@@ -38,8 +41,6 @@ const LanguageTable kTexts(
         {&MenuOpenRecent, "Open recents...", "Ouvrir récents...", "Zuletzt geöffnete..."},
     });
 
-bool SamePath(const String& a, const String& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 void Recount() { NbrRecents = static_cast<int>(FilePathName.size()); }
 
 // Takes entry `index` out of the list and shows the list without a check mark.
@@ -59,7 +60,7 @@ std::shared_ptr<FolderItem> Resolve(const String& path) {
   if (!item || item->Exists()) return item;
   const auto folder = item->Parent();
   if (!folder || !folder->Directory()) return nullptr;
-  return SamePath(item->AbsolutePath(), path) ? item : nullptr;
+  return RecentList::SamePath(item->AbsolutePath(), path) ? item : nullptr;
 }
 
 // AddRecent without the submenu; the display names follow the paths.
@@ -106,13 +107,8 @@ void AddRecent(const String& path) {
 
 // However many paths come, the list keeps at most kRecentSlots of them and the
 // submenu is built once.
-void AddRecents(int count, const std::function<String()>& nextPath) {
-  try {
-    for (int i = 0; i < count; ++i) Insert(nextPath());
-  } catch (...) {
-    UpdateMenu();
-    throw;
-  }
+void AddRecents(const std::vector<String>& paths) {
+  for (const String& path : paths) Insert(path);
   UpdateMenu();
 }
 

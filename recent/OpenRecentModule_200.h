@@ -1,7 +1,6 @@
 #pragma once
 // The list of recent item paths kept in the preferences file and shown in the
 // File menu's recent-items submenu, newest first.
-#include <functional>
 #include <vector>
 #include "platform/String.h"
 
@@ -23,10 +22,9 @@ void InitRecents();
 // Adds a path as the newest entry (dropping the oldest of a full list). A path already
 // listed, ignoring case, is not stored again: its entry and the newest swap.
 void AddRecent(const String& path);
-// Adds `count` paths, each taken from `nextPath` in turn, as AddRecent does
-// one by one, and rebuilds the submenu once at the end, also when `nextPath`
-// raises (the paths added before stay). A count of 0 or less adds none.
-void AddRecents(int count, const std::function<String()>& nextPath);
+// Adds the paths in turn, as AddRecent does one by one, and rebuilds the
+// submenu once at the end.
+void AddRecents(const std::vector<String>& paths);
 // Removes the first entry whose path equals `path`, ignoring case.
 void DeleteRecent(const String& path);
 // Acts on the choice of the recent-items slot `slot` (0 to 14): hands the item

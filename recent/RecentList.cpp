@@ -4,9 +4,11 @@
 #include <utility>
 
 namespace RecentList {
+bool SamePath(const String& a, const String& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
 int IndexOf(const std::vector<String>& paths, const String& path) {
-  const auto found = std::find_if(paths.begin(), paths.end(),
-                                  [&](const String& listed) { return listed.compare(path, Qt::CaseInsensitive) == 0; });
+  const auto found =
+      std::find_if(paths.begin(), paths.end(), [&](const String& listed) { return SamePath(listed, path); });
   return found == paths.end() ? -1 : static_cast<int>(found - paths.begin());
 }
 

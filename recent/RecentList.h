@@ -10,6 +10,8 @@ namespace RecentList {
 // As many paths as the submenu has slots.
 constexpr int kLength = 15;
 
+// Two paths are one entry when they are equal ignoring case.
+bool SamePath(const String& a, const String& b);
 // Index of the first path equal to `path` ignoring case, or -1.
 int IndexOf(const std::vector<String>& paths, const String& path);
 // Adds `path` to `paths` by the rule above. True when the path was already
