@@ -14,8 +14,18 @@ void Control::AttachTo(ControlHost* host, const String& name) {
 }
 
 namespace {
-// What a value must hold, as the properties that do take effect check it.
-enum class ValueType { Boolean, Integer, Text, Colour };
+// Raises as a property that takes effect would for a value that is not a T.
+using TypeCheck = void (*)(const QVariant& value, const char* property);
+
+template <class T>
+void CheckAs(const QVariant& value, const char* property) {
+  RecordRead<T>(value, property, kAnyInteger);
+}
+
+constexpr TypeCheck Boolean = CheckAs<bool>;
+constexpr TypeCheck Integer = CheckAs<int>;
+constexpr TypeCheck Text = CheckAs<String>;
+constexpr TypeCheck Colour = CheckAs<Color>;
 
 // The record properties that change nothing on this platform, with the type of
 // their value and the reason. Where a property would ask for behaviour the
@@ -23,12 +33,11 @@ enum class ValueType { Boolean, Integer, Text, Colour };
 // accepted (as its text).
 struct WithoutEffect {
   const char* property;
-  ValueType type;
+  TypeCheck checkType;
   const char* reason;
   const char* onlyValue = nullptr;
 };
 
-using enum ValueType;
 const WithoutEffect kWithoutEffect[] = {
     {"AutoDeactivate", Boolean, "Qt draws the controls of a window in the background in its inactive colours itself"},
     {"EraseBackground", Boolean, "Qt erases every widget's background before painting it"},
@@ -65,16 +74,6 @@ const WithoutEffect kWithoutEffect[] = {
     {"BackColor", Colour, "buttons and containers show the background of Qt's style (fields show theirs)"},
     {"ButtonStyle", Integer, "a push button has the one look of Qt's style", "0"},
 };
-
-// Raises as a property that takes effect would for a value of another type.
-void CheckType(const QVariant& value, const WithoutEffect& listed) {
-  switch (listed.type) {
-    case Boolean: RecordBool(value, listed.property); return;
-    case Integer: RecordInt(value, listed.property); return;
-    case Text: RecordText(value, listed.property); return;
-    case Colour: RecordColor(value, listed.property); return;
-  }
-}
 }  // namespace
 
 void Control::Apply(const String& property, const QVariant& value) {
@@ -84,7 +83,7 @@ void Control::Apply(const String& property, const QVariant& value) {
   }
   for (const WithoutEffect& listed : kWithoutEffect) {
     if (property != listed.property) continue;
-    CheckType(value, listed);
+    listed.checkType(value, listed.property);
     if (listed.onlyValue && value.toString() != listed.onlyValue)
       throw RuntimeException("Control " + name_.toStdString() + ": " + property.toStdString() + " " +
                              value.toString().toStdString() + " cannot be shown here: " + listed.reason);

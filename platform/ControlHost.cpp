@@ -4,6 +4,7 @@
 
 #include "platform/Control.h"
 #include "platform/Dispatch.h"
+#include "platform/PropertyTable.h"
 #include "platform/RectControl.h"
 
 ControlHost::~ControlHost() { DestroyControls(); }
@@ -25,8 +26,9 @@ Control& ControlHost::AddControl(std::unique_ptr<Control> control, const Control
   controls_.push_back(std::move(control));
   auto* rect = dynamic_cast<RectControl*>(&added);
   if (rect) {
-    rect->SetBounds(record.Left, record.Top, record.Width, record.Height);
-    rect->SetTabIndex(record.TabIndex);
+    rect->SetBounds(record.Left, record.Top, RecordInt(record.Width, "Width", kNotNegative),
+                    RecordInt(record.Height, "Height", kNotNegative));
+    rect->SetTabIndex(RecordInt(record.TabIndex, "TabIndex", kNotNegative));
   }
   added.AttachTo(this, record.Name);
   if (QWidget* parent = MadeHostWidget(); rect && parent) rect->MakeWidgetIn(parent);

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/ControlRecord.h"
 #include "platform/PropertyTable.h"
 
 namespace {

@@ -324,6 +324,7 @@ void Listbox::SetCellAlignment(int row, int column, TextAlignment alignment) {
 
 void Listbox::SetBorder(bool border) {
   border_ = border;
+  UpdateScrollBar();
   Repaint();
 }
 

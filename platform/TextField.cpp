@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "platform/ControlRecord.h"
 #include "platform/PropertyTable.h"
 
 TextField::TextField() = default;

@@ -49,7 +49,7 @@ String TextInputStream::ReadLine() {
   // Bytes still in the block mean an open file with a line to read; Close
   // empties the block.
   if (!Buffered()) {
-    if (!file_ || !file_->isOpen()) throw IOException("Reading a closed text file");
+    if (!file_->isOpen()) throw IOException("Reading a closed text file");
     if (AtEndOfFile()) throw IOException("Reading past the end of " + name_);
   }
   QByteArray line;
@@ -76,10 +76,10 @@ String TextInputStream::ReadLine() {
   return FileName::Decode(line);
 }
 
-bool TextInputStream::AtEndOfFile() const { return !file_ || !file_->isOpen() || (!Buffered() && file_->atEnd()); }
+bool TextInputStream::AtEndOfFile() const { return !file_->isOpen() || (!Buffered() && file_->atEnd()); }
 
 void TextInputStream::Close() {
-  if (file_) file_->close();
+  file_->close();
   buffer_.clear();
   position_ = 0;
 }

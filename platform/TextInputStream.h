@@ -12,6 +12,8 @@ class QIODevice;
 
 class TextInputStream {
 public:
+  // Reads `file`, an open file and never null: the stream always has a file,
+  // which Close closes but keeps.
   explicit TextInputStream(std::unique_ptr<QFile> file);
   // Reads `bytes` as the contents of a file named `name`.
   TextInputStream(const QByteArray& bytes, const String& name);

@@ -2,7 +2,6 @@
 
 #include <QTimer>
 
-#include "platform/ControlRecord.h"
 #include "platform/PropertyTable.h"
 
 Timer::Timer() : timer_(std::make_unique<QTimer>()) {

@@ -12,8 +12,10 @@ constexpr qsizetype kMaxChunkLine = 1024;
 constexpr int kHexBase = 16;
 constexpr int kDecimalBase = 10;
 constexpr qsizetype kStatusDigits = 3;
-constexpr int kFirstSuccess = 200;
 constexpr int kFirstInterim = 100;
+constexpr int kFirstSuccess = 200;
+// The first status past the successes.
+constexpr int kPastSuccess = 300;
 
 // Where the head ends (after its empty line) in `bytes`, searching from
 // `from`; -1 when it has not ended yet. A bare LF ends a line as CRLF does.
@@ -38,6 +40,8 @@ std::optional<long long> Count(const QByteArray& text, int base) {
   return static_cast<long long>(value);
 }
 }  // namespace
+
+bool HttpAnswer::IsSuccess(int status) { return status >= kFirstSuccess && status < kPastSuccess; }
 
 bool HttpAnswer::IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;

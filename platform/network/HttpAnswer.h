@@ -37,6 +37,7 @@ public:
   int FailureKind() const { return failureKind_; }
   const QByteArray& Failure() const { return failure_; }
 
+  static bool IsSuccess(int status);
   static bool IsRedirect(int status);
 
 private:

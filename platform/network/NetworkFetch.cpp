@@ -30,7 +30,6 @@
 namespace {
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr quint16 kHttpsPort = 443;
-constexpr int kFirstSuccess = 200, kFirstOther = 300;
 // What the socket may hold before the fetch has looked at it.
 constexpr qint64 kSocketBuffer = 64 * 1024;
 
@@ -139,7 +138,7 @@ private:
       Redirect(answer_->Header("location"));
       return HttpAnswer::Step::More;
     }
-    if (status < kFirstSuccess || status >= kFirstOther) {
+    if (!HttpAnswer::IsSuccess(status)) {
       Finish(kFetchFailed, "the server answered " + QByteArray::number(status) + ' ' + answer_->ReasonPhrase());
       return HttpAnswer::Step::More;
     }

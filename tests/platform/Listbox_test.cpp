@@ -173,4 +173,23 @@ TEST_F(ListFixture, AScrollBarBringsEveryRowIntoView) {
   EXPECT_FALSE(bar->isVisible());
 }
 
+// The bar sits inside the border, and against the edges once the border goes.
+TEST_F(ListFixture, TheScrollBarFollowsTheBorder) {
+  list.SetScrollBarVertical(true);
+  list.SetAutoHideScrollbars(false);
+  auto* bar = list.Widget()->findChild<QScrollBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  const QRect inside = list.Widget()->rect().adjusted(1, 1, -1, -1);
+  EXPECT_EQ(bar->geometry().right(), inside.right());
+  EXPECT_EQ(bar->geometry().top(), inside.top());
+  EXPECT_EQ(bar->geometry().bottom(), inside.bottom());
+  list.SetBorder(false);
+  EXPECT_EQ(bar->geometry().right(), list.Widget()->rect().right());
+  EXPECT_EQ(bar->geometry().top(), 0);
+  EXPECT_EQ(bar->geometry().bottom(), list.Widget()->rect().bottom());
+  list.SetBorder(true);
+  EXPECT_EQ(bar->geometry().right(), inside.right());
+}
+
 }  // namespace

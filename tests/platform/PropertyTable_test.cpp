@@ -8,6 +8,7 @@
 
 #include "platform/BevelButton.h"
 #include "platform/CheckBox.h"
+#include "platform/ControlHost.h"
 #include "platform/ControlRecord.h"
 #include "platform/Exceptions.h"
 #include "platform/Label.h"
@@ -78,6 +79,33 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, RefusedValue,
                                          ValueCase{"AcceptTabsAsText", Kind<TextField>(), "AcceptTabs", "false"},
                                          ValueCase{"ListSelectionTypeAsText", Kind<Listbox>(), "SelectionType", "0"}),
                          [](const testing::TestParamInfo<ValueCase>& row) { return row.param.name; });
+
+// A holder without widgets, where a record's own fields are applied as a
+// window applies them.
+class Holder : public ControlHost {
+public:
+  QWidget* HostWidget() const override { return nullptr; }
+  QWidget* MadeHostWidget() const override { return nullptr; }
+  Window* HostWindow() override { return nullptr; }
+};
+
+struct RecordCase {
+  const char* name;
+  ControlRecord record;
+};
+
+class RefusedRecordField : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(RefusedRecordField, RaisesAsTheSameValueWrittenAsAPropertyDoes) {
+  Holder holder;
+  EXPECT_THROW(holder.AddControl(GetParam().record), RuntimeException);
+}
+
+INSTANTIATE_TEST_SUITE_P(RectKinds, RefusedRecordField,
+                         testing::Values(RecordCase{"NegativeWidth", {"Caption", Make<Label>, 0, 0, -5, 20, 0}},
+                                         RecordCase{"NegativeHeight", {"Button", Make<PushButton>, 0, 0, 80, -1, 0}},
+                                         RecordCase{"NegativeTabIndex", {"Field", Make<TextField>, 0, 0, 80, 20, -1}}),
+                         [](const testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
 
 // The types the records write are taken: a colour as a signed or unsigned
 // integer, both ends of a range.
