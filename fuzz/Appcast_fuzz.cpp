@@ -36,10 +36,14 @@ struct Part {
 };
 
 // A version as its parts, views of its text, which must outlive them;
-// readable when it holds a digit.
+// readable when it holds a digit. For each index of its parts, the first
+// part from there on unlike the zero fields a version that ended there would
+// read as (the number of parts when none is), so that a comparison with a
+// shorter version costs the shorter one's length.
 struct Reckoned {
   bool readable = false;
   std::vector<Part> parts;
+  std::vector<std::size_t> unlikePadding;
 };
 
 PartKind KindOf(QChar c) {
@@ -48,12 +52,31 @@ PartKind KindOf(QChar c) {
   return kLetters;
 }
 
+// What a version that has ended reads as from `index` parts past its end.
+Part Padding(std::size_t index) { return index % 2 == 0 ? Part{kSeparator, {}} : Part{kNumber, {}}; }
+
+bool IsPadding(const Part& part, std::size_t index) { return part.kind == Padding(index).kind && part.text.isEmpty(); }
+
+// The padding repeats every two parts: from the back, each index takes the
+// answer of the one two further on unless its own part or the next differs.
+std::vector<std::size_t> UnlikePadding(const std::vector<Part>& parts) {
+  const std::size_t count = parts.size();
+  std::vector<std::size_t> unlike(count + 1, count);
+  for (std::size_t i = count; i-- > 0;) {
+    if (!IsPadding(parts[i], 0)) unlike[i] = i;
+    else if (i + 1 < count && !IsPadding(parts[i + 1], 1)) unlike[i] = i + 1;
+    else unlike[i] = unlike[std::min(i + 2, count)];
+  }
+  return unlike;
+}
+
 Reckoned Reckon(const QString& text) {
   QStringView rest = QStringView(text).trimmed();
   if (rest.size() > 1 && rest[0].toLower() == u'v' && KindOf(rest[1]) == kNumber) rest = rest.mid(1);
   // Runs of characters of one kind; a run of separators kept only between
   // two runs of digits.
   Reckoned version;
+  version.parts.reserve(static_cast<std::size_t>(rest.size()));
   for (qsizetype start = 0, end = 0; start < rest.size(); start = end) {
     const PartKind kind = KindOf(rest[start]);
     while (end < rest.size() && KindOf(rest[end]) == kind) ++end;
@@ -72,24 +95,32 @@ Reckoned Reckon(const QString& text) {
          version.parts[version.parts.size() - 2].kind == kSeparator) {
     version.parts.resize(version.parts.size() - 2);
   }
+  version.unlikePadding = UnlikePadding(version.parts);
   return version;
 }
 
-// What a version that has ended reads as from `index` parts past its end.
-Part Padding(std::size_t index) { return index % 2 == 0 ? Part{kSeparator, {}} : Part{kNumber, {}}; }
+int OrderOfParts(const Part& x, const Part& y) {
+  if (x.kind != y.kind) return x.kind < y.kind ? -1 : 1;
+  int order = 0;
+  if (x.kind == kLetters) order = x.text.compare(y.text, Qt::CaseInsensitive);
+  else if (x.text.size() != y.text.size()) order = x.text.size() < y.text.size() ? -1 : 1;
+  else order = x.text.compare(y.text);
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
 
+// The parts both versions have, side by side; past the shorter one's end, the
+// longer one is decided by its first part unlike the padding.
 int Order(const Reckoned& a, const Reckoned& b) {
-  for (std::size_t i = 0; i < a.parts.size() || i < b.parts.size(); ++i) {
-    const Part x = i < a.parts.size() ? a.parts[i] : Padding(i - a.parts.size());
-    const Part y = i < b.parts.size() ? b.parts[i] : Padding(i - b.parts.size());
-    if (x.kind != y.kind) return x.kind < y.kind ? -1 : 1;
-    int order = 0;
-    if (x.kind == kLetters) order = x.text.compare(y.text, Qt::CaseInsensitive);
-    else if (x.text.size() != y.text.size()) order = x.text.size() < y.text.size() ? -1 : 1;
-    else order = x.text.compare(y.text);
-    if (order != 0) return order < 0 ? -1 : 1;
+  const std::size_t common = std::min(a.parts.size(), b.parts.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (const int order = OrderOfParts(a.parts[i], b.parts[i]); order != 0) return order;
   }
-  return 0;
+  const bool aLonger = a.parts.size() > common;
+  const Reckoned& longer = aLonger ? a : b;
+  const std::size_t unlike = longer.unlikePadding[common];
+  if (unlike == longer.parts.size()) return 0;
+  const int order = OrderOfParts(longer.parts[unlike], Padding(unlike - common));
+  return aLonger ? order : -order;
 }
 
 void CheckComparison(const QString& a, const Reckoned& ra, const QString& b, const Reckoned& rb) {

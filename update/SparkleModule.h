@@ -39,9 +39,9 @@ void CheckUpdate(bool interactive);
 // The check-for-update command: an interactive check.
 void VerifieMiseAJour();
 
-// Sets the check-for-update item's text, the preferences dialog's check box
-// caption, the update dialog's title and button captions and the module's
-// texts for the interface language, and hands the language to the updater
-// framework's window.
+// Sets the check-for-update item's text, StrCheckAtStart (which the language
+// pass puts in the preferences dialog's box), the update dialog's title and
+// button captions and the module's texts for the interface language, and
+// hands the language to the updater framework's window.
 void SetLangageSparkle();
 }  // namespace SparkleModule

@@ -39,6 +39,15 @@ std::optional<QByteArray> LocalPath(const QUrl& address) {
   if (!path.startsWith('/') || path.contains('\0') || address.hasQuery() || address.hasFragment()) return std::nullopt;
   return path;
 }
+
+// The detail cut to its bound, never between the halves of a character, with
+// an ellipsis where it was cut.
+QString Bounded(const QString& detail) {
+  if (detail.size() <= FrameworkUpdater::kMaxDetailShown) return detail;
+  qsizetype kept = FrameworkUpdater::kMaxDetailShown;
+  if (detail[kept - 1].isHighSurrogate()) --kept;
+  return detail.left(kept) + u'\u2026';
+}
 }  // namespace
 
 FrameworkUpdater::FrameworkUpdater(const QByteArray& frameworkFolder, const OrvalisUpdaterHost& host)
@@ -168,12 +177,13 @@ void FrameworkUpdater::Loaded(const QByteArray& data) {
 void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
   running_ = false;
   StopFetch();  // a step that failed while the feed was still coming
+  const QString shown = Bounded(detail);
   // Shown or not, the failure leaves its reason where the updater's events go.
   const QString reason = UpdateLanguage::For({QStringLiteral("en")}).Failure(failure);
-  qCWarning(lcUpdate).noquote() << "Update check failed:" << (detail.isEmpty() ? reason : reason + u' ' + detail);
+  qCWarning(lcUpdate).noquote() << "Update check failed:" << (shown.isEmpty() ? reason : reason + u' ' + shown);
   if (!interactive_) return;
   if (failure == CheckFailure::NoAddress) Window().ShowNoAddress(settingsPath_);
-  else Window().ShowFailure(failure, detail);
+  else Window().ShowFailure(failure, shown);
 }
 
 void FrameworkUpdater::Found(const AppcastItem* update, int itemCount) {

@@ -25,6 +25,10 @@ public:
   // The limits of one fetch.
   static constexpr int kTimeoutMs = 30000;
   static constexpr long long kMaxFeedBytes = 1024 * 1024;
+  // The most characters of a failure's detail shown in the window and written
+  // to standard error: a refused feed may quote its own text, up to the whole
+  // feed, which the window would lay out line by line.
+  static constexpr int kMaxDetailShown = 400;
 
   // `frameworkFolder` is the system's bytes, as the program found them.
   FrameworkUpdater(const QByteArray& frameworkFolder, const OrvalisUpdaterHost& host);

@@ -16,6 +16,10 @@ constexpr std::array<QStringView, 37> kHtmlElements = {
 // The elements whose content is never shown.
 constexpr std::array<QStringView, 3> kHiddenElements = {u"style", u"script", u"head"};
 
+// A comment, whose tags are text the notes never show.
+constexpr QStringView kCommentStart = u"<!--";
+constexpr QStringView kCommentEnd = u"-->";
+
 bool IsNameCharacter(QChar c) { return c.isLetterOrNumber(); }
 
 // The element name of a tag beginning at `at` ("<name" or "</name"), when it
@@ -61,11 +65,22 @@ bool IsHtml(const QString& notes) {
   return false;
 }
 
+// A comment is kept whole, tags and all. One left open is read past as text,
+// and so is every later one: no end follows them either.
 QString WithoutHiddenParts(const QString& html) {
   QString kept;
   kept.reserve(html.size());
   qsizetype copied = 0;
+  bool commentsEnd = true;
   for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', std::max(at + 1, copied))) {
+    if (commentsEnd && QStringView(html).sliced(at).startsWith(kCommentStart)) {
+      const qsizetype close = html.indexOf(kCommentEnd, at + kCommentStart.size());
+      if (close >= 0) {
+        at = close + kCommentEnd.size() - 1;
+        continue;
+      }
+      commentsEnd = false;
+    }
     bool end = false;
     const QStringView name = TagName(html, at, end);
     if (end || !IsOneOf(name, kHiddenElements)) continue;

@@ -128,7 +128,6 @@ UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions
   layout->addWidget(notes_, 1);
   layout->addLayout(buttons);
   ApplyTexts();
-  qApp->installEventFilter(this);
 }
 
 UpdateOffer UpdateWindow::OfferFor(const AppcastItem& item) {
@@ -359,10 +358,18 @@ void UpdateWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
+// The program's windows are watched only while this one is on show.
+void UpdateWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  qApp->installEventFilter(this);
+}
+
 // Without a window manager the X server hands the keyboard of a closed window
-// to no window of the program: the window it belongs to takes it back.
+// to no window of the program: the window it belongs to takes it back. Put on
+// the screen anew or minimised, it is still on show.
 void UpdateWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
+  if (!reowning_ && !isVisible()) qApp->removeEventFilter(this);
   QWindow* owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
   if (!reowning_ && owner && owner->isVisible()) owner->requestActivate();
 }

@@ -426,7 +426,7 @@ const char kPreReleasesFeed[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <channel>
 <item>
   <title>2.0 beta 3</title>
-  <description>Plain notes: &lt;b&gt; stays as written.</description>
+  <description>Plain notes: a &lt; b stays as written.</description>
   <enclosure url="https://orvalis.example/2.0b3/orvalis-mac.zip" sparkle:os="macos"/>
   <enclosure url="https://orvalis.example/2.0b3/orvalis-linux.tar.xz" sparkle:version="2.0b3" sparkle:os="linux"/>
   <enclosure url="https://orvalis.example/2.0b3/orvalis-windows.zip" sparkle:version="2.0b3" sparkle:os="windows"/>

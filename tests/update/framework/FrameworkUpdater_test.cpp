@@ -373,6 +373,25 @@ TEST_F(FrameworkUpdaterTest, EveryFailedCheckWritesItsReasonToStandardError) {
     EXPECT_EQ(Outcome(UpdaterWindow()), interactive ? "failed" : "");
   }
 }
+
+// A refusal that quotes a megabyte of the feed: the window and standard error
+// get a bounded part of it, cut where it shows.
+TEST_F(FrameworkUpdaterTest, AFailuresDetailIsBoundedWhereItShows) {
+  const QByteArray encoding(1000 * 1000, 'A');
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed("<?xml version=\"1.0\" encoding=\"" + encoding + "\"?><rss/>"));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Check(), "failed");
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  const String reason = "The update feed is not readable.\n";
+  const String detail = Shown("Detail");
+  EXPECT_TRUE(detail.startsWith(reason + "the feed's encoding AAA")) << detail.left(200).toStdString();
+  EXPECT_EQ(detail.size(), reason.size() + FrameworkUpdater::kMaxDetailShown + 1);
+  EXPECT_TRUE(detail.endsWith(String(10, u'A') + QChar(0x2026)));
+  EXPECT_NE(written.find("Update check failed: The update feed is not readable. the feed's encoding AAA"),
+            std::string::npos);
+  EXPECT_LT(written.size(), 2u * FrameworkUpdater::kMaxDetailShown);
+  EXPECT_LT(UpdaterWindow()->height(), 1000);
+}
 }  // namespace
 
 namespace {

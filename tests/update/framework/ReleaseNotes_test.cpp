@@ -40,6 +40,8 @@ TEST(ReleaseNotes, DropStyleScriptAndHeadWithTheirContent) {
       {"a<style>x</styles>y</style>b", "ab"},
       {"a</style>b", "a</style>b"},
       {"<p>kept</p>", "<p>kept</p>"},
+      {"a<!-- <script> -->b<style>x</style>c", "a<!-- <script> -->bc"},
+      {"a<!-- <style> b", "a<!-- "},
   };
   for (const auto& [html, kept] : cases) {
     SCOPED_TRACE(html);
