@@ -458,7 +458,7 @@ TEST(CEditNumMessageBox, ClosingTheRangeMessageReactivatesTheFieldsNotTheWindow)
   WindowRegistry::DestroyAll();
 }
 
-// A window whose numeric field's record asks for slanted, underlined text.
+// A window whose numeric field's record asks for slanted, underlined text of 1 point.
 class StyledFieldHost : public Window {
 public:
   using Window::Window;
@@ -466,12 +466,13 @@ public:
 protected:
   void Layout() override { ApplyRecord({.Width = 200, .Height = 100, .Title = "Host", .Visible = false}); }
   void CreateControls() override {
-    AddControl({"Field", Make<CEditNum>, 20, 20, 100, 22, 0, {{"Italic", true}, {"Underline", true}}});
+    AddControl({"Field", Make<CEditNum>, 20, 20, 100, 22, 0, {{"Italic", true}, {"Underline", true}, {"TextSize", 1}}});
   }
 };
 
-// Opening gives the field's text its plain style, whatever its record asked for.
-TEST(CEditNumOpen, TheTextIsNeitherItalicNorUnderlined) {
+// Opening gives the field's text its plain style at the system size, whatever
+// its record asked for.
+TEST(CEditNumOpen, TheTextIsPlainAtTheSystemSize) {
   StyledFieldHost& host = ImplicitInstance<StyledFieldHost>();
   host.Show();
   const CEditNum& field = host.Find<CEditNum>("Field");
@@ -480,6 +481,8 @@ TEST(CEditNumOpen, TheTextIsNeitherItalicNorUnderlined) {
   const QFont shown = field.EF().Widget()->font();
   EXPECT_FALSE(shown.italic());
   EXPECT_FALSE(shown.underline());
+  EXPECT_EQ(field.TextSize(), 0);
+  EXPECT_EQ(shown.pointSizeF(), QApplication::font().pointSizeF());
   WindowRegistry::DestroyAll();
 }
 }  // namespace

@@ -214,6 +214,12 @@ TEST_F(CombiEditNumStdTest, ThePlacementOfDispoLegFourIsSkipped) {
 }  // namespace
 
 namespace {
+// The window's opening leaves the field's text at the system size.
+TEST_F(CombiEditNumStdTest, TheFieldsTextOpensAtTheSystemSize) {
+  EXPECT_EQ(Combi().TextSize(), 0);
+  EXPECT_EQ(Combi().EditNumC().EF().Widget()->font().pointSizeF(), QApplication::font().pointSizeF());
+}
+
 // The field's text style has one source, the inner entry field: the one-value
 // setters, the getters and a record's values all reach it.
 TEST_F(CombiEditNumStdTest, TheTextStyleIsTheEntryFieldsWhicheverWayItIsSet) {

@@ -58,6 +58,9 @@ const NestingCase kCases[] = {
     // A tag with no ">" after it takes the rest of the page: all of it is
     // text, read once however many "<" it holds.
     {"UnendedTagMakesTheRestText", "<b>x</b><a <i y", "<b>x</b>&lt;a &lt;i y"},
+    // So does a quoted value the page ends in, whatever it holds.
+    {"PageEndingInADoubleQuotedValueKeepsIt", "<b>x</b><i title=\"a>b", "<b>x</b>&lt;i title=\"a>b"},
+    {"PageEndingInASingleQuotedValueKeepsIt", "<b>x</b><i title='a>b", "<b>x</b>&lt;i title='a>b"},
     {"ManyUnendedTags", Repeated("<a b='x' c='", 100000), Repeated("&lt;a b='x' c='", 100000)},
     {"LessThanInText", "a < b <3 <", "a &lt; b &lt;3 &lt;"},
     {"SpacedTableEndClosesNothing", Repeated("<table><tr><td>x</ table>", kTables + 4),
@@ -88,6 +91,9 @@ const NestingCase kCases[] = {
     // A doubled quote ends the value at the first; the second begins a key
     // that is no plain name.
     {"DoubledDoubleQuote", "<a title=\"x\"\"y\">z</a>", "<a title=\"x\">z</a>"},
+    // A row is no cell: a table in it, outside any cell, goes with its parts.
+    {"TableInARowOutsideACellGoes", "<table><tr><table><tr><td>x</td></tr></table></tr></table>",
+     "<table><tr>x</tr></table>"},
     {"CellDirectlyInATableAtTheDepthLimit", Repeated("<div>", kDeep - 2) + "<table><td>x",
      Repeated("<div>", kDeep - 2) + "<table>x"},
     {"CellDirectlyInATableBelowTheDepthLimit", Repeated("<div>", kDeep - 3) + "<table><td>x",

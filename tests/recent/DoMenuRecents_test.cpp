@@ -187,6 +187,18 @@ TEST_F(DoMenuRecentsTest, APathHoldingANulLeadsNowhere) {
   EXPECT_TRUE(CheckedSlots().empty());
 }
 
+// A path added, new or listed already, moves the check mark to the top slot.
+TEST_F(DoMenuRecentsTest, AfterACheckMarkOnAnotherSlotAddingAPathChecksTheTopOnly) {
+  const std::vector<String> paths = ListFiles(5);
+  for (const String& added : {FilePath("New"), paths[2]}) {
+    SCOPED_TRACE(added.toStdString());
+    SubMenu(3).Trigger();
+    ASSERT_EQ(CheckedSlots(), std::vector<int>{3});
+    AddRecent(added);
+    EXPECT_EQ(CheckedSlots(), std::vector<int>{0});
+  }
+}
+
 TEST_F(DoMenuRecentsTest, AfterARepeatedStoredPathNoSlotIsMarked) {
   const std::vector<String> paths = ListFiles(4);
   AddRecent(paths[1].toUpper());
@@ -225,5 +237,27 @@ TEST_F(DoMenuRecentsTest, AHiddenOrOutOfRangeSlotOpensNothing) {
     EXPECT_EQ(FilePathName, listed);
   }
   EXPECT_EQ(PrefsFileContents(), stored);
+}
+
+// Before start-up has read the list, the slots are on show with the tag they
+// were made with and the list is as a new process has it, empty: a slot chosen
+// then stands for no entry.
+TEST(DoMenuRecentsBeforeStartUp, ASlotOpensNothing) {
+  MsgBoxRecorder boxes;
+  UseBuiltBundle();
+  FreshPreferencesFolder();
+  FilePathName = {};
+  FileSurName = {};
+  NbrRecents = 0;
+  RunStartupChain();
+  for (int slot : {0, 14}) {
+    SCOPED_TRACE(slot);
+    EXPECT_TRUE(SubMenu(slot).Visible());
+    SubMenu(slot).Trigger();
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_TRUE(CheckedSlots().empty());
+    EXPECT_EQ(NbrRecents, 0);
+  }
+  StopProgram();
 }
 }  // namespace
