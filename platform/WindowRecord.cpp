@@ -41,8 +41,6 @@ const HeldField kHeldFields[] = {
     {"LiveResize", [](const WindowRecord& r) { return r.LiveResize || !r.Resizeable; },
      "Qt lays out and draws a window's content all the while the user resizes it (a window the user cannot resize "
      "takes either value)"},
-    {"Composite", [](const WindowRecord& r) { return !r.Composite; },
-     "Qt draws every control of a window itself, with no compositing of its own to choose"},
     {"FullScreen", [](const WindowRecord& r) { return !r.FullScreen; },
      "each window opens at its record's size, which its controls are laid out for"},
     {"MacProcID", [](const WindowRecord& r) { return r.MacProcID == 0; },
