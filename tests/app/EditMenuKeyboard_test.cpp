@@ -22,12 +22,14 @@ struct EditWalk {
   const char* name;
   MenuItem& (*item)();
   const char* clipboardBefore;
-  bool selectedBefore;        // "42" selected, else the cursor after it
-  const char* typedBefore;    // keys typed over the selection before the menu, or null
+  bool selectedBefore;      // "42" selected, else the cursor after it
+  const char* typedBefore;  // keys typed over the selection before the menu, or null
   const char* textAfter;
   const char* clipboardAfter;
   const char* textAfterTyping7;  // null where the item leaves no telling selection
 };
+
+void PrintTo(const EditWalk& walk, std::ostream* out) { *out << walk.name; }
 
 const EditWalk kWalks[] = {
     {"Undo", []() -> MenuItem& { return EditUndo(); }, "", true, "5", "42", "", nullptr},
