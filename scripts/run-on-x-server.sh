@@ -31,20 +31,26 @@ server=$!
 manager=""
 trap 'for job in $manager $server; do kill "$job" 2>/dev/null || true; wait "$job" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 
-for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
-  [[ -s $work/display ]] && break
-  if ! kill -0 "$server" 2>/dev/null; then
-    echo "run-on-x-server: Xvfb did not start:" >&2
-    cat "$work/server.log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [[ ! -s $work/display ]]; then
-  echo "run-on-x-server: Xvfb named no display within $((kStartTenths / 10)) s" >&2
+# started PROCESS NAME LOG WHAT CHECK...: waits for CHECK to pass while
+# PROCESS runs; fails with NAME's log when it ends first, or after
+# kStartTenths tenths of a second saying that NAME did not do WHAT.
+started() {
+  local process=$1 name=$2 log=$3 what=$4
+  shift 4
+  for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
+    "$@" && return 0
+    if ! kill -0 "$process" 2>/dev/null; then
+      echo "run-on-x-server: $name did not start:" >&2
+      cat "$log" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  echo "run-on-x-server: $name $what within $((kStartTenths / 10)) s" >&2
   exit 1
-fi
+}
 
+started "$server" Xvfb "$work/server.log" "named no display" test -s "$work/display"
 display=":$(head -n1 "$work/display")"
 
 # Openbox runs its start-up command once it manages the screen. It keeps to the
@@ -54,19 +60,7 @@ if [[ $window_manager == yes ]]; then
   [[ -r /etc/xdg/openbox/rc.xml ]] && settings=(--config-file /etc/xdg/openbox/rc.xml)
   DISPLAY="$display" openbox "${settings[@]}" --startup "touch $work/managing" >"$work/manager.log" 2>&1 &
   manager=$!
-  for ((tenth = 0; tenth < kStartTenths; ++tenth)); do
-    [[ -e $work/managing ]] && break
-    if ! kill -0 "$manager" 2>/dev/null; then
-      echo "run-on-x-server: openbox did not start:" >&2
-      cat "$work/manager.log" >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
-  if [[ ! -e $work/managing ]]; then
-    echo "run-on-x-server: openbox did not manage the screen within $((kStartTenths / 10)) s" >&2
-    exit 1
-  fi
+  started "$manager" openbox "$work/manager.log" "did not manage the screen" test -e "$work/managing"
 fi
 
 # The test's own start-up keeps the platform it is given here. Qt's OpenGL
