@@ -30,7 +30,10 @@ bool IsPlacement(WindowPlacement placement) {
   return false;
 }
 
-// A field held at the one value the platform shows, with the reason.
+// A field held at the one value the platform shows, with the reason. Beside
+// these, the minimise box a modal window's record asks for (the about box's,
+// the chooser's) is dropped where the frame is made (FrameBoxes), not refused:
+// minimised, the window would hide what the program waits on.
 struct HeldField {
   const char* field;
   bool (*holds)(const WindowRecord&);
