@@ -423,10 +423,13 @@ void App::PrinterSetUp() {
 }
 
 // The default page setup for the orientation in force, without a dialog; the
-// page of no printer when there is none or it fails.
+// page of no printer when there is none or it fails. The record is turned
+// first, printer or not, so that the page-setup dialog opens on the
+// orientation the preferences hold.
 void App::DefaultPrinter() {
   PrinterExist = false;
   try {
+    PageSetup::TurnRecord(*this);
     if (PageSetup::Record(*this).HasPrinter()) {
       const PageSetup::PageValues page = PageSetup::TakePageForOrientation(*this);
       PageTop = page.PageTop;

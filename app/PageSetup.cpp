@@ -47,10 +47,11 @@ void PageSetup::SetPixelsPerMM(class App& app) {
   app.VPixelsPerMM = app.VerticalResolution / kMillimetresPerInch;
 }
 
+void PageSetup::TurnRecord(class App& app) { Record(app).SetLandscape(app.Orientation == kLandscape); }
+
 PageSetup::PageValues PageSetup::TakePageForOrientation(class App& app) {
-  PrinterSetup& setup = Record(app);
-  setup.SetLandscape(app.Orientation == kLandscape);
-  const PageValues page = ReadPage(setup);
+  TurnRecord(app);
+  const PageValues page = ReadPage(Record(app));
   app.HorizontalResolution = page.HorizontalResolution;
   app.VerticalResolution = page.VerticalResolution;
   const bool crosswise = app.Orientation != kPortrait;
@@ -88,6 +89,11 @@ void PageSetup::SetPageValuesForOrientation(class App& app) {
       qCDebug(lcPrint, "The page setup takes the page of no printer: %s", error.what());
     }
     app.PrinterExist = false;
+  }
+  try {
+    TurnRecord(app);
+  } catch (const PrinterException& error) {
+    qCDebug(lcPrint, "The page setup keeps its orientation: %s", error.what());
   }
   SetFallbackPageValues(app);
 }

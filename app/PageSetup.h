@@ -18,6 +18,9 @@ struct PageValues {
 
 // The page-setup record, made on first use and kept for the whole run.
 PrinterSetup& Record(class App& app);
+// Turns the record to the orientation in force (landscape for 2 only), with a
+// printer or without. Raises PrinterException when the printer is gone.
+void TurnRecord(class App& app);
 // The page of no printer in the orientation in force; the paper keeps its values.
 void SetFallbackPageValues(class App& app);
 void SetPixelsPerMM(class App& app);
@@ -30,7 +33,7 @@ PageValues TakePageForOrientation(class App& app);
 // page chosen for a file, without a printer, leaves PrinterExist false.
 void TakeChosenPage(class App& app);
 // After the preferences dialog: the page values again for the orientation
-// chosen there, the paper's origin aside. A printer that has gone since gives
-// the values of no printer.
+// chosen there, the paper's origin aside, and the record turned to it. A
+// printer that has gone since gives the values of no printer.
 void SetPageValuesForOrientation(class App& app);
 }  // namespace PageSetup

@@ -33,6 +33,7 @@ const WindowRecord kRecord = {
     .MaximizeButton = false,
     .HasBackColor = true,
     .BackColor = Color(0xFFD698),
+    .LiveResize = false,
 };
 
 const Settings kLabel = {

@@ -26,6 +26,7 @@ const WindowRecord kRecord = {
     .MinimizeButton = false,
     .MaximizeButton = false,
     .HasBackColor = false,
+    .LiveResize = false,
 };
 
 const Settings kGrid = {{"LockLeft", true},

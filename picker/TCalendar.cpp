@@ -88,19 +88,20 @@ bool TCalendar::Event_CellClick(int row, int column, int, int) {
   return false;
 }
 
-// Return chooses the highlighted day and goes on to the window, whose default
-// button it presses, as Return does everywhere in the picker.
+// An arrow chooses the day it reaches as a click on it does, so that the long
+// date and the picker's OK follow the highlight. Return chooses the highlighted
+// day and goes on to the window, whose default button it presses, as Return
+// does everywhere in the picker.
 bool TCalendar::Event_KeyDown(const String& key) {
   if (SelectedRow < 0 || SelectedColumn < 0) return false;
-  if (key == ListKey::Return || key == ListKey::Space) {
-    Event_CellClick(SelectedRow, SelectedColumn, 0, 0);
-  } else if (key == ListKey::Left || key == ListKey::Right) {
+  if (key == ListKey::Left || key == ListKey::Right) {
     MoveHighlight(key == ListKey::Left ? -1 : 1);
   } else if (key == ListKey::Up || key == ListKey::Down) {
     MoveHighlight(key == ListKey::Up ? -DaysPerWeek : DaysPerWeek);
-  } else {
+  } else if (key != ListKey::Return && key != ListKey::Space) {
     return false;
   }
+  Event_CellClick(SelectedRow, SelectedColumn, 0, 0);
   Repaint();
   return key != ListKey::Return;
 }

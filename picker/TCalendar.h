@@ -4,7 +4,8 @@
 // today in red and the edited day highlighted. A click on a day of the month
 // moves MyDate to it; a click on a grey day moves only the highlight. With the
 // focus, the arrow keys move the highlight by a day or a week over the whole
-// grid, and Space or Return clicks the highlighted day. The grid announces the
+// grid and click the day they reach, and Space or Return clicks the
+// highlighted day. The grid announces the
 // month it lays out and each new day of MyDate; its holder writes them out.
 #include <cstdint>
 #include <memory>

@@ -129,13 +129,23 @@ PrinterSetup::PrinterSetup() = default;
 PrinterSetup::~PrinterSetup() = default;
 
 bool PrinterSetup::HasPrinter() const {
-  if (!printer_) printer_.reset(MakePrinter());
+  if (!printer_) {
+    printer_.reset(MakePrinter());
+    TakeOrientation(printer_.get());
+  }
   return printer_ != nullptr;
+}
+
+void PrinterSetup::TakeOrientation(PrintPage::Page* page) const {
+  if (page && landscape_) PrintLibrary().SetLandscape(page, *landscape_);
 }
 
 PrintPage::Page& PrinterSetup::CurrentPage() const {
   if (!HasPrinter()) {
-    if (!filePage_) filePage_.reset(PrintLibrary().FilePage(kFilePageResolution));
+    if (!filePage_) {
+      filePage_.reset(PrintLibrary().FilePage(kFilePageResolution));
+      TakeOrientation(filePage_.get());
+    }
     return *filePage_;
   }
   if (!PrintLibrary().IsValid(printer_.get()))
@@ -151,16 +161,28 @@ bool PrinterSetup::PageSetupDialog() {
     MsgBox(CannotOpenText() + " " + QString::fromStdString(missing.Reason()));
     return false;
   }
-  if (DialogAnswer()) return DialogAnswer()(*this);
-  const KeyboardReturn keyboard;
-  return PrintLibrary().SetupDialog(page);
+  bool confirmed = false;
+  if (DialogAnswer()) {
+    confirmed = DialogAnswer()(*this);
+  } else {
+    const KeyboardReturn keyboard;
+    confirmed = PrintLibrary().SetupDialog(page);
+  }
+  // The orientation chosen is the record's, for a page made later too.
+  if (confirmed) landscape_ = PrintLibrary().Landscape(page);
+  return confirmed;
 }
 
 void PrinterSetup::SetCannotOpenText(const String& text) { CannotOpenText() = text; }
 
 bool PrinterSetup::Landscape() const { return PrintLibrary().Landscape(&CurrentPage()); }
 
-void PrinterSetup::SetLandscape(bool landscape) { PrintLibrary().SetLandscape(&CurrentPage(), landscape); }
+PrintPage::Page* PrinterSetup::MadePage() const { return HasPrinter() ? &CurrentPage() : filePage_.get(); }
+
+void PrinterSetup::SetLandscape(bool landscape) {
+  landscape_ = landscape;
+  if (PrintPage::Page* page = MadePage()) PrintLibrary().SetLandscape(page, landscape);
+}
 
 namespace {
 QRect PaperRect(const PrintPage::Page& page) { return PrintLibrary().PaperRect(&page); }

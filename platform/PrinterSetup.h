@@ -34,6 +34,9 @@ public:
   bool HasPrinter() const;
 
   bool Landscape() const;
+  // Turns the page in use. Before there is one (no printer, and no page for a
+  // file made yet) the record keeps the orientation, and the page made later
+  // takes it; so the record turns without loading the print library.
   void SetLandscape(bool landscape);
   // The paper's top left corner from that of the printable area (zero or less).
   int PageLeft() const;
@@ -77,7 +80,12 @@ private:
   // The default printer, looked up while there is none; the page for a file
   // while there is still none. Raises when the printer is gone.
   PrintPage::Page& CurrentPage() const;
+  // The page in use if made, else null; raises when the printer is gone.
+  PrintPage::Page* MadePage() const;
+  // A page just made takes the orientation the record was given before it.
+  void TakeOrientation(PrintPage::Page* page) const;
 
   mutable PagePointer printer_;
   mutable PagePointer filePage_;
+  std::optional<bool> landscape_;
 };

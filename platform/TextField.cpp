@@ -1,13 +1,32 @@
 #include "platform/TextField.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include "platform/PropertyTable.h"
 
+namespace {
+// Qt's field drops its selection whenever it loses the keyboard, save to a
+// popup or another window. The menu bar taking the keyboard (F10, Alt) is the
+// user on the way to an Edit command, which needs the selection: the field
+// keeps it then, as it does for a menu opened with the mouse.
+class SelectionKeepingLineEdit : public QLineEdit {
+protected:
+  void focusOutEvent(QFocusEvent* event) override {
+    if (event->reason() != Qt::MenuBarFocusReason) {
+      QLineEdit::focusOutEvent(event);
+      return;
+    }
+    QFocusEvent toMenu(event->type(), Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&toMenu);
+  }
+};
+}  // namespace
+
 TextField::TextField() = default;
 
 QWidget* TextField::MakeWidget() {
-  auto* field = new QLineEdit;
+  auto* field = new SelectionKeepingLineEdit;
   field->setMaxLength(maxLength_);
   field->setText(text_);
   ShowAlignment(field);

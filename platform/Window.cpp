@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/FrameHints.h"
@@ -88,11 +89,21 @@ protected:
     const QPoint at = event->position().toPoint();
     bool claimed = false;
     Dispatch([&] { claimed = owner_->Event_MouseDown(at.x(), at.y()); });
+    pressClaimed_ = claimed;
     if (!claimed) QWidget::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (!std::exchange(pressClaimed_, false)) {
+      QWidget::mouseReleaseEvent(event);
+      return;
+    }
+    const QPoint at = event->position().toPoint();
+    Dispatch([&] { owner_->Event_MouseUp(at.x(), at.y()); });
   }
 
 private:
   Window* owner_;
+  bool pressClaimed_ = false;
 };
 
 namespace {

@@ -54,7 +54,10 @@ public:
   virtual void Event_Resized() {}
   virtual void Event_Resizing() {}
   virtual void Event_Restore() {}
+  // A press in the content area; true claims it, and its release then raises
+  // MouseUp (an unclaimed press goes on to the window behind the controls).
   virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
+  virtual void Event_MouseUp(int /*x*/, int /*y*/) {}
 
   // Position of the content area on the screen, and its size.
   int Left() const;

@@ -30,7 +30,10 @@ bool IsPlacement(WindowPlacement placement) {
   return false;
 }
 
-// A field held at the one value the platform shows, with the reason.
+// A field held at the one value the platform shows, with the reason. Beside
+// these, the minimise box a modal window's record asks for (the about box's,
+// the chooser's) is dropped where the frame is made (FrameBoxes), not refused:
+// minimised, the window would hide what the program waits on.
 struct HeldField {
   const char* field;
   bool (*holds)(const WindowRecord&);
@@ -41,8 +44,6 @@ const HeldField kHeldFields[] = {
     {"LiveResize", [](const WindowRecord& r) { return r.LiveResize || !r.Resizeable; },
      "Qt lays out and draws a window's content all the while the user resizes it (a window the user cannot resize "
      "takes either value)"},
-    {"Composite", [](const WindowRecord& r) { return !r.Composite; },
-     "Qt draws every control of a window itself, with no compositing of its own to choose"},
     {"FullScreen", [](const WindowRecord& r) { return !r.FullScreen; },
      "each window opens at its record's size, which its controls are laid out for"},
     {"MacProcID", [](const WindowRecord& r) { return r.MacProcID == 0; },

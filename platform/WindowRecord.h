@@ -33,11 +33,17 @@ struct WindowRecord {
   String Title = {};
   bool Visible = true;
   bool Resizeable = false;
+  // A modal window shows no minimise box whatever its record asks (the about
+  // box's and the chooser's do): minimised, it would hide the window the
+  // program waits on, with nothing on show to bring it back (FrameBoxes).
   bool CloseButton = true, MinimizeButton = false, MaximizeButton = false;
   bool HasBackColor = false;
   Color BackColor = Color(0xFFFFFF);
   // Held at what the platform does; another value raises (CheckWindowRecord).
+  // LiveResize takes either value on a window the user cannot resize.
   bool LiveResize = true;
+  // Either value: Qt draws every control of a window itself, so a composited
+  // window looks and behaves as any other.
   bool Composite = false;
   bool FullScreen = false;
   bool MenuBarVisible = true;

@@ -35,6 +35,8 @@ const WindowRecord kRecord = {
     .MinimizeButton = false,
     .MaximizeButton = false,
     .HasBackColor = false,
+    .LiveResize = true,
+    .Composite = true,
 };
 
 // Two controls share tab index 5.

@@ -71,9 +71,17 @@ void SplashScreen::CreateControls() {
   AddControl(std::move(well), kImageWell1);
 }
 
+// A click closes the splash once its button is up: the splash gone while the
+// button was down would take the release with it, and the main window would
+// go on taking the button for held (no hover help shows then) until the next
+// click. The press stops the timer, so the click alone closes the splash.
 bool SplashScreen::Event_MouseDown(int, int) {
-  CacheSplashScreen();
-  return false;
+  TimerSplash().SetEnabled(false);
+  return true;
+}
+
+void SplashScreen::Event_MouseUp(int, int) {
+  if (Visible()) CacheSplashScreen();
 }
 
 void SplashScreen::TimerSplash_Action() { CacheSplashScreen(); }

@@ -17,6 +17,7 @@ public:
   ImageWell& ImageWell1() const { return Find<ImageWell>("ImageWell1"); }
 
   bool Event_MouseDown(int x, int y) override;
+  void Event_MouseUp(int x, int y) override;
   void TimerSplash_Action();
   // Stops the timer, hides the splash for good (letting go of its picture) and
   // shows the main window.

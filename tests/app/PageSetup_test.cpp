@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/PageSetup.h"
+#include "app/Startup.h"
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"
 #include "support/UserActions.h"
@@ -280,6 +281,47 @@ TEST_F(PageSetupTest, ThePreferencesOrientationGivesThePageAgain) {
   ChooseOrientationInPreferences(1);
   EXPECT_EQ(PageOf(App()), kPortraitWithoutPrinter);
   EXPECT_EQ(OrientationLine(), "1");
+}
+
+// Landscape kept in the preferences, and no printer: the next start turns the
+// record, so the page setup opens on landscape, and its OK and the preferences'
+// keep the user's 2.
+TEST_F(PageSetupTest, WithoutAPrinterTheStoredLandscapeOpensThePageSetup) {
+  Start(std::nullopt);
+  App().Orientation = PageSetup::kLandscape;
+  ASSERT_TRUE(App().WritePreferences());
+  StopProgram();
+  RunStartupChain();  // the same preferences folder
+  ASSERT_TRUE(OpenApplication());
+  ASSERT_EQ(App().Orientation, PageSetup::kLandscape);
+  EXPECT_FALSE(App().PrinterExist);
+
+  bool shownLandscape = false;
+  ChoosePageSetup([&](PrinterSetup& record) {
+    EXPECT_FALSE(record.HasPrinter());
+    shownLandscape = record.Landscape();
+    return true;
+  });
+  EXPECT_TRUE(shownLandscape);
+  EXPECT_EQ(App().Orientation, PageSetup::kLandscape);
+  RunOpening(
+      PrefsDlg(), [] { AidePreferences().Trigger(); },
+      [] {
+        EXPECT_TRUE(PrefsDlg().CBLandscape().Value());
+        EXPECT_FALSE(PrefsDlg().CBPortrait().Value());
+        Click(PrefsDlg().PBOk());
+      });
+  EXPECT_EQ(App().Orientation, PageSetup::kLandscape);
+  EXPECT_EQ(OrientationLine(), "2");
+
+  // Portrait chosen in the preferences turns the record back.
+  ChooseOrientationInPreferences(1);
+  ChoosePageSetup([&](PrinterSetup& record) {
+    shownLandscape = record.Landscape();
+    return false;
+  });
+  EXPECT_FALSE(shownLandscape);
+  EXPECT_EQ(boxes_.Count(), 0);
 }
 
 TEST_F(PageSetupTest, WithAPrinterThePreferencesOrientationTurnsTheRecord) {

@@ -31,8 +31,9 @@ struct Boxes {
   bool close, minimise, maximise;
 };
 
-// A modal window shows no minimise box, whatever its record says: the program
-// would wait on a window the user no longer sees.
+// A modal window shows no minimise box, whatever its record says (the about
+// box's and the chooser's ask for one): the program would wait on a window the
+// user no longer sees.
 const Boxes kBoxes[] = {
     {"MW", []() -> Window& { return MW(); }, true, false, false},
     {"DlgDate", []() -> Window& { return DlgDate(); }, false, false, false},

@@ -102,8 +102,9 @@ QColor GridEdge() {
 
 // Without a mouse: Tab from the last time field reaches the grid, which rings
 // itself; the arrows move the highlight by a day or a week, over the grey days
-// too; Space chooses the highlighted day as a click does, Return chooses it and
-// presses OK.
+// too, and choose the day they reach as a click does (a grey day moves only the
+// highlight); Space chooses the highlighted day, Return chooses it and presses
+// OK.
 TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
   // March 2024 starts on a Friday: the 10th is row 2, column 0.
   const std::optional<double> edited = InPicker(Moment(2024, 3, 10, 15, 20, 30), [] {
@@ -120,22 +121,24 @@ TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
     const auto highlighted = [&] { return std::pair(grid.SelectedRow, grid.SelectedColumn); };
     Key(Qt::Key_Right);
     EXPECT_EQ(highlighted(), std::pair(2, 1));
-    EXPECT_EQ(grid.MyDate->Day(), 10);  // the arrows move the highlight only
-    Key(Qt::Key_Space);
     EXPECT_EQ(grid.MyDate->Day(), 11);
     EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 11, 2024");
+    Key(Qt::Key_Space);
+    EXPECT_EQ(grid.MyDate->Day(), 11);
     EXPECT_TRUE(picker.Visible());  // Space chose the day and left the picker open
     Key(Qt::Key_Down);
-    Key(Qt::Key_Space);
     EXPECT_EQ(highlighted(), std::pair(3, 1));
     EXPECT_EQ(grid.MyDate->Day(), 18);
+    EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 18, 2024");
 
-    // Up to the grey 26 February, and no further; Space there changes nothing.
+    // Up to the grey 26 February, and no further: the 4th, reached on the
+    // way, stays chosen, and Space on the grey day changes nothing.
     for (int press = 0; press < 4; ++press) Key(Qt::Key_Up);
     EXPECT_EQ(highlighted(), std::pair(0, 1));
     Key(Qt::Key_Space);
-    EXPECT_EQ(grid.MyDate->Day(), 18);
+    EXPECT_EQ(grid.MyDate->Day(), 4);
     EXPECT_EQ(grid.MyDate->Month(), 3);
+    EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 4, 2024");
     // Left over the first cell stays there; Left from a row's first day goes
     // to the last day of the row above.
     Key(Qt::Key_Left);
@@ -144,10 +147,31 @@ TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
     Key(Qt::Key_Down);
     Key(Qt::Key_Left);
     EXPECT_EQ(highlighted(), std::pair(0, 6));
+    EXPECT_EQ(grid.MyDate->Day(), 2);
     Key(Qt::Key_Return);  // chooses the 2nd and presses OK, as Return does anywhere in the picker
   });
   ASSERT_TRUE(edited);
   EXPECT_EQ(*edited, Moment(2024, 3, 2, 15, 20, 30));
+}
+
+// The day chosen with an arrow is kept while the user goes on to set the time,
+// and OK takes both.
+TEST_F(DlgDateTest, TheDayChosenWithAnArrowStaysWhileTheTimeIsSet) {
+  const std::optional<double> edited = InPicker(Moment(2024, 3, 17, 15, 20, 30), [] {
+    class DlgDate& picker = DlgDate();
+    QApplication::setActiveWindow(picker.FrameWidget());
+    picker.TCalendar1().SetFocus();
+    Key(Qt::Key_Right);
+    EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 18, 2024");
+    QWidget* hour = picker.CEditNumH().EditNumC().EF().Widget();
+    for (int press = 0; press < 3 && picker.FrameWidget()->focusWidget() != hour; ++press) Key(Qt::Key_Tab);
+    ASSERT_EQ(picker.FrameWidget()->focusWidget(), hour);
+    EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 18, 2024");
+    Type(picker.CEditNumH(), "9");
+    Key(Qt::Key_Return);
+  });
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, Moment(2024, 3, 18, 9, 20, 30));
 }
 
 // November 2024 needs five rows: the highlight stays out of the sixth, which

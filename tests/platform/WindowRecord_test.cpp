@@ -28,15 +28,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordCase{"LeastWidthAboveLargest", {.MinWidth = 500, .MaxWidth = 400}},
                     RecordCase{"ResizableBelowItsLeastSize", {.Width = 100, .MinWidth = 200, .Resizeable = true}},
                     RecordCase{"ResizableWithoutLiveResize", {.Resizeable = true, .LiveResize = false}},
-                    RecordCase{"Composite", {.Composite = true}}, RecordCase{"FullScreen", {.FullScreen = true}},
+                    RecordCase{"FullScreen", {.FullScreen = true}},
                     RecordCase{"OwnWindowDefinition", {.MacProcID = 1}}),
     [](const testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
 
-// A window the user cannot resize takes either LiveResize; a fixed window may
-// be smaller than the least size of a resizable one.
+// A window the user cannot resize takes either LiveResize, and any window
+// either Composite; a fixed window may be smaller than the least size of a
+// resizable one.
 TEST(AcceptedRecord, WhatThePlatformShows) {
   EXPECT_NO_THROW(CheckWindowRecord({}));
   EXPECT_NO_THROW(CheckWindowRecord({.Resizeable = false, .LiveResize = false}));
+  EXPECT_NO_THROW(CheckWindowRecord({.Resizeable = true, .Composite = true}));
   EXPECT_NO_THROW(CheckWindowRecord({.Width = 40, .MinWidth = 64, .Resizeable = false}));
   EXPECT_NO_THROW(CheckWindowRecord({.MenuBarVisible = false}));
 }
