@@ -11,8 +11,8 @@ constexpr int kMemoryLevel = 8;
 }  // namespace
 
 QByteArray Compressed(const QByteArray& data, Wrapping wrapping) {
-  const int windowBits =
-      wrapping == Wrapping::Gzip ? kWindowBits + kGzipWrapping : (wrapping == Wrapping::Zlib ? kWindowBits : -kWindowBits);
+  const int windowBits = wrapping == Wrapping::Gzip ? kWindowBits + kGzipWrapping
+                                                    : (wrapping == Wrapping::Zlib ? kWindowBits : -kWindowBits);
   z_stream stream{};
   if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("zlib cannot compress");

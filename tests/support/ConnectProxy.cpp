@@ -63,8 +63,7 @@ void ConnectProxy::Tunnel(QTcpSocket* client, const QByteArray& target) {
     client->disconnectFromHost();
   });
   connect(client, &QTcpSocket::disconnected, server, [server] { server->disconnectFromHost(); });
-  connect(server, &QTcpSocket::errorOccurred, client, [client](QAbstractSocket::SocketError) {
-    client->disconnectFromHost();
-  });
+  connect(server, &QTcpSocket::errorOccurred, client,
+          [client](QAbstractSocket::SocketError) { client->disconnectFromHost(); });
   server->connectToHost(QHostAddress::LocalHost, quint16(target.mid(target.lastIndexOf(':') + 1).toUInt()));
 }

@@ -111,8 +111,8 @@ struct Case {
 const QByteArray kFeed = "<rss>" + QByteArray("<item>1.0</item>").repeated(20) + "</rss>";
 
 QByteArray Encoded(const char* coding, const QByteArray& body) {
-  return QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: ") + coding + "\r\nContent-Length: " +
-         QByteArray::number(body.size()) + "\r\n\r\n" + body;
+  return QByteArray("HTTP/1.1 200 OK\r\nContent-Encoding: ") + coding +
+         "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 QByteArray EncodedChunked(const char* coding, const QByteArray& body) {
@@ -147,8 +147,8 @@ const Case kCases[] = {
      "the server's transfer coding \"gzip\" is not supported"},
     {"ChunkedTwice", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
      Failed, "the server's chunked body is malformed"},
-    {"ChunkedInCapitals", "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\nContent-Length: 9\r\n\r\n2;x=y\r\nok\r\n0\r\n\r\n",
-     Done, "ok"},
+    {"ChunkedInCapitals",
+     "HTTP/1.1 200 OK\r\nTransfer-Encoding: Chunked\r\nContent-Length: 9\r\n\r\n2;x=y\r\nok\r\n0\r\n\r\n", Done, "ok"},
     {"ChunkDataOverItsSize", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nokk\r\n0\r\n\r\n", Failed,
      "the server's chunked body is malformed"},
     {"SwitchingProtocols", "HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n", Head, ""},
@@ -162,9 +162,8 @@ const Case kCases[] = {
      "the server's answer is encoded as \"gzip, gzip\", which cannot be read"},
     {"CorruptGzip", Encoded("gzip", Compressed(kFeed, Wrapping::Gzip).left(12) + "garbage garbage"), Failed,
      "the server's \"gzip\"-compressed answer is corrupt", 1024},
-    {"GzipCutShort",
-     "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + Compressed(kFeed, Wrapping::Gzip).chopped(8), Failed,
-     "the server's \"gzip\"-compressed answer is corrupt", 1024},
+    {"GzipCutShort", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\n" + Compressed(kFeed, Wrapping::Gzip).chopped(8),
+     Failed, "the server's \"gzip\"-compressed answer is corrupt", 1024},
     {"AGzipBomb", Encoded("gzip", Compressed(QByteArray(1024 * 1024, '\0'), Wrapping::Gzip)), Failed,
      "the answer is larger than 4096 bytes once decompressed", 4096},
 };
