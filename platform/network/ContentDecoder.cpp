@@ -75,8 +75,10 @@ ContentDecoder::Outcome ContentDecoder::Inflate(const char* data, qsizetype size
     const int result = inflate(stream_.get(), Z_NO_FLUSH);
     at += slice - stream_->avail_in;
     const qsizetype made = qsizetype(output.size()) - qsizetype(stream_->avail_out);
-    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) return Outcome::Corrupt;
+    // What came before a fault in the stream is handed on first, as it would
+    // have been had the fault come in a later piece.
     if (made > 0 && !sink(output.data(), made)) return Outcome::SinkRefused;
+    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) return Outcome::Corrupt;
     if (result == Z_STREAM_END) {
       ended_ = true;
       break;

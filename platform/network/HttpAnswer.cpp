@@ -296,14 +296,20 @@ HttpAnswer::Line HttpAnswer::TakeLine(const char* data, qsizetype size, qsizetyp
 }
 
 // The body's bytes as they came, counted against the limit, then decoded
-// when they are compressed.
+// when they are compressed. The bytes within the limit are taken first, so
+// that what fails first in the body's order is what the fetch says, wherever
+// the pieces fall.
 bool HttpAnswer::Append(const char* data, qsizetype size) {
+  const qsizetype within = qsizetype(std::min<long long>(size, maxBytes_ - received_));
   received_ += size;
-  if (received_ > maxBytes_) {
-    TooLarge();
-    return false;
-  }
-  if (!decoder_) return Keep(data, size);  // within the limit, as received_ is
+  if (!Decode(data, within)) return false;
+  if (within == size) return true;
+  TooLarge();
+  return false;
+}
+
+bool HttpAnswer::Decode(const char* data, qsizetype size) {
+  if (!decoder_) return Keep(data, size);  // within the limit, as the bytes received are
   switch (decoder_->Take(data, size, [this](const char* made, qsizetype count) { return Keep(made, count); })) {
     case ContentDecoder::Outcome::Taken: return true;
     case ContentDecoder::Outcome::SinkRefused:

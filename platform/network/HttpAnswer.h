@@ -67,6 +67,7 @@ private:
   Step TakeChunked(const char* data, qsizetype size);
   Line TakeLine(const char* data, qsizetype size, qsizetype& at, qsizetype maxLength);
   bool Append(const char* data, qsizetype size);
+  bool Decode(const char* data, qsizetype size);
   bool Keep(const char* data, qsizetype size);
   Step Complete();
   Step Fail(int kind, const QByteArray& reason);
