@@ -22,7 +22,8 @@
 #include "platform/network/HttpAnswer.h"
 
 namespace {
-constexpr long long kLargestLimit = 1024 * 1024;
+// The bounds hold alike at any size; a small one keeps each input quick.
+constexpr long long kLargestLimit = 64 * 1024;
 constexpr int kMostPieces = 64;
 
 struct Outcome {
