@@ -12,8 +12,16 @@
 // Redirections are followed one request per hop: each target is checked before
 // it is asked for, the hops are counted, and a redirection's own body is never
 // read.
+//
+// Each hop goes through the proxy the user's settings name for its address,
+// as Qt's system configuration reads them (https_proxy or HTTPS_PROXY for an
+// https: address, else http_proxy; no_proxy for the hosts reached directly),
+// through a CONNECT tunnel, the certificate still verified for the host
+// itself. Answers may come compressed with gzip or deflate, as the request
+// allows.
 #include "platform/network/NetworkFetch.h"
 
+#include <QNetworkProxyFactory>
 #include <QSslSocket>
 #include <QTimer>
 #include <QUrl>
@@ -61,7 +69,20 @@ QByteArray RequestFor(const QUrl& url) {
   if (host.contains(':')) host = '[' + host + ']';
   if (url.port() != -1) host += ':' + QByteArray::number(url.port());
   return "GET " + target + " HTTP/1.1\r\nHost: " + host +
-         "\r\nUser-Agent: Orvalis\r\nAccept-Encoding: identity\r\nConnection: close\r\n\r\n";
+         "\r\nUser-Agent: Orvalis\r\nAccept-Encoding: gzip, deflate\r\nConnection: close\r\n\r\n";
+}
+
+// The proxy the user's settings name for `url`, one that can tunnel a TLS
+// connection; none when they name no such proxy.
+QNetworkProxy ProxyFor(const QUrl& url) {
+  for (const QNetworkProxy& proxy : QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(url)))
+    if (proxy.type() == QNetworkProxy::NoProxy || proxy.capabilities().testFlag(QNetworkProxy::TunnelingCapability))
+      return proxy;
+  return QNetworkProxy::NoProxy;
+}
+
+QByteArray ProxyName(const QNetworkProxy& proxy) {
+  return proxy.hostName().toUtf8() + ':' + QByteArray::number(proxy.port());
 }
 }  // namespace
 
@@ -112,6 +133,9 @@ private:
     socket_ = new QSslSocket(this);
     socket_->setReadBufferSize(kSocketBuffer);
     socket_->setPeerVerifyMode(QSslSocket::VerifyPeer);
+    socket_->setProxy(ProxyFor(url));
+    tunnelOpen_ = false;
+    connect(socket_, &QSslSocket::connected, this, [this] { tunnelOpen_ = true; });
     connect(socket_, &QSslSocket::encrypted, this, [this] { socket_->write(RequestFor(url_)); });
     connect(socket_, &QSslSocket::readyRead, this, [this] { Read(); });
     connect(socket_, &QSslSocket::disconnected, this, [this] { Closed(); });
@@ -155,7 +179,7 @@ private:
   }
 
   void ReportProgress() {
-    if (host_.progress) host_.progress(host_.context, answer_->Body().size(), answer_->AnnouncedLength());
+    if (host_.progress) host_.progress(host_.context, answer_->Received(), answer_->AnnouncedLength());
   }
 
   void Deliver() {
@@ -168,14 +192,18 @@ private:
   void Closed() {
     Read();
     if (!answer_ || finished_) return;
-    if (answer_->EndsWithConnection()) return Deliver();
-    Finish(kFetchFailed, "the server closed the connection before the whole answer was sent");
+    Went(answer_->Ended());
   }
 
+  // A failure before the connection is open through a proxy is the proxy's,
+  // and says which proxy it was.
   void Failed(QAbstractSocket::SocketError error) {
     if (error == QAbstractSocket::RemoteHostClosedError) return;  // the disconnection tells
-    if (error == QAbstractSocket::HostNotFoundError) return Finish(kFetchHostNotFound, socket_->errorString().toUtf8());
-    Finish(kFetchFailed, socket_->errorString().toUtf8());
+    QByteArray reason = socket_->errorString().toUtf8();
+    const QNetworkProxy proxy = socket_->proxy();
+    if (!tunnelOpen_ && proxy.type() != QNetworkProxy::NoProxy)
+      reason = "the proxy " + ProxyName(proxy) + " did not open the connection: " + reason;
+    Finish(error == QAbstractSocket::HostNotFoundError ? kFetchHostNotFound : kFetchFailed, reason);
   }
 
   void Redirect(const QByteArray& location) {
@@ -237,7 +265,8 @@ private:
   QTimer timer_;
   std::optional<std::pair<int, QByteArray>> pending_;
   int redirects_ = 0;
-  bool starting_ = false;  // within Begin, on the caller's stack
+  bool starting_ = false;    // within Begin, on the caller's stack
+  bool tunnelOpen_ = false;  // the hop's connection is open, through any proxy
   bool finished_ = false;
 };
 

@@ -8,7 +8,7 @@
  * server's certificate verified, at most kNetworkMaxRedirects redirections and
  * each to an https: address, the headers of each answer within
  * kNetworkMaxHeaderBytes, the whole answer within the caller's time limit and
- * its body no larger than its size limit. */
+ * its body, as sent and once decompressed, no larger than its size limit. */
 #ifdef __cplusplus
 extern "C" {
 #endif

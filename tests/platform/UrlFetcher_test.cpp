@@ -83,7 +83,7 @@ TEST_F(UrlFetcherTest, AWebServerWithoutTlsIsAFailure) {
 // The page is behind a redirection; its type comes from the Content-Type sent.
 TEST_F(UrlFetcherTest, AWebPageArrivesWithItsType) {
   LoopbackServer server([](const QByteArray& path) {
-    return path == "/old" ? RedirectTo("/new") : HttpAnswer("200 OK", "<p>new</p>", "Text/HTML; charset=utf-8");
+    return path == "/old" ? RedirectTo("/new") : AnswerBytes("200 OK", "<p>new</p>", "Text/HTML; charset=utf-8");
   });
   UrlFetcher fetcher;
   const FetchAnswer answer = FetchAndWait(fetcher, server.Url("/old"));

@@ -88,7 +88,8 @@ void LoopbackServer::incomingConnection(qintptr descriptor) {
     request->append(socket->readAll());
     const qsizetype end = request->indexOf("\r\n\r\n");
     if (end < 0) return;
-    const QByteArray path = PathOf(request->left(end + kHeaderEnd));
+    lastRequestHead_ = request->left(end + kHeaderEnd);
+    const QByteArray path = PathOf(lastRequestHead_);
     request->clear();
     requests_.push_back(path);
     const QByteArray answer = answering_(path);
@@ -121,7 +122,7 @@ void TrustLoopbackCertificate() {
   QSslConfiguration::setDefaultConfiguration(trust);
 }
 
-QByteArray HttpAnswer(const QByteArray& status, const QByteArray& body, const QByteArray& contentType, bool length) {
+QByteArray AnswerBytes(const QByteArray& status, const QByteArray& body, const QByteArray& contentType, bool length) {
   QByteArray answer = "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Type: " + contentType + "\r\n";
   if (length) answer += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
   return answer + "\r\n" + body;

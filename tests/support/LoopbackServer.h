@@ -26,6 +26,8 @@ public:
   String Url(const QByteArray& path) const;
   // The paths asked for so far, in order.
   const std::vector<QByteArray>& Requests() const { return requests_; }
+  // The whole head of the last request.
+  const QByteArray& LastRequestHead() const { return lastRequestHead_; }
   // After each answer, the connection stays open and `piece` is sent again
   // and again for as long as the client listens: a server whose headers or
   // body never end. An empty piece only keeps the connection open.
@@ -42,6 +44,7 @@ private:
   Answering answering_;
   Certificate certificate_;
   std::vector<QByteArray> requests_;
+  QByteArray lastRequestHead_;
   bool keepOpen_ = false;
   QByteArray piece_;
   int openConnections_ = 0;
@@ -52,8 +55,8 @@ void TrustLoopbackCertificate();
 
 // An HTTP/1.1 answer that closes the connection after it; with `length` false
 // the body ends with the connection, and no Content-Length announces it.
-QByteArray HttpAnswer(const QByteArray& status, const QByteArray& body, const QByteArray& contentType = "text/plain",
-                      bool length = true);
+QByteArray AnswerBytes(const QByteArray& status, const QByteArray& body, const QByteArray& contentType = "text/plain",
+                       bool length = true);
 // A redirection to `location` ("302 Found" unless `status` says otherwise),
 // with `body` as its own body.
 QByteArray RedirectTo(const QByteArray& location, const QByteArray& status = "302 Found", const QByteArray& body = {});

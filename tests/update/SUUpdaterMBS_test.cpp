@@ -281,7 +281,7 @@ TEST_F(UpdaterTest, ALargeFeedIsRefused) {
 QByteArray FeedBehindRedirects(const QByteArray& path) {
   const int hop = path.mid(QByteArray("/hop/").size()).toInt();
   if (hop > 0) return RedirectTo("/hop/" + QByteArray::number(hop - 1));
-  return HttpAnswer("200 OK", Feed(Item("1.1.0")), "application/rss+xml");
+  return AnswerBytes("200 OK", Feed(Item("1.1.0")), "application/rss+xml");
 }
 
 // What the window says of a failed check: the reason, then what happened.
@@ -315,7 +315,7 @@ TEST_F(HttpsFeedTest, AFeedBehindFiveRedirectsIsReadAndASixthIsRefused) {
 // page view reads one.
 TEST_F(HttpsFeedTest, AFeedAddressWithASpaceIsAskedForEncoded) {
   LoopbackServer server(
-      [](const QByteArray&) { return HttpAnswer("200 OK", Feed(Item("1.1.0")), "application/rss+xml"); });
+      [](const QByteArray&) { return AnswerBytes("200 OK", Feed(Item("1.1.0")), "application/rss+xml"); });
   TSUUpdater updater;
   bundle_.WriteInfo("1.0.0", server.Url("/my feed.xml"));
   updater.checkForUpdates();
@@ -328,7 +328,7 @@ TEST_F(HttpsFeedTest, AFeedAddressWithASpaceIsAskedForEncoded) {
 TEST_F(HttpsFeedTest, ARedirectWithALargeBodyIsFollowed) {
   LoopbackServer server([](const QByteArray& path) {
     return path == "/old.xml" ? RedirectTo("/appcast.xml", "301 Moved Permanently", QByteArray(2 * 1024 * 1024, 'x'))
-                              : HttpAnswer("200 OK", Feed(Item("1.1.0")), "application/rss+xml");
+                              : AnswerBytes("200 OK", Feed(Item("1.1.0")), "application/rss+xml");
   });
   TSUUpdater updater;
   bundle_.WriteInfo("1.0.0", server.Url("/old.xml"));
@@ -348,7 +348,7 @@ struct HttpsFailure {
 
 const HttpsFailure kHttpsFailures[] = {
     {"ASilentServer", "", "/appcast.xml", "The update server did not answer in time.\nno answer within 30 seconds"},
-    {"AFeedOverTheSizeLimit", HttpAnswer("200 OK", Feed(Item("1.1.0") + QByteArray(1024 * 1024, ' '))), "/appcast.xml",
+    {"AFeedOverTheSizeLimit", AnswerBytes("200 OK", Feed(Item("1.1.0") + QByteArray(1024 * 1024, ' '))), "/appcast.xml",
      "The update feed is too large.\nthe answer is larger than 1048576 bytes"},
     {"ARedirectToHttp", RedirectTo("http://127.0.0.1:1/appcast.xml"), "/appcast.xml",
      "The update server redirected to an address that is not a complete https: address.\n"
@@ -432,7 +432,7 @@ TEST_F(BundleInAFolderNotUtf8, ReadsItsSettingsAndAFeedInThatFolder) {
 
 TEST_F(BundleInAFolderNotUtf8, LoadsTheNetworkLibraryForAnHttpsFeed) {
   LoopbackServer server(
-      [](const QByteArray&) { return HttpAnswer("200 OK", Feed(Item("1.1.0")), "application/rss+xml"); });
+      [](const QByteArray&) { return AnswerBytes("200 OK", Feed(Item("1.1.0")), "application/rss+xml"); });
   bundle_.WriteInfo("1.0.0", server.Url("/appcast.xml"));
   EXPECT_EQ(Check(), "newer") << FailureShown().toStdString();
   EXPECT_EQ(server.Requests().size(), 1u);
