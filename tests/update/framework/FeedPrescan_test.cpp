@@ -110,7 +110,7 @@ TEST_P(Edge, IsReadOrRefusedByTheLook) {
   QString refusal;
   const std::optional<Appcast> feed = AppcastFormat::Parse(e.text.toUtf8(), English(), refusal);
   EXPECT_EQ(feed.has_value(), e.refusal == nullptr);
-  EXPECT_EQ(refusal, e.refusal ? QString::fromUtf8(e.refusal) : QString());
+  EXPECT_EQ(refusal.toStdString(), e.refusal ? e.refusal : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Edge, ::testing::ValuesIn(kEdges),
