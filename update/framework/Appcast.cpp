@@ -395,6 +395,9 @@ std::optional<Appcast> Parse(const QByteArray& data, const UpdateTexts& texts, Q
     return std::nullopt;
   }
   Reading reading{QString::fromUtf8(texts.language), {}};
+  // Room for as many items as a feed may hold, made once: no item is moved
+  // as the list grows, and only the part the items fill is ever touched.
+  reading.feed.items.reserve(kMaxItems);
   if (!xml.hasError()) ReadRss(xml, reading);
   // Whatever follows the feed must be well-formed too.
   while (!xml.atEnd()) xml.readNext();
