@@ -22,10 +22,13 @@
 
 #include "FuzzSupport.h"
 #include "update/framework/Appcast.h"
+#include "update/framework/UpdateTexts.h"
 
 namespace {
-// The programs a feed is judged for, one per input.
+// The programs a feed is judged for, and the interface languages, one each per
+// input.
 const char* const kOwnVersions[] = {"0", "1.0", "2.10.3", "2.0b3", "v1.0-beta.2"};
+const char* const kLanguages[] = {"en", "fr", "de"};
 
 // A version's parts in their rank: letters below a separator below a number.
 enum PartKind { kLetters, kSeparator, kNumber };
@@ -149,7 +152,8 @@ long NewestByReckoning(const std::vector<AppcastItem>& items, std::vector<Reckon
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray feed(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const QString own = QString::fromLatin1(kOwnVersions[size % std::size(kOwnVersions)]);
-  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(feed, own);
+  const UpdateTexts& texts = UpdateLanguage::For({QString::fromLatin1(kLanguages[size % std::size(kLanguages)])});
+  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(feed, own, texts);
   if (!verdict.feed) {
     FUZZ_CHECK(!verdict.refusal.isEmpty() && !verdict.update, "a refused feed says why and offers nothing");
     return 0;

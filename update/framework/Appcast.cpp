@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "update/framework/FeedPrescan.h"
+#include "update/framework/UpdateTexts.h"
 
 namespace AppcastFormat {
 namespace {
@@ -80,15 +81,49 @@ void ReadFirst(QXmlStreamReader& xml, QString& text) {
   else Skip(xml, kItemDepth);
 }
 
-void ReadItem(QXmlStreamReader& xml, AppcastItem& item) {
+// How well a text given in a language suits the interface, in rank.
+enum class Fit : std::uint8_t { None, OtherLanguage, NoLanguage, InterfaceLanguage };
+
+// An item's text of one name, as chosen so far among its languages.
+struct Chosen {
+  QString text;
+  Fit fit = Fit::None;
+};
+
+// `xml:lang` names a language and its region ("en-GB"): the language decides.
+Fit FitOf(const QXmlStreamAttributes& attributes, QStringView interfaceLanguage) {
+  const QStringView given = attributes.value(QLatin1StringView("xml:lang")).trimmed();
+  if (given.isEmpty()) return Fit::NoLanguage;
+  const auto region = std::find_if(given.begin(), given.end(), [](QChar c) { return c == u'-' || c == u'_'; });
+  const QStringView language = given.first(region - given.begin());
+  return language.compare(interfaceLanguage, Qt::CaseInsensitive) == 0 ? Fit::InterfaceLanguage : Fit::OtherLanguage;
+}
+
+// The text the reader stands on replaces the chosen one when it suits the
+// interface better and says something; of equally suited ones the first stays.
+void ReadChoice(QXmlStreamReader& xml, QStringView interfaceLanguage, Chosen& chosen) {
+  const Fit fit = FitOf(xml.attributes(), interfaceLanguage);
+  if (fit <= chosen.fit) return Skip(xml, kItemDepth);
+  QString text = ElementText(xml);
+  if (!text.isEmpty()) chosen = {std::move(text), fit};
+}
+
+// RSS's own elements are in no namespace: no prefix, and no default
+// namespace declared on the element itself.
+bool InNoNamespace(const QXmlStreamReader& xml) {
+  return !xml.qualifiedName().contains(u':') && xml.attributes().value(QLatin1StringView("xmlns")).isEmpty();
+}
+
+void ReadItem(QXmlStreamReader& xml, QStringView interfaceLanguage, AppcastItem& item) {
   std::optional<Enclosure> download;    // the first that carries a version, else the first
   QString version, shortVersionString;  // as the item's own elements give them
+  Chosen description, releaseNotesLink;
   while (xml.readNextStartElement()) {
     const QStringView name = LocalName(xml.qualifiedName());
     if (name == u"title") item.title = ElementText(xml);
-    else if (name == u"description") item.description = ElementText(xml);
-    else if (name == u"link") item.link = ElementText(xml);
-    else if (name == u"releaseNotesLink") item.releaseNotesLink = ElementText(xml);
+    else if (name == u"description") ReadChoice(xml, interfaceLanguage, description);
+    else if (name == u"link" && InNoNamespace(xml)) item.link = ElementText(xml);
+    else if (name == u"releaseNotesLink") ReadChoice(xml, interfaceLanguage, releaseNotesLink);
     else if (name == u"channel") ReadFirst(xml, item.channel);
     else if (name == u"version") ReadFirst(xml, version);
     else if (name == u"shortVersionString") ReadFirst(xml, shortVersionString);
@@ -100,36 +135,54 @@ void ReadItem(QXmlStreamReader& xml, AppcastItem& item) {
       Skip(xml, kItemDepth);
     }
   }
+  item.description = std::move(description.text);
+  item.releaseNotesLink = std::move(releaseNotesLink.text);
   if (download) {
-    item.fileURL = download->url;
-    item.version = download->version;
-    item.shortVersionString = download->shortVersionString;
-    item.dsaSignature = download->dsaSignature;
+    item.fileURL = std::move(download->url);
+    item.version = std::move(download->version);
+    item.shortVersionString = std::move(download->shortVersionString);
+    item.dsaSignature = std::move(download->dsaSignature);
   }
-  if (item.version.isEmpty()) item.version = version;
-  if (item.shortVersionString.isEmpty()) item.shortVersionString = shortVersionString;
+  if (item.version.isEmpty()) item.version = std::move(version);
+  if (item.shortVersionString.isEmpty()) item.shortVersionString = std::move(shortVersionString);
+}
+
+// What the reader needs besides the feed: the interface's language, and the
+// items read so far.
+struct Reading {
+  QString interfaceLanguage;
+  Appcast feed;
+};
+
+// The item the reader stands on, unless the feed already holds as many as it
+// may: then the feed is refused at once, before the reader goes on.
+void ReadNextItem(QXmlStreamReader& xml, Reading& reading) {
+  if (reading.feed.items.size() == kMaxItems) {
+    return xml.raiseError(QStringLiteral("the feed holds more than %1 items").arg(kMaxItems));
+  }
+  ReadItem(xml, reading.interfaceLanguage, reading.feed.items.emplace_back());
 }
 
 // A channel's items; anything else in it is passed over, whatever it holds.
-void ReadChannel(QXmlStreamReader& xml, Appcast& feed) {
+void ReadChannel(QXmlStreamReader& xml, Reading& reading) {
   while (xml.readNextStartElement()) {
-    if (LocalName(xml.qualifiedName()) == u"item") ReadItem(xml, feed.items.emplace_back());
+    if (LocalName(xml.qualifiedName()) == u"item") ReadNextItem(xml, reading);
     else Skip(xml, kChannelDepth);
   }
 }
 
 // The children of <rss>: its channels and, in careless feeds, items.
-void ReadRss(QXmlStreamReader& xml, Appcast& feed) {
+void ReadRss(QXmlStreamReader& xml, Reading& reading) {
   while (xml.readNextStartElement()) {
     const QStringView name = LocalName(xml.qualifiedName());
-    if (name == u"item") ReadItem(xml, feed.items.emplace_back());
-    else if (name == u"channel") ReadChannel(xml, feed);
+    if (name == u"item") ReadNextItem(xml, reading);
+    else if (name == u"channel") ReadChannel(xml, reading);
     else Skip(xml, kRssDepth);
   }
 }
 
-QString ErrorOf(const QXmlStreamReader& xml) {
-  return QStringLiteral("line %1, column %2: %3").arg(xml.lineNumber()).arg(xml.columnNumber()).arg(xml.errorString());
+QString ErrorOf(const QXmlStreamReader& xml, const UpdateTexts& texts) {
+  return texts.At(xml.lineNumber(), xml.columnNumber(), xml.errorString());
 }
 
 constexpr char kUtf8Mark[] = "\xEF\xBB\xBF";
@@ -328,10 +381,10 @@ private:
 bool Offered(const AppcastItem& item) { return item.channel.isEmpty(); }
 }  // namespace
 
-std::optional<Appcast> Parse(const QByteArray& data, QString& refusal) {
+std::optional<Appcast> Parse(const QByteArray& data, const UpdateTexts& texts, QString& refusal) {
   const std::optional<QString> text = FeedText(data, refusal);
   if (!text) return std::nullopt;
-  refusal = FeedPrescan::Refusal(*text);
+  refusal = FeedPrescan::Refusal(*text, texts);
   if (!refusal.isEmpty()) return std::nullopt;
   QXmlStreamReader xml(*text);
   xml.setNamespaceProcessing(false);
@@ -341,15 +394,18 @@ std::optional<Appcast> Parse(const QByteArray& data, QString& refusal) {
     refusal = QStringLiteral("the document is <%1>, not an RSS feed").arg(xml.qualifiedName());
     return std::nullopt;
   }
-  Appcast feed;
-  if (!xml.hasError()) ReadRss(xml, feed);
+  Reading reading{QString::fromUtf8(texts.language), {}};
+  // Room for as many items as a feed may hold, made once: no item is moved
+  // as the list grows, and only the part the items fill is ever touched.
+  reading.feed.items.reserve(kMaxItems);
+  if (!xml.hasError()) ReadRss(xml, reading);
   // Whatever follows the feed must be well-formed too.
   while (!xml.atEnd()) xml.readNext();
   if (xml.hasError()) {
-    refusal = ErrorOf(xml);
+    refusal = ErrorOf(xml, texts);
     return std::nullopt;
   }
-  return feed;
+  return std::move(reading.feed);
 }
 
 bool IsVersion(const QString& text) { return std::any_of(text.begin(), text.end(), IsDigit); }
@@ -369,9 +425,9 @@ const AppcastItem* Newest(const Appcast& feed) {
   return newest;
 }
 
-Verdict Judge(const QByteArray& data, const QString& ownVersion) {
+Verdict Judge(const QByteArray& data, const QString& ownVersion, const UpdateTexts& texts) {
   Verdict verdict;
-  verdict.feed = Parse(data, verdict.refusal);
+  verdict.feed = Parse(data, texts, verdict.refusal);
   if (!verdict.feed) return verdict;
   const std::vector<AppcastItem>& items = verdict.feed->items;
   const AppcastItem* newest = Newest(*verdict.feed);

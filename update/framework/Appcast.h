@@ -33,6 +33,8 @@
 #include <optional>
 #include <vector>
 
+struct UpdateTexts;
+
 struct AppcastItem {
   QString title;
   QString description;       // the release's notes, as the feed writes them: HTML or plain text
@@ -52,12 +54,20 @@ struct Appcast {
 };
 
 namespace AppcastFormat {
+// The most items a feed may hold: far above any real feed, whose largest
+// hold a few hundred (a release a week for years), and read in milliseconds;
+// a megabyte of feed holds 150,000 empty items, which only a feed made to hold
+// the check writes.
+constexpr std::size_t kMaxItems = 10000;
+
 // The items are looked for where a feed puts them: in <rss><channel>, or in
 // careless feeds directly in <rss>. Null, with `refusal` set, when `data` is
-// not a well-formed RSS document, is not in an encoding it can be read in, or
-// has a shape that would cost the reader time beyond its size (see
-// FeedPrescan).
-std::optional<Appcast> Parse(const QByteArray& data, QString& refusal);
+// not a well-formed RSS document, is not in an encoding it can be read in,
+// holds more than kMaxItems items, or has a shape that would cost the reader
+// time beyond its size (see FeedPrescan). `texts` are the interface's: its
+// language chooses among an item's texts in several languages, and the
+// refusal names a place in the feed in its words.
+std::optional<Appcast> Parse(const QByteArray& data, const UpdateTexts& texts, QString& refusal);
 
 // A text holding a digit.
 bool IsVersion(const QString& text);
@@ -80,5 +90,5 @@ struct Verdict {
   QString refusal;
   std::optional<std::size_t> update;  // the index of the newer item
 };
-Verdict Judge(const QByteArray& data, const QString& ownVersion);
+Verdict Judge(const QByteArray& data, const QString& ownVersion, const UpdateTexts& texts);
 }  // namespace AppcastFormat

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "update/framework/UpdateTexts.h"
+
 namespace FeedPrescan {
 namespace {
 // How far a look got: the position after the markup it passed over, or why
-// the feed is refused.
+// the feed is refused and the position to blame.
 struct Scan {
   qsizetype end = 0;
   QString refusal;
 };
-
-QString At(QStringView text, qsizetype position, const QString& what) {
-  return QStringLiteral("line %1: %2").arg(text.first(position).count(u'\n') + 1).arg(what);
-}
 
 // Markup that runs to a fixed closing (a comment's, a CDATA section's, a
 // processing instruction's): passed over whole, to the text's end when it is
@@ -51,7 +49,7 @@ Scan DocumentType(QStringView text, qsizetype from) {
   for (qsizetype i = from; i < text.size(); ++i) {
     if (quotes.Quoted(text[i])) continue;
     if (text[i] == u'[') {
-      return {i, At(text, i, QStringLiteral("the document type declares definitions of its own, which no feed needs"))};
+      return {i, QStringLiteral("the document type declares definitions of its own, which no feed needs")};
     }
     if (text[i] == u'>') return {i + 1, {}};
   }
@@ -68,11 +66,11 @@ Scan StartTag(QStringView text, qsizetype start) {
     if (quotes.Quoted(text[i])) continue;
     if (text[i] == u'>') return {i + 1, {}};
     if (text[i] == u'=' && ++attributes > kMaxAttributes) {
-      return {i, At(text, start, QStringLiteral("a tag has more than %1 attributes").arg(kMaxAttributes))};
+      return {start, QStringLiteral("a tag has more than %1 attributes").arg(kMaxAttributes)};
     }
   }
   if (limit < text.size()) {
-    return {limit, At(text, start, QStringLiteral("a tag is longer than %1 characters").arg(kMaxTagLength))};
+    return {start, QStringLiteral("a tag is longer than %1 characters").arg(kMaxTagLength)};
   }
   return {text.size(), {}};
 }
@@ -90,10 +88,10 @@ Scan Markup(QStringView text, qsizetype start) {
 }
 }  // namespace
 
-QString Refusal(QStringView text) {
+QString Refusal(QStringView text, const UpdateTexts& texts) {
   for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at)) {
     const Scan scan = Markup(text, at);
-    if (!scan.refusal.isEmpty()) return scan.refusal;
+    if (!scan.refusal.isEmpty()) return texts.At(text.first(scan.end).count(u'\n') + 1, scan.refusal);
     at = scan.end;
   }
   return {};

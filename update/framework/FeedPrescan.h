@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringView>
 
+struct UpdateTexts;
+
 namespace FeedPrescan {
 // More than a feed's widest tag: an enclosure carries a dozen attributes, the
 // root a few namespace declarations.
@@ -20,7 +22,7 @@ constexpr qsizetype kMaxAttributes = 64;
 // Room for the longest download address and signature a tag holds.
 constexpr qsizetype kMaxTagLength = 64 * 1024;
 
-// Why the reader must not be given `text` (with its line), or empty when it
-// may be.
-QString Refusal(QStringView text);
+// Why the reader must not be given `text` (after its line, in the words of
+// `texts`), or empty when it may be.
+QString Refusal(QStringView text, const UpdateTexts& texts);
 }  // namespace FeedPrescan

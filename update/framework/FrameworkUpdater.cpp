@@ -31,12 +31,12 @@ CheckFailure FailureOfFetch(int failure) {
 // A file: address names an absolute path on this computer: no host, or
 // "localhost"; never a path taken from the current folder. The path is the
 // address's bytes once its escapes are undone, which may be other than UTF-8,
-// but never a NUL: the system would read the path only up to it, another file.
+// and may hold a NUL (see FetchFile).
 std::optional<QByteArray> LocalPath(const QUrl& address) {
   const QString host = address.host();
   const QByteArray path = QByteArray::fromPercentEncoding(address.path(QUrl::FullyEncoded).toLatin1());
   if (!host.isEmpty() && host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) != 0) return std::nullopt;
-  if (!path.startsWith('/') || path.contains('\0') || address.hasQuery() || address.hasFragment()) return std::nullopt;
+  if (!path.startsWith('/') || address.hasQuery() || address.hasFragment()) return std::nullopt;
   return path;
 }
 
@@ -115,6 +115,8 @@ void FrameworkUpdater::Fetch(const QString& address) {
 void FrameworkUpdater::FetchFile(const QUrl& address) {
   const std::optional<QByteArray> path = LocalPath(address);
   if (!path) return Fail(CheckFailure::NotLocalFile, address.toString());
+  // The system would read the path only up to the NUL: another file.
+  if (path->contains('\0')) return Fail(CheckFailure::NulInFileAddress, address.toString());
   const LocalFile::Content feed = LocalFile::Read(*path, kMaxFeedBytes);
   const QString shown = NativePath::Shown(*path);
   if (feed.status == LocalFile::Status::TooLarge) return Fail(CheckFailure::TooLarge, shown);
@@ -168,7 +170,7 @@ void FrameworkUpdater::StopFetch() {
 }
 
 void FrameworkUpdater::Loaded(const QByteArray& data) {
-  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(data, ownVersion_);
+  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(data, ownVersion_, *texts_);
   if (!verdict.feed) return Fail(CheckFailure::BadFeed, verdict.refusal);
   const std::vector<AppcastItem>& items = verdict.feed->items;
   Found(verdict.update ? &items[*verdict.update] : nullptr, static_cast<int>(items.size()));
@@ -180,7 +182,8 @@ void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
   const QString shown = Bounded(detail);
   // Shown or not, the failure leaves its reason where the updater's events go.
   const QString reason = UpdateLanguage::For({QStringLiteral("en")}).Failure(failure);
-  qCWarning(lcUpdate).noquote() << "Update check failed:" << (shown.isEmpty() ? reason : reason + u' ' + shown);
+  qCWarning(lcUpdate).noquote() << "Update check failed:"
+                                << UpdateLogging::Printable(shown.isEmpty() ? reason : reason + u' ' + shown);
   if (!interactive_) return;
   if (failure == CheckFailure::NoAddress) Window().ShowNoAddress(settingsPath_);
   else Window().ShowFailure(failure, shown);

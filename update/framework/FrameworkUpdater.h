@@ -37,7 +37,8 @@ public:
   // Starts a check; while one runs, an interactive request shows the running
   // check's window in front instead.
   void Check(bool interactive);
-  // The language of the window ("en", "fr", "de"; English for another).
+  // The language of the window and of the notes taken from a feed that gives
+  // them in several ("en", "fr", "de"; English for another).
   void SetLanguage(const QString& language);
 
 private:

@@ -31,8 +31,12 @@ const UpdateTexts kEnglish = {
      "The update feed is not readable.", "The updater's network component cannot be loaded.",
      "The update feed could not be fetched.", "The update address is not a complete https: address.",
      "The update server redirected too many times.", "The update file cannot be read.",
-     "A file: update address must name an absolute path on this computer (file:///path)."},
+     "A file: update address must name an absolute path on this computer (file:///path).",
+     "The file: update address holds a NUL character (%00), which no path on this computer holds."},
     {"no such file", "a folder, not a file", "a pipe or a device, not a file", "too large", "cannot be opened:"},
+    "en",
+    "line %1, column %2: %3",
+    "line %1: %2",
 };
 
 const UpdateTexts kFrench = {
@@ -65,9 +69,14 @@ const UpdateTexts kFrench = {
      "Le fichier des mises à jour n'a pas pu être obtenu.",
      "L'adresse de mise à jour n'est pas une adresse https: complète.",
      "Le serveur de mise à jour a redirigé trop de fois.", "Le fichier des mises à jour ne peut pas être lu.",
-     "Une adresse de mise à jour file: doit donner un chemin absolu sur cet ordinateur (file:///chemin)."},
+     "Une adresse de mise à jour file: doit donner un chemin absolu sur cet ordinateur (file:///chemin).",
+     "L'adresse de mise à jour file: contient un caractère NUL (%00), qu'aucun chemin de cet ordinateur ne "
+     "contient."},
     {"fichier inexistant", "un dossier, pas un fichier", "un tube ou un périphérique, pas un fichier",
      "trop volumineux", "impossible de l'ouvrir :"},
+    "fr",
+    "ligne %1, colonne %2 : %3",
+    "ligne %1 : %2",
 };
 
 const UpdateTexts kGerman = {
@@ -98,9 +107,13 @@ const UpdateTexts kGerman = {
      "Die Update-Liste ist nicht lesbar.", "Die Netzwerkkomponente des Updaters kann nicht geladen werden.",
      "Die Update-Liste konnte nicht geladen werden.", "Die Update-Adresse ist keine vollständige https:-Adresse.",
      "Der Update-Server hat zu oft umgeleitet.", "Die Update-Datei kann nicht gelesen werden.",
-     "Eine file:-Update-Adresse muss einen absoluten Pfad auf diesem Computer nennen (file:///Pfad)."},
+     "Eine file:-Update-Adresse muss einen absoluten Pfad auf diesem Computer nennen (file:///Pfad).",
+     "Die file:-Update-Adresse enthält ein NUL-Zeichen (%00), das kein Pfad auf diesem Computer enthält."},
     {"keine solche Datei", "ein Ordner, keine Datei", "eine Pipe oder ein Gerät, keine Datei", "zu groß",
      "kann nicht geöffnet werden:"},
+    "de",
+    "Zeile %1, Spalte %2: %3",
+    "Zeile %1: %2",
 };
 }  // namespace
 
@@ -109,6 +122,14 @@ QString UpdateTexts::FileProblem(const QString& path, const LocalFile::Content& 
   QString problem = QString::fromUtf8(fileProblems[index]);
   if (content.status == LocalFile::Status::Unreadable) problem += u' ' + content.error;
   return path + QStringLiteral(": ") + problem;
+}
+
+QString UpdateTexts::At(qint64 line, const QString& reason) const {
+  return QString::fromUtf8(atLine).arg(QString::number(line), reason);
+}
+
+QString UpdateTexts::At(qint64 line, qint64 column, const QString& reason) const {
+  return QString::fromUtf8(atLineAndColumn).arg(QString::number(line), QString::number(column), reason);
 }
 
 namespace UpdateLanguage {

@@ -23,6 +23,7 @@ enum class CheckFailure {
   TooManyRedirects,  // more redirections than the network library follows
   FeedFile,          // the file: feed is missing, not a file, or cannot be read
   NotLocalFile,      // a file: address that names no absolute path on this computer
+  NulInFileAddress,  // a file: address holding an encoded NUL, which no path holds
   kCount
 };
 
@@ -50,10 +51,19 @@ struct UpdateTexts {
   // What is wrong with a file, after its path: by LocalFile::Status from
   // Missing on; the last one is followed by the system's reason.
   const char* fileProblems[5];
+  // The language itself, as a feed names it in `xml:lang` ("en").
+  const char* language;
+  // Where in a feed it was refused, before the reason: %1 the line, %2 the
+  // column, %3 the reason; the second for a reason that knows only the line.
+  const char* atLineAndColumn;
+  const char* atLine;
 
   QString Failure(CheckFailure failure) const { return QString::fromUtf8(failures[static_cast<int>(failure)]); }
   // "path: what is wrong with it".
   QString FileProblem(const QString& path, const LocalFile::Content& content) const;
+  // "line 5: reason", "line 5, column 41: reason".
+  QString At(qint64 line, const QString& reason) const;
+  QString At(qint64 line, qint64 column, const QString& reason) const;
 };
 
 namespace UpdateLanguage {

@@ -65,9 +65,10 @@ typedef struct {
   // starts: an interactive request brings the running check's window forward.
   int (*check)(OrvalisUpdater* updater, int interactive, OrvalisUpdaterError* error);
   // The interface language of the program ("en", "fr", "de"), which the
-  // updater's window speaks from now on, also while it is shown; a language
-  // the framework does not know gives English. Until it is set, the window
-  // speaks the system's language.
+  // updater's window speaks from now on, also while it is shown, and in which
+  // the next check takes an item's notes that a feed gives in several
+  // languages; a language the framework does not know gives English. Until it
+  // is set, the window speaks the system's language.
   void (*setLanguage)(OrvalisUpdater* updater, const char* language);
 } OrvalisUpdaterInterface;
 

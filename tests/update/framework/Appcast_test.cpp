@@ -2,14 +2,14 @@
 // compared part by part, the items offered, and the language of its window.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include "update/framework/Appcast.h"
 #include "update/framework/FeedPrescan.h"
 #include "update/framework/UpdateTexts.h"
 
 namespace {
 QByteArray Repeated(const char* part, int times) { return QByteArray(part).repeated(times); }
+
+const UpdateTexts& English() { return UpdateLanguage::For({"en"}); }
 
 // A feed of items that give only these versions.
 Appcast Versions(const std::vector<QString>& versions) {
@@ -20,7 +20,7 @@ Appcast Versions(const std::vector<QString>& versions) {
 
 std::optional<Appcast> Parse(const QByteArray& data) {
   QString refusal;
-  std::optional<Appcast> feed = AppcastFormat::Parse(data, refusal);
+  std::optional<Appcast> feed = AppcastFormat::Parse(data, English(), refusal);
   EXPECT_EQ(refusal.isEmpty(), feed.has_value()) << "a refusal gives its reason: " << refusal.toStdString();
   return feed;
 }
@@ -133,7 +133,7 @@ class ParseRefused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(ParseRefused, SaysWhy) {
   QString refusal;
-  EXPECT_FALSE(AppcastFormat::Parse(GetParam().feed, refusal));
+  EXPECT_FALSE(AppcastFormat::Parse(GetParam().feed, English(), refusal));
   EXPECT_TRUE(refusal.contains(QString::fromUtf8(GetParam().reason))) << refusal.toStdString();
 }
 
@@ -183,6 +183,117 @@ TEST(Parse, TheFirstEnclosureWithAVersionAndTheItemsElementsForWhatItLacks) {
   EXPECT_EQ(feed->items[1].version, "");
 }
 
+// As many items as a feed may hold are read, wherever they stand; one more,
+// however empty, refuses the feed there.
+TEST(Parse, AsManyItemsAsAFeedMayHoldAndNotOneMore) {
+  const int most = static_cast<int>(AppcastFormat::kMaxItems);
+  const QByteArray full = "<rss><channel>" + Repeated("<item/>", most - 1) + "</channel><item/>";
+  const std::optional<Appcast> read = Parse(full + "</rss>");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->items.size(), AppcastFormat::kMaxItems);
+  for (const QByteArray& over : {full + "<item/></rss>", full + "<channel><item/></channel></rss>"}) {
+    QString refusal;
+    EXPECT_FALSE(AppcastFormat::Parse(over, English(), refusal));
+    EXPECT_TRUE(refusal.startsWith("line 1, column ")) << refusal.toStdString();
+    EXPECT_TRUE(refusal.endsWith(": the feed holds more than 10000 items")) << refusal.toStdString();
+  }
+}
+
+// An item's notes and the page of its notes given once per language: the
+// one in the interface's language, else the one with no language, else the
+// first; a text that says nothing is passed over.
+struct LanguagesCase {
+  const char* name;
+  QByteArray item;
+  const char* language;  // the interface's
+  const char* description;
+  const char* releaseNotesLink;
+};
+
+const QByteArray kEnglishThenJapanese =
+    "<description xml:lang=\"en\">Faster</description><description "
+    "xml:lang=\"ja\">\xe9\xab\x98\xe9\x80\x9f</description>"
+    "<sparkle:releaseNotesLink xml:lang=\"en\">https://o.example/en</sparkle:releaseNotesLink>"
+    "<sparkle:releaseNotesLink xml:lang=\"ja\">https://o.example/ja</sparkle:releaseNotesLink>";
+const QByteArray kRegionsAndNone =
+    "<description xml:lang=\"de-CH\">Schneller</description><description>Plain</description>"
+    "<description xml:lang=\"FR\">Plus rapide</description><description>Later plain</description>"
+    "<sparkle:releaseNotesLink xml:lang=\"fr_CA\">https://o.example/fr</sparkle:releaseNotesLink>"
+    "<sparkle:releaseNotesLink xml:lang=\"\">https://o.example/none</sparkle:releaseNotesLink>";
+
+const LanguagesCase kLanguagesCases[] = {
+    {"InterfaceLanguageFirst", kEnglishThenJapanese, "en", "Faster", "https://o.example/en"},
+    {"NoneFitsTheFirst", kEnglishThenJapanese, "fr", "Faster", "https://o.example/en"},
+    {"InterfaceLanguageLast",
+     "<description xml:lang=\"ja\">x</description><description xml:lang=\"de\">Schneller</description>", "de",
+     "Schneller", ""},
+    {"RegionAside", kRegionsAndNone, "de", "Schneller", "https://o.example/none"},
+    {"LanguageCaseAside", kRegionsAndNone, "fr", "Plus rapide", "https://o.example/fr"},
+    {"TheFirstWithNoLanguage", kRegionsAndNone, "en", "Plain", "https://o.example/none"},
+    {"AnEmptyTextPassedOver", "<description xml:lang=\"en\"> </description><description>Plain</description>", "en",
+     "Plain", ""},
+};
+
+class ParseLanguages : public ::testing::TestWithParam<LanguagesCase> {};
+
+TEST_P(ParseLanguages, TakeTheInterfacesElseNoneElseTheFirst) {
+  const LanguagesCase& c = GetParam();
+  QString refusal;
+  const std::optional<Appcast> feed =
+      AppcastFormat::Parse("<rss><channel><item>" + c.item + "</item></channel></rss>",
+                           UpdateLanguage::For({QString::fromLatin1(c.language)}), refusal);
+  ASSERT_TRUE(feed) << refusal.toStdString();
+  ASSERT_EQ(feed->items.size(), 1u);
+  EXPECT_EQ(feed->items[0].description, QString::fromUtf8(c.description));
+  EXPECT_EQ(feed->items[0].releaseNotesLink, QString::fromUtf8(c.releaseNotesLink));
+}
+
+INSTANTIATE_TEST_SUITE_P(Feeds, ParseLanguages, ::testing::ValuesIn(kLanguagesCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The item's download page is RSS's own <link>: a link of another vocabulary,
+// by its prefix or its own default namespace, before or after it, is not.
+TEST(Parse, TheDownloadPageIsTheLinkInNoNamespace) {
+  const QByteArray page = "<link>https://orvalis.example/download</link>";
+  const QByteArray others =
+      "<atom:link href=\"https://orvalis.example/feed.xml\" rel=\"self\">https://atom.example/a</atom:link>"
+      "<link xmlns=\"http://www.w3.org/2005/Atom\">https://atom.example/b</link>";
+  const std::optional<Appcast> feed =
+      Parse("<rss xmlns:atom=\"http://www.w3.org/2005/Atom\"><channel><item>" + page + others + "</item><item>" +
+            others + page + "</item><item>" + others + "</item></channel></rss>");
+  ASSERT_TRUE(feed);
+  ASSERT_EQ(feed->items.size(), 3u);
+  EXPECT_EQ(feed->items[0].link, "https://orvalis.example/download");
+  EXPECT_EQ(feed->items[1].link, "https://orvalis.example/download");
+  EXPECT_EQ(feed->items[2].link, "");
+}
+
+// Where a feed is refused is said in the interface's language, by the reader
+// and by the look before it alike.
+TEST(Parse, ThePlaceOfARefusalIsInTheInterfaceLanguage) {
+  const QByteArray misnested =
+      "<rss>\n<channel>\n<item>\n<title>Orvalis</title>\n<description>Faster and safer now.</item>";
+  const QByteArray declarations = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [<!ENTITY a \"b\">]><rss/>";
+  const struct {
+    const char* language;
+    const char* reader;
+    const char* prescan;
+  } places[] = {
+      {"en", "line 5, column 41: ", "line 2: the document type"},
+      {"fr", "ligne 5, colonne 41 : ", "ligne 2 : the document type"},
+      {"de", "Zeile 5, Spalte 41: ", "Zeile 2: the document type"},
+  };
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.language);
+    const UpdateTexts& texts = UpdateLanguage::For({QString::fromLatin1(place.language)});
+    QString refusal;
+    EXPECT_FALSE(AppcastFormat::Parse(misnested, texts, refusal));
+    EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(place.reader))) << refusal.toStdString();
+    EXPECT_FALSE(AppcastFormat::Parse(declarations, texts, refusal));
+    EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(place.prescan))) << refusal.toStdString();
+  }
+}
+
 // The feed is read in the encoding it is written in, whatever it is, and the
 // same look for costly shapes holds in each.
 TEST(Parse, ReadsEachEncodingAndRefusesCostlyShapesInAny) {
@@ -204,7 +315,7 @@ TEST(Parse, ReadsEachEncodingAndRefusesCostlyShapesInAny) {
                                 Repeated(" a=+ACIAIg-", FeedPrescan::kMaxAttributes) + "/+AD4-+ADw-/rss+AD4-";
   for (const QByteArray& data : {attack.toUtf8(), attackUtf16, attackUtf7}) {
     QString refusal;
-    EXPECT_FALSE(AppcastFormat::Parse(data, refusal));
+    EXPECT_FALSE(AppcastFormat::Parse(data, English(), refusal));
     EXPECT_TRUE(refusal.endsWith("a tag has more than 64 attributes")) << refusal.toStdString();
   }
 }
@@ -282,12 +393,10 @@ TEST(CompareVersions, HugeVersionsCostTheirLength) {
   EXPECT_EQ(AppcastFormat::CompareVersions(manyParts, manyParts + "a"), 1);
 }
 
-// The highest of a feed's versions is compared with every other item: each
-// comparison costs the other item's length, never the highest's, whatever
-// long run the highest holds. Read again for each of 30,000 items, any of
-// these would take many seconds.
+// The highest of a feed's versions is compared with every other item, which
+// the long run it holds must not hold: the newest is still the right one.
+// What each shape costs is measured by the feed benchmarks (Newest/...).
 TEST(Newest, TheHighestIsNotReadAgainForEachItem) {
-  constexpr qint64 kLongestMs = 2000;  // each takes milliseconds
   const int kLong = 600000;
   struct Shape {
     const char* name;
@@ -308,10 +417,7 @@ TEST(Newest, TheHighestIsNotReadAgainForEachItem) {
     std::vector<QString> versions(30000, shape.other);
     versions[0] = shape.first;
     const Appcast feed = Versions(versions);
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_EQ(AppcastFormat::Newest(feed), &feed.items[shape.newest]) << shape.name;
-    EXPECT_LT(clock.elapsed(), kLongestMs) << shape.name;
   }
 }
 
@@ -367,7 +473,7 @@ class Judge : public ::testing::TestWithParam<JudgeCase> {};
 
 TEST_P(Judge, SaysWhetherAnItemIsNewerOrWhyTheFeedIsRefused) {
   const JudgeCase& c = GetParam();
-  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(c.feed, c.ownVersion);
+  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(c.feed, c.ownVersion, English());
   EXPECT_EQ(verdict.update, c.update);
   EXPECT_EQ(verdict.feed.has_value(), c.refusal == nullptr);
   if (c.refusal) {
@@ -481,7 +587,7 @@ class RealFeeds : public ::testing::TestWithParam<RealFeedCase> {};
 
 TEST_P(RealFeeds, OfferTheNewestReleaseOutsideChannels) {
   const RealFeedCase& c = GetParam();
-  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(c.feed, c.ownVersion);
+  const AppcastFormat::Verdict verdict = AppcastFormat::Judge(c.feed, c.ownVersion, English());
   ASSERT_TRUE(verdict.feed) << verdict.refusal.toStdString();
   ASSERT_EQ(verdict.update, c.update);
   if (!c.update) return;

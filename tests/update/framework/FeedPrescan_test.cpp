@@ -1,16 +1,19 @@
 // The look over a feed before the XML reader: what it lets through (every
-// shape a real feed writes) and what it refuses, and the costliest feeds of
-// the largest size a fetch takes, each read or refused at once.
+// shape a real feed writes) and what it refuses, at the edges of its limits
+// and before the reader says anything, and the costliest feeds of the
+// largest size a fetch takes, each read or refused (what each costs is
+// measured by the feed benchmarks).
 #include <gtest/gtest.h>
-
-#include <QElapsedTimer>
 
 #include "update/framework/Appcast.h"
 #include "update/framework/FeedPrescan.h"
 #include "update/framework/FrameworkUpdater.h"
+#include "update/framework/UpdateTexts.h"
 
 namespace {
 QString Repeated(const QString& part, qsizetype times) { return part.repeated(times); }
+
+const UpdateTexts& English() { return UpdateLanguage::For({"en"}); }
 
 // `count` attributes with distinct names, as a tag would carry them.
 QString Attributes(int count) {
@@ -40,7 +43,7 @@ const Shape kPassed[] = {
 
 class Passed : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(Passed, IsLeftToTheReader) { EXPECT_EQ(FeedPrescan::Refusal(GetParam().text), QString()); }
+TEST_P(Passed, IsLeftToTheReader) { EXPECT_EQ(FeedPrescan::Refusal(GetParam().text, English()), QString()); }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Passed, ::testing::ValuesIn(kPassed),
                          [](const auto& row) { return std::string(row.param.name); });
@@ -67,15 +70,55 @@ const RefusedShape kRefused[] = {
 class Refused : public ::testing::TestWithParam<RefusedShape> {};
 
 TEST_P(Refused, SaysWhyAndWhere) {
-  EXPECT_EQ(FeedPrescan::Refusal(GetParam().text).left(qstrlen(GetParam().refusal)),
+  EXPECT_EQ(FeedPrescan::Refusal(GetParam().text, English()).left(qstrlen(GetParam().refusal)),
             QString::fromUtf8(GetParam().refusal));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Refused, ::testing::ValuesIn(kRefused),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Feeds at the edges of the look's limits, as the feed reader meets them: read,
+// or refused with the look's own reason, never the XML reader's.
+struct EdgeShape {
+  const char* name;
+  QString text;
+  const char* refusal;  // the whole of it; null when the feed is read
+};
+
+// A tag of `length` characters, `<` and `>` included.
+QString TagOfLength(qsizetype length) {
+  const QString open = "<rss a=\"", close = "\"/>";
+  return open + Repeated("x", length - open.size() - close.size()) + close;
+}
+
+const EdgeShape kEdges[] = {
+    {"ATagOfTheMostCharacters", TagOfLength(FeedPrescan::kMaxTagLength), nullptr},
+    {"ATagOfOneCharacterMore", TagOfLength(FeedPrescan::kMaxTagLength + 1),
+     "line 1: a tag is longer than 65536 characters"},
+    {"ARunOfEqualSigns", "<rss " + Repeated("=", FeedPrescan::kMaxAttributes + 1) + "/>",
+     "line 1: a tag has more than 64 attributes"},
+    {"AnEndInsideTheDocumentTypesDefinitions", "<!DOCTYPE rss [",
+     "line 1: the document type declares definitions of its own, which no feed needs"},
+    {"AnEndInsideADefinition", "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [<!ENTITY a \"",
+     "line 2: the document type declares definitions of its own, which no feed needs"},
+};
+
+class Edge : public ::testing::TestWithParam<EdgeShape> {};
+
+TEST_P(Edge, IsReadOrRefusedByTheLook) {
+  const EdgeShape& e = GetParam();
+  QString refusal;
+  const std::optional<Appcast> feed = AppcastFormat::Parse(e.text.toUtf8(), English(), refusal);
+  EXPECT_EQ(feed.has_value(), e.refusal == nullptr);
+  EXPECT_EQ(refusal.toStdString(), e.refusal ? e.refusal : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Edge, ::testing::ValuesIn(kEdges),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // Feeds of the largest size a fetch takes, in the shapes that cost the XML
-// reader most; unguarded, the first two held the program for 20 to 30 s.
+// reader most; unguarded, the first two held the program for 20 to 30 s, and
+// the empty items 2 s.
 struct Costly {
   const char* name;
   QByteArray feed;
@@ -95,7 +138,11 @@ const Costly kCostly[] = {
      "line 1: the document type declares"},
     {"TagsWithAsManyAttributesAsAllowed",
      Filled("<rss>", "<x" + Attributes(FeedPrescan::kMaxAttributes).toUtf8() + "/>", "</rss>"), nullptr},
-    {"SmallElements", Filled("<rss><channel>", "<item><title>t</title></item>", "</channel></rss>"), nullptr},
+    {"SmallElements", Filled("<rss><channel>", "<item><title>t</title></item>", "</channel></rss>"),
+     "line 1, column 290020: the feed holds more than 10000 items"},
+    {"OneItemThenEmptyItems",
+     Filled("<rss><channel><item><enclosure version=\"1.0\"/></item>", "<item/>", "</channel></rss>"),
+     "line 1, column 70053: the feed holds more than 10000 items"},
     {"LongCData", Filled("<rss><item><description><![CDATA[", "<p>a</p>", "]]></description></item></rss>"), nullptr},
     {"OneLongUnclosedTag", Filled("<rss a=\"", "x", ""), "line 1: a tag is longer"},
 };
@@ -103,16 +150,10 @@ const Costly kCostly[] = {
 class CostlyFeed : public ::testing::TestWithParam<Costly> {};
 
 TEST_P(CostlyFeed, IsReadOrRefusedAtOnce) {
-  // Far above what a sanitizing build takes, far below what the reader takes
-  // unguarded.
-  constexpr qint64 kGenerousMs = 3000;
   const Costly& c = GetParam();
   ASSERT_LE(c.feed.size(), FrameworkUpdater::kMaxFeedBytes);
-  QElapsedTimer timer;
-  timer.start();
   QString refusal;
-  const std::optional<Appcast> feed = AppcastFormat::Parse(c.feed, refusal);
-  EXPECT_LT(timer.elapsed(), kGenerousMs);
+  const std::optional<Appcast> feed = AppcastFormat::Parse(c.feed, English(), refusal);
   if (c.refusal) EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.refusal))) << refusal.toStdString();
   else EXPECT_TRUE(feed) << refusal.toStdString();
 }

@@ -4,6 +4,8 @@
 // offers, its language, and the user's ways out of a check.
 #include "update/framework/FrameworkUpdater.h"
 
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
@@ -127,6 +129,61 @@ TEST_P(FeedFileKind, FailsTheCheckWithWhatStandsThere) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FeedFileKind, ::testing::ValuesIn(kFileKinds),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The opens of the files of one folder, as the system reports them.
+class OpenWatch {
+public:
+  explicit OpenWatch(const QByteArray& folder) : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(watch_, 0);
+    EXPECT_GE(::inotify_add_watch(watch_, folder.constData(), IN_OPEN), 0) << folder.constData();
+  }
+  ~OpenWatch() { ::close(watch_); }
+  OpenWatch(const OpenWatch&) = delete;
+  OpenWatch& operator=(const OpenWatch&) = delete;
+
+  // Whether `name` was opened since the last call.
+  bool Opened(const std::string& name) const {
+    bool opened = false;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = ::read(watch_, events, sizeof events)) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        opened = opened || (event->len > 0 && name == event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return opened;
+  }
+
+private:
+  int watch_;
+};
+
+// A pipe or a device the address names is refused for what stands there,
+// never opened: opening a pipe would hand a waiting writer its reader, and
+// opening a device can act on it.
+TEST_F(FrameworkUpdaterTest, APipeOrADeviceIsRefusedWithoutBeingOpened) {
+  const String pipe = QDir::cleanPath(FeedPath());
+  ASSERT_EQ(::mkfifo(UpdateBundle::Native(pipe).constData(), 0644), 0);
+  const struct {
+    const char* name;
+    String path;
+  } specials[] = {{"Pipe", pipe}, {"Device", "/dev/full"}};
+  for (const auto& special : specials) {
+    SCOPED_TRACE(special.name);
+    const QFileInfo file(special.path);
+    const OpenWatch watch(UpdateBundle::Native(file.path()));
+    bundle_.WriteInfo("1.0.0", QUrl::fromLocalFile(special.path).toString());
+    EXPECT_EQ(Check(), "failed");
+    EXPECT_TRUE(Shown("Detail").endsWith(": a pipe or a device, not a file"));
+    EXPECT_FALSE(watch.Opened(file.fileName().toStdString()));
+    // The watch sees an open.
+    const int opened = ::open(UpdateBundle::Native(special.path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    ::close(opened);
+    EXPECT_TRUE(watch.Opened(file.fileName().toStdString()));
+  }
+}
 
 TEST_F(FrameworkUpdaterTest, ASettingsFileAboveItsSizeIsRefused) {
   UpdateBundle::WriteFile(InfoPath(), "Version=1.0.0\n" + QByteArray(BundleInfoFile::kMaxSize, '#'));
@@ -428,13 +485,80 @@ TEST_F(FrameworkUpdaterTest, AnUnreadableVersionShowsItsControlCharacters) {
 }
 
 // The system would read the path only up to an encoded NUL: another file.
+// The refusal says so in each language.
 TEST_F(FrameworkUpdaterTest, AFileAddressWithAnEncodedNulIsRefused) {
   const String feed = QDir::cleanPath(FeedPath());
   UpdateBundle::WriteFile(feed, Feed(Item("1.1.0")));
-  bundle_.WriteInfo("1.0.0", QUrl::fromLocalFile(feed).toString() + "%00.txt");
-  EXPECT_EQ(Check(), "failed");
-  EXPECT_TRUE(Shown("Detail").startsWith("A file: update address must name an absolute path on this computer"));
-  EXPECT_TRUE(Shown("Detail").endsWith("%00.txt"));
+  const String address = QUrl::fromLocalFile(feed).toString() + "%00.txt";
+  bundle_.WriteInfo("1.0.0", address);
+  const struct {
+    const char* language;
+    const char* reason;
+  } languages[] = {
+      {"en", "The file: update address holds a NUL character (%00), which no path on this computer holds."},
+      {"fr",
+       "L'adresse de mise à jour file: contient un caractère NUL (%00), qu'aucun chemin de cet ordinateur ne "
+       "contient."},
+      {"de", "Die file:-Update-Adresse enthält ein NUL-Zeichen (%00), das kein Pfad auf diesem Computer enthält."},
+  };
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.language);
+    Updater().SetLanguage(language.language);
+    EXPECT_EQ(Check(), "failed");
+    EXPECT_EQ(Shown("Detail"), String::fromUtf8(language.reason) + "\n" + address);
+  }
+}
+
+// Where the feed is refused is said in the window's language.
+TEST_F(FrameworkUpdaterTest, AFailedFeedsPlaceIsInTheWindowsLanguage) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed("<rss>\n<channel>\n<item>\n<title>Orvalis</title>\n"
+                                               "<description>Faster and safer now.</item></channel></rss>"));
+  const struct {
+    const char* language;
+    const char* detail;
+  } languages[] = {
+      {"en", "The update feed is not readable.\nline 5, column 41: "},
+      {"fr", "Le fichier des mises à jour est illisible.\nligne 5, colonne 41 : "},
+      {"de", "Die Update-Liste ist nicht lesbar.\nZeile 5, Spalte 41: "},
+  };
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.language);
+    Updater().SetLanguage(language.language);
+    EXPECT_EQ(Check(), "failed");
+    EXPECT_TRUE(Shown("Detail").startsWith(String::fromUtf8(language.detail))) << Shown("Detail").toStdString();
+  }
+}
+
+// An item's notes given once per language show in the window's language,
+// else in the first given.
+TEST_F(FrameworkUpdaterTest, TheNotesInTheWindowsLanguage) {
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed("<item><description xml:lang=\"en\">What is new.</description>"
+                                                    "<description xml:lang=\"fr\">Quoi de neuf.</description>"
+                                                    "<enclosure url=\"https://o.example/x.zip\" "
+                                                    "sparkle:version=\"2.0.0\"/></item>")));
+  for (const auto& [language, notes] : {std::pair{"fr", "Quoi de neuf."}, {"de", "What is new."}}) {
+    SCOPED_TRACE(language);
+    Updater().SetLanguage(language);
+    ASSERT_EQ(Check(), "newer");
+    EXPECT_EQ(String(Child<QTextBrowser>("Notes")->toPlainText()), notes);
+  }
+}
+
+// What a feed names (here its encoding) reaches standard error with its
+// control characters written as escapes, which the terminal shows instead of
+// acting on them.
+TEST_F(FrameworkUpdaterTest, ControlCharactersReachStandardErrorAsEscapes) {
+  bundle_.WriteInfo("1.0.0",
+                    bundle_.WriteFeed("<?xml version=\"1.0\" encoding=\"\x1b]0;owned\x07\x1b[31m\x7f\"?><rss/>"));
+  ::testing::internal::CaptureStderr();
+  Updater().Check(false);
+  for (int pass = 0; pass < 10; ++pass) QCoreApplication::processEvents();
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(written.find("Update check failed: The update feed is not readable. the feed's encoding "
+                         "\\x1b]0;owned\\x07\\x1b[31m\\x7f is not supported"),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(written.find_first_of("\x1b\x07\x7f"), std::string::npos) << written;
 }
 
 }  // namespace
