@@ -43,7 +43,8 @@ TEST(InertBrowser, OpensNoFileTheMarkupNames) {
   ShowAndPaint(view, "<html><head><link rel=stylesheet href=\"sheet.css\"><style>@import url(" + url +
                          "/sheet.css);</style></head><body background=\"back.png\"><p style=\"background-image: url(" +
                          url + "/style.png)\">a <img src=\"relative.png\"> <img src=\"" + path +
-                         "/picture.png\"> <img src=\"" + url + "/picture.png\"> <img src=\"picture\"></p></body></html>");
+                         "/picture.png\"> <img src=\"" + url +
+                         "/picture.png\"> <img src=\"picture\"></p></body></html>");
   const QStringList touched = watch.Touched();
   EXPECT_TRUE(touched.isEmpty()) << touched.join(", ").toStdString();
 }
