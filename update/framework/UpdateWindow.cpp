@@ -348,6 +348,13 @@ void UpdateWindow::OpenPage(const QString& address) {
   box->setObjectName(QStringLiteral("CannotOpenPage"));
   box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  // Without a window manager the X server hands the keyboard of the closed
+  // message to no window: this one takes it back, where the user left it.
+  connect(box, &QDialog::finished, this, [this, focus = QPointer<QWidget>(focusWidget())] {
+    if (!isVisible()) return;
+    activateWindow();
+    if (focus && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+  });
   box->open();
 }
 
