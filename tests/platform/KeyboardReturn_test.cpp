@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -19,6 +18,7 @@
 #include "platform/TextField.h"
 #include "platform/Window.h"
 #include "support/TestSupport.h"
+#include "support/XServerKeys.h"
 
 namespace {
 constexpr int kWaitMs = 5000;
@@ -75,31 +75,6 @@ class Dialog& Dialog() {
   return ImplicitInstance<class Dialog>();
 }
 
-bool OnXServer() { return QGuiApplication::platformName() == u"xcb"; }
-
-// xdotool, which speaks to the X server as another program would.
-QString Xdotool(const QStringList& arguments) {
-  QProcess xdotool;
-  xdotool.start("xdotool", arguments);
-  EXPECT_TRUE(xdotool.waitForFinished(kWaitMs)) << arguments.join(' ').toStdString();
-  EXPECT_EQ(xdotool.exitCode(), 0) << arguments.join(' ').toStdString();
-  return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
-}
-
-// A key pressed and released on the X server, delivered to the window the
-// server gives the keyboard to.
-void PressKey(const QString& key) { Xdotool({"key", key}); }
-
-// The window the user is in, in the program and on the server.
-void ExpectKeyboardIn(const QWidget* frame, const char* which) {
-  SCOPED_TRACE(which);
-  const QWindow* native = frame->windowHandle();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == native; }, kWaitMs))
-      << "the program's focus window is "
-      << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString() : "none");
-  EXPECT_EQ(Xdotool({"getwindowfocus"}).toULongLong(), frame->winId());
-}
-
 // Runs `inside` once the program is in the modal loop that `open` starts.
 void WhileOpen(const std::function<void()>& open, const std::function<void()>& inside) {
   bool ran = false;
@@ -115,10 +90,7 @@ class KeyboardReturnTest : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!OnXServer()) GTEST_SKIP() << "needs an X server: run it through ctest, which starts one";
-    // The pointer away from every window: with no window manager, a server
-    // whose focus went back to the screen would give the keys to the window
-    // under the pointer.
-    Xdotool({"mousemove", "1279", "1023"});
+    MovePointerAway();
     Opener().Show();
     Opener().Field().SetFocus();
     ExpectKeyboardIn(Opener().FrameWidget(), "the opener, shown");
