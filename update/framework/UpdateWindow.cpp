@@ -62,7 +62,8 @@ void ShowUnopenableLinksAsText(QTextDocument* notes) {
     for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
       const QTextFragment fragment = piece.fragment();
       QTextCharFormat format = fragment.charFormat();
-      if (!format.isAnchor() || IsWebAddress(LinkAddress(QUrl(format.anchorHref())))) continue;
+      const QString href = format.anchorHref();
+      if (href.isEmpty() || IsWebAddress(LinkAddress(QUrl(href)))) continue;
       for (int look : {QTextFormat::IsAnchor, QTextFormat::AnchorHref, QTextFormat::ForegroundBrush,
                        QTextFormat::FontUnderline, QTextFormat::TextUnderlineStyle})
         format.clearProperty(look);
