@@ -5,7 +5,10 @@
 // time limit (the cap reads a page in time that grows with its length, and
 // the layout it leaves never nests deep enough to take long):
 // - the laid-out page nests no table inside more than the cap's limit of
-//   tables.
+//   tables;
+// - it holds no picture: the cap writes each as its alternative text, so
+//   nothing is left that the layout would read a file for.
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -35,12 +38,14 @@ int DeepestTable(QTextFrame* root) {
   return deepest;
 }
 
-int LaidOutTableDepth(const String& html) {
-  QTextDocument document;
-  document.setHtml(html);
-  document.setTextWidth(kViewWidth);
-  document.size();  // lays the whole page out
-  return DeepestTable(document.rootFrame());
+// How many pictures the page holds.
+int Pictures(const QTextDocument& document) {
+  int pictures = 0;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+      pictures += piece.fragment().charFormat().isImageFormat() ? 1 : 0;
+  }
+  return pictures;
 }
 }  // namespace
 
@@ -52,7 +57,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const String page = String::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const String capped = HtmlNesting::Capped(page);
-  const int depth = LaidOutTableDepth(capped);
+  QTextDocument document;
+  document.setHtml(capped);
+  const int pictures = Pictures(document);
+  FUZZ_CHECK(pictures == 0, "%d pictures in the capped page:\n%s", pictures, qUtf8Printable(capped.left(2000)));
+  document.setTextWidth(kViewWidth);
+  document.size();  // lays the whole page out
+  const int depth = DeepestTable(document.rootFrame());
   FUZZ_CHECK(depth <= HtmlNesting::kMaxTableNesting, "tables nested %d deep in the capped page:\n%s", depth,
              qUtf8Printable(capped.left(2000)));
   return 0;

@@ -1,27 +1,14 @@
 #include "platform/HTMLViewer.h"
 
 #include <QStringDecoder>
-#include <QTextBrowser>
 
 #include "platform/HtmlNesting.h"
+#include "platform/InertBrowser.h"
 #include "platform/MenuItem.h"
 #include "platform/MsgBox.h"
 
 namespace {
 constexpr int kWholePercent = 100;
-
-// Shows the page's own text only: nothing the page refers to is fetched or
-// read, and links stay where they are.
-class PageBrowser : public QTextBrowser {
-public:
-  PageBrowser() {
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-  }
-
-protected:
-  QVariant loadResource(int, const QUrl&) override { return {}; }
-};
 
 // A server that names no type most likely sends HTML.
 bool IsHtml(const String& mimeType) {
@@ -39,7 +26,7 @@ String DecodedHtml(const QByteArray& body) {
 
 HTMLViewer::HTMLViewer() : fetcher_(std::make_unique<UrlFetcher>()) {}
 
-QWidget* HTMLViewer::MakeWidget() { return new PageBrowser; }
+QWidget* HTMLViewer::MakeWidget() { return new InertBrowser; }
 
 bool HTMLViewer::Event_EditCommand(EditCommand command) {
   switch (command) {

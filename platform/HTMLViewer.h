@@ -1,6 +1,7 @@
 #pragma once
 // A view of one web page, shown as formatted text: no script, no picture, no
-// other resource of the page is loaded, and a click on a link goes nowhere.
+// other resource of the page is loaded (a picture shows as its alternative
+// text), and a click on a link goes nowhere.
 //
 // LoadURL fetches the page ("https:" and "file:" addresses only) and replaces a
 // load under way. Its outcome arrives later on the event loop, never inside

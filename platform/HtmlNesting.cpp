@@ -6,7 +6,7 @@
 namespace HtmlNesting {
 namespace {
 // Elements the layout never gives children.
-constexpr std::array<QStringView, 4> kEmptyElements = {u"br", u"hr", u"img", u"meta"};
+constexpr std::array<QStringView, 3> kEmptyElements = {u"br", u"hr", u"meta"};
 // The parts of a table, which go with it when its tags are dropped.
 constexpr std::array<QStringView, 9> kTableParts = {u"table", u"caption", u"colgroup", u"thead", u"tbody",
                                                     u"tfoot", u"tr",      u"td",       u"th"};
@@ -100,26 +100,48 @@ Word ReadWord(QStringView html, qsizetype i) {
   return word;
 }
 
-// A value in double quotes that the layout reads as the page's value was read.
-String QuotedValue(const Word& value) {
-  String quoted;
-  quoted.reserve(value.text.size() + 2);
-  quoted += u'"';
+// A value's text, written so that the layout reads it as the page's value was
+// read, in double quotes or as the text of an element.
+String Escaped(const Word& value) {
+  String escaped;
+  escaped.reserve(value.text.size());
   for (QChar c : value.text) {
-    if (c == u'"') quoted += u"&quot;";
-    else if (c == u'<') quoted += u"&lt;";
-    else if (c == u'>') quoted += u"&gt;";
-    else if (c == u'&' && value.quote == u'\'') quoted += u"&amp;";  // not decoded in single quotes
-    else quoted += c;
+    if (c == u'"') escaped += u"&quot;";
+    else if (c == u'<') escaped += u"&lt;";
+    else if (c == u'>') escaped += u"&gt;";
+    else if (c == u'&' && value.quote == u'\'') escaped += u"&amp;";  // not decoded in single quotes
+    else escaped += c;
   }
-  quoted += u'"';
-  return quoted;
+  return escaped;
 }
 
-// The attributes from `i`, read as the layout reads them, appended to
-// `written` as ` key="value"`: a key that is no plain name is left out, as is
-// an empty value, which the layout ignores. Returns where reading stopped.
-qsizetype ReadAttributes(QStringView html, qsizetype i, String& written) {
+// What the layout would load from the page through an attribute: a picture
+// (src, background) or a style's url(), which entities or escapes could spell.
+bool NamesResource(QStringView key, QStringView value) {
+  if (key == u"src" || key == u"background") return true;
+  return key == u"style" &&
+         (value.contains(u"url", Qt::CaseInsensitive) || value.contains(u'\\') || value.contains(u'&'));
+}
+
+// What starts with a "<" in the page.
+struct Tag {
+  // Text: a "<" that begins no tag. Unended: one that would begin a tag but
+  // finds no end before the page's, so the layout takes the rest of the page
+  // into it.
+  enum Kind { Text, Unended, Start, End, Ignored } kind = Text;
+  qsizetype end = 0;        // one past it
+  String name;              // in lower case
+  String attributes;        // as written out
+  String alternative;       // an image's text, as written out
+  bool selfClosed = false;  // "/" before its ">": no children
+  bool comment = false;     // a comment or declaration
+};
+
+// The attributes from `i`, read as the layout reads them, appended to the
+// tag's as ` key="value"`: a key that is no plain name is left out, as is an
+// empty value, which the layout ignores, and one that names a resource. The
+// alternative text is kept apart too. Returns where reading stopped.
+qsizetype ReadAttributes(QStringView html, qsizetype i, Tag& tag) {
   static const Word kNoValue = {u"1", QChar(), 0};  // what the layout gives a bare key
   while (i < html.size()) {
     i = SkipSpace(html, i);
@@ -134,23 +156,14 @@ qsizetype ReadAttributes(QStringView html, qsizetype i, String& written) {
     }
     const bool plainKey = key.quote.isNull() && NameEnd(key.text, 0) == key.text.size();
     if (value.text.isEmpty() || !plainKey) continue;
-    written += u' ' + key.text.toString().toLower() + u'=' + QuotedValue(value);
+    const String name = key.text.toString().toLower();
+    if (NamesResource(name, value.text)) continue;
+    const String escaped = Escaped(value);
+    if (name == u"alt") tag.alternative = escaped;
+    tag.attributes += u' ' + name + u'=' + u'"' + escaped + u'"';
   }
   return i;
 }
-
-// What starts with a "<" in the page.
-struct Tag {
-  // Text: a "<" that begins no tag. Unended: one that would begin a tag but
-  // finds no end before the page's, so the layout takes the rest of the page
-  // into it.
-  enum Kind { Text, Unended, Start, End, Ignored } kind = Text;
-  qsizetype end = 0;        // one past it
-  String name;              // in lower case
-  String attributes;        // as written out
-  bool selfClosed = false;  // "/" before its ">": no children
-  bool comment = false;     // a comment or declaration
-};
 
 // "<!--" ... "-->", or "<!" ... ">"; to the end of the page when unended.
 Tag ReadDeclaration(QStringView html, qsizetype bang) {
@@ -188,7 +201,7 @@ Tag ReadStartTag(QStringView html, qsizetype nameStart) {
   const qsizetype nameEnd = NameEnd(html, nameStart);
   if (nameEnd == nameStart || nameEnd >= html.size()) return tag;
   qsizetype i = nameEnd;
-  if (html[i].isSpace()) i = ReadAttributes(html, i, tag.attributes);
+  if (html[i].isSpace()) i = ReadAttributes(html, i, tag);
   else if (html[i] != u'>' && !html.mid(i).startsWith(u"/>")) return tag;
   // The layout skips whatever is left up to the ">", and a "/" in it closes
   // the element at once.
@@ -232,6 +245,12 @@ public:
       if (name == u"table" && !tag.selfClosed) ++droppedTables_;
       return;
     }
+    // A picture shows as its alternative text; a linked style sheet goes.
+    if (name == u"img") {
+      out_ += tag.alternative;
+      return;
+    }
+    if (name == u"link") return;
     if (IsOneOf(name, kEmptyElements)) {
       Write(tag);
       return;

@@ -10,6 +10,11 @@
 // element opened deeper than kMaxNesting, or a table inside kMaxTableNesting
 // tables (with all its parts), loses its tags (start and end) but keeps its
 // text.
+//
+// Nothing the markup names is left for the layout to load: a picture is
+// written as its alternative text, a linked style sheet goes, and so do the
+// attributes that name a picture (src, background) and a style attribute that
+// could name one (url(), or an entity or escape that could spell it).
 #include "platform/String.h"
 
 namespace HtmlNesting {

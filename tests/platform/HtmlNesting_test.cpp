@@ -39,8 +39,19 @@ const NestingCase kCases[] = {
     {"LevelsReopenAfterClosing", Repeated("<i>", kDeep) + "<b>a</b>" + Repeated("</i>", kDeep) + "<b>c</b>",
      Repeated("<i>", kDeep) + "a" + Repeated("</i>", kDeep) + "<b>c</b>"},
     // Names in lower case, values quoted.
-    {"EmptyElementsOpenNoLevel", Repeated("<div>", kDeep) + "<br><IMG src=x><hr/>x",
-     Repeated("<div>", kDeep) + "<br><img src=\"x\"><hr/>x"},
+    {"EmptyElementsOpenNoLevel", Repeated("<div>", kDeep) + "<br><IMG src=x alt=y><hr/>x",
+     Repeated("<div>", kDeep) + "<br>y<hr/>x"},
+    // A picture is its alternative text, read as the layout reads a value;
+    // nothing that names a resource is left.
+    {"PicturesAreTheirAlternativeText",
+     "<img src=\"/dev/stdin\" alt=\"a &amp; <b>\"><img src='x.png' alt='c&amp;d'><IMG SRC=file:y ALT=e><img "
+     "src=\"data:image/png;base64,AA\">.",
+     "a &amp; &lt;b&gt;c&amp;amp;de."},
+    {"ResourcesAreNotNamed",
+     "<link rel=stylesheet href=\"a.css\"><body background=\"b.png\" bgcolor=\"#fff\"><table background='c.png'>"
+     "<tr><td style=\"background-image: URL(d.png)\">x</td><td style=\"color: red\">y</td>"
+     "<td style=\"background-image: &#117;rl(e.png)\">z</td><td style=\"background-image: \\75 rl(f.png)\">w",
+     "<body bgcolor=\"#fff\"><table><tr><td>x</td><td style=\"color: red\">y</td><td>z</td><td>w"},
     // The layout skips spaces after "<" but reads no name after "</ ".
     {"SpacedStartTagsCountSpacedEndTagsAreText", Repeated("< DIV >", kDeep) + "<b>x</ b>",
      Repeated("<div>", kDeep) + "x&lt;/ b>"},
@@ -125,6 +136,43 @@ TEST(CappedLayout, IsReadAsThePageIsRead) {
     original.setHtml(page);
     capped.setHtml(HtmlNesting::Capped(page));
     EXPECT_EQ(capped.toHtml().toStdString(), original.toHtml().toStdString());
+  }
+}
+
+// A page that notes every resource the layout asks for, and gives none.
+class Asking : public QTextDocument {
+public:
+  std::vector<QUrl> asked;
+
+protected:
+  QVariant loadResource(int, const QUrl& name) override {
+    asked.push_back(name);
+    return QByteArray();
+  }
+};
+
+// Pages naming pictures and style sheets in the forms the layout reads, laid
+// out after capping: the layout asks for none, and no picture is left in the
+// page.
+TEST(CappedLayout, AsksForNothingThePageNames) {
+  const String pages[] = {
+      "<p>a<img src=\"/tmp/x.png\" alt=\"b\">c</p>",
+      "<img\nsrc=x.png><IMG SRC='qrc:/y.png'><img src=file:///z.png width=9 height=9>",
+      "<img alt=\"'\" src=\"x.png\"><img title='\"' src='y.png'><img src=\"a\"\"b\">",
+      "<body background=\"x.png\"><table background=x.png><tr><td background='y.png'>c</td></tr></table>",
+      "<p style=\"background-image:url(x.png)\">a</p><p style='background: URL(\"y.png\")'>b</p>",
+      "<p style=\"background-image:&#117;rl(x.png)\">a</p><p style=\"background-image:\\75 rl(y.png)\">b</p>",
+      "<link rel=\"stylesheet\" href=\"x.css\"><link rel=stylesheet type=text/css href=y.css>a",
+      "<table><tr><td><div><img src=\"data:image/png;base64,AA\"></div></td></tr></table>",
+  };
+  for (const String& page : pages) {
+    SCOPED_TRACE(page.toStdString());
+    Asking document;
+    document.setHtml(HtmlNesting::Capped(page));
+    document.setTextWidth(400);
+    document.size();
+    EXPECT_TRUE(document.asked.empty()) << document.asked.front().toString().toStdString();
+    EXPECT_FALSE(document.toPlainText().contains(QChar::ObjectReplacementCharacter));
   }
 }
 

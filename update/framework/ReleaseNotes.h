@@ -7,7 +7,8 @@
 // HTML notes come from outside and are shown, never obeyed: their style sheets
 // and scripts, and the head with whatever it holds, are dropped, the markup is
 // cut to a bound before it is laid out, and its nesting is capped as the page
-// view's is. Every pass is linear in the notes' length.
+// view's is, which also leaves nothing in it to load (a picture shows as its
+// alternative text). Every pass is linear in the notes' length.
 #include <QString>
 
 namespace ReleaseNotes {

@@ -12,12 +12,17 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
+#include "platform/InertBrowser.h"
 #include "update/framework/Appcast.h"
 #include "update/framework/ReleaseNotes.h"
 #include "update/framework/UpdateTexts.h"
@@ -42,20 +47,36 @@ bool IsWebAddress(const QString& address) {
          address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
 }
 
-// Shows the notes' own text only: nothing they refer to is fetched or read,
-// and a link goes to the window, never opens inside the notes. Every resource
-// is an empty one: given none at all, the toolkit's document would read a
-// local file itself.
-class NotesBrowser : public QTextBrowser {
-public:
-  explicit NotesBrowser(QWidget* parent) : QTextBrowser(parent) {
-    setOpenLinks(false);
-    setOpenExternalLinks(false);
-  }
+// The address a click on a link of the notes gives the window.
+QString LinkAddress(const QUrl& link) { return link.toString(QUrl::FullyEncoded); }
 
-protected:
-  QVariant loadResource(int, const QUrl&) override { return QByteArray(); }
-};
+// A link the window will not open shows as the text it holds, not as a link
+// that does nothing when clicked.
+void ShowUnopenableLinksAsText(QTextDocument* notes) {
+  struct Span {
+    int start, end;
+    QTextCharFormat format;
+  };
+  std::vector<Span> unopenable;
+  for (QTextBlock block = notes->begin(); block.isValid(); block = block.next()) {
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+      const QTextFragment fragment = piece.fragment();
+      QTextCharFormat format = fragment.charFormat();
+      const QString href = format.anchorHref();
+      if (href.isEmpty() || IsWebAddress(LinkAddress(QUrl(href)))) continue;
+      for (int look : {QTextFormat::IsAnchor, QTextFormat::AnchorHref, QTextFormat::ForegroundBrush,
+                       QTextFormat::FontUnderline, QTextFormat::TextUnderlineStyle})
+        format.clearProperty(look);
+      unopenable.push_back({fragment.position(), fragment.position() + fragment.length(), format});
+    }
+  }
+  QTextCursor cursor(notes);
+  for (const Span& span : unopenable) {
+    cursor.setPosition(span.start);
+    cursor.setPosition(span.end, QTextCursor::KeepAnchor);
+    cursor.setCharFormat(span.format);
+  }
+}
 
 QString Breakable(const QString& text) {
   QString shown;
@@ -94,13 +115,13 @@ UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions
   progress_ = new QProgressBar(this);
   progress_->setObjectName(QStringLiteral("Progress"));
   progress_->setTextVisible(false);
-  notes_ = new NotesBrowser(this);
+  notes_ = new InertBrowser(this);
   notes_->setObjectName(QStringLiteral("Notes"));
   notes_->setMinimumHeight(kNotesHeight);
   notes_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   // A link of the notes opens in the browser when it is a web address.
   connect(notes_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
-    const QString address = link.toString(QUrl::FullyEncoded);
+    const QString address = LinkAddress(link);
     if (IsWebAddress(address)) OpenPage(address);
   });
 
@@ -245,8 +266,12 @@ void UpdateWindow::Render(const QString& headline, const QString& detail) {
   detail_->setText(detail);
   detail_->setVisible(!detail.isEmpty());
   if (notesInWidget_ != notesText_) {
-    if (notesHtml_) notes_->setHtml(notesText_);
-    else notes_->setPlainText(notesText_);
+    if (notesHtml_) {
+      notes_->setHtml(notesText_);
+      ShowUnopenableLinksAsText(notes_->document());
+    } else {
+      notes_->setPlainText(notesText_);
+    }
     notesInWidget_ = notesText_;
   }
   notes_->setVisible(!notesText_.isEmpty());
@@ -324,6 +349,13 @@ void UpdateWindow::OpenPage(const QString& address) {
   box->setObjectName(QStringLiteral("CannotOpenPage"));
   box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  // Without a window manager the X server hands the keyboard of the closed
+  // message to no window: this one takes it back, where the user left it.
+  connect(box, &QDialog::finished, this, [this, focus = QPointer<QWidget>(focusWidget())] {
+    if (!isVisible()) return;
+    activateWindow();
+    if (focus && focus->isVisible()) focus->setFocus(Qt::ActiveWindowFocusReason);
+  });
   box->open();
 }
 

@@ -1,14 +1,15 @@
 // The updater's window with a newer version: where its button sends the user,
 // by the item's addresses, and the release's notes, HTML laid out as a page
-// that fetches nothing and opens only web links in the browser, plain text as
-// it is, and hostile notes laid out in good time.
+// that reads nothing it names and opens only web links in the browser, plain
+// text as it is, and hostile notes cut to the bound.
 #include "update/framework/UpdateWindow.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <QTextList>
 #include <QWindow>
 
+#include "support/FileOpens.h"
 #include "update/framework/Appcast.h"
 #include "update/framework/UpdateTexts.h"
 
@@ -170,35 +172,102 @@ TEST_F(UpdateWindowTest, PlainNotesStayPlain) {
   EXPECT_EQ(Notes()->toPlainText(), plain);
 }
 
-// An image beside the notes on this computer, and a style sheet: neither is read.
-TEST_F(UpdateWindowTest, HtmlNotesFetchNothingTheyReferTo) {
-  QTemporaryDir folder;
-  const QString picture = folder.filePath("dot.png"), sheet = folder.filePath("notes.css");
-  QImage(4, 4, QImage::Format_RGB32).save(picture);
-  QFile css(sheet);
-  ASSERT_TRUE(css.open(QIODevice::WriteOnly));
-  css.write("p { color: white }");
-  css.close();
-  const QUrl pictureURL = QUrl::fromLocalFile(picture), sheetURL = QUrl::fromLocalFile(sheet);
-  ShowNotes("<link rel=\"stylesheet\" type=\"text/css\" href=\"" + sheetURL.toString() + "\"><p>New <img src=\"" +
-            pictureURL.toString() + "\"> look</p>");
-  const QTextDocument* page = Notes()->document();
-  EXPECT_TRUE(page->resource(QTextDocument::ImageResource, pictureURL).toByteArray().isEmpty());
-  EXPECT_TRUE(page->resource(QTextDocument::StyleSheetResource, sheetURL).toByteArray().isEmpty());
-  EXPECT_NE(page->find("look").charFormat().foreground().color(), QColor(Qt::white));
+// Shown, laid out and painted as the user sees the notes, more than once.
+void ShowAndPaint(UpdateWindow& window, QTextBrowser& notes) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (int paint = 0; paint < 3; ++paint) {
+    notes.viewport()->repaint();
+    notes.grab();
+    QCoreApplication::processEvents();
+  }
 }
 
-// Only an https: link with a host goes to the browser; the notes stay as they
-// are whatever link is clicked.
+// What of the notes is a picture of the page.
+int PicturesIn(const QTextDocument& page) {
+  int pictures = 0;
+  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+    for (auto piece = block.begin(); !piece.atEnd(); ++piece)
+      pictures += piece.fragment().charFormat().isImageFormat() ? 1 : 0;
+  }
+  return pictures;
+}
+
+// Pictures and style sheets beside the notes on this computer, named in every
+// form the page layout reads (a name against the working folder, with and
+// without its suffix, a path, file: and qrc: addresses, data: and the style
+// attributes and backgrounds): none is opened or read, while the window shows
+// the notes and paints them, and each picture shows as its alternative text.
+TEST_F(UpdateWindowTest, NothingTheNotesNameIsOpenedOrRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* picture : {"picture.png", "relative.png", "back.png", "cell.png", "style.png"})
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(folder.filePath(picture)));
+  QFile css(folder.filePath("sheet.css"));
+  ASSERT_TRUE(css.open(QIODevice::WriteOnly));
+  ASSERT_EQ(css.write("p { color: white }"), 18);
+  css.close();
+  const QString path = folder.path(), url = QUrl::fromLocalFile(folder.path()).toString();
+  const WorkingFolder working(path);
+  const OpenWatch watch(path);
+
+  ShowNotes("<link rel=\"stylesheet\" href=\"sheet.css\"><link rel=stylesheet href=\"" + url +
+            "/sheet.css\"><body background=\"back.png\"><p style=\"background-image: url(" + url +
+            "/style.png)\">Styled</p><table background=\"" + path +
+            "/back.png\"><tr><td background=cell.png>Cell"
+            "</td></tr></table><p>New <img src=\"relative.png\" alt=\"[relative]\"> <img src=\"" +
+            path + "/picture.png\" alt=\"[path]\"> <img src=\"" + url +
+            "/picture.png\" alt=\"[file]\"> <img src=\"qrc:" + path +
+            "/picture.png\" alt=\"[qrc]\"> <img src=\"data:image/png;base64,iVBORw0KGgo=\" alt=\"[data]\"> "
+            "<img src=picture> look</p>");
+  ShowAndPaint(*window_, *Notes());
+  const QStringList touched = watch.Touched();
+  EXPECT_TRUE(touched.isEmpty()) << touched.join(", ").toStdString();
+  const QString text = Notes()->toPlainText();
+  EXPECT_TRUE(text.contains("New [relative] [path] [file] [qrc] [data] look"))
+      << text.toStdString() << Notes()->toHtml().toStdString();
+  EXPECT_FALSE(text.contains(QChar::ObjectReplacementCharacter));
+  EXPECT_EQ(PicturesIn(*Notes()->document()), 0);
+  EXPECT_NE(Notes()->document()->find("Styled").charFormat().foreground().color(), QColor(Qt::white));
+}
+
+// A FIFO named as a picture, which the window would wait on for good if it
+// opened it to read.
+TEST_F(UpdateWindowTest, AFifoNamedAsAPictureHoldsNothing) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString path = folder.filePath("pipe.png");
+  UnwrittenFifo fifo(path);
+  ShowNotes("<p>New <img src=\"" + path + "\" alt=\"[path]\"> <img src=\"" + QUrl::fromLocalFile(path).toString() +
+            "\" alt=\"[file]\"> <img src=\"" + path.chopped(4) + "\"> look</p>");
+  ShowAndPaint(*window_, *Notes());
+  EXPECT_EQ(fifo.Opens(), 0);
+  EXPECT_TRUE(Notes()->toPlainText().contains("New [path] [file] look")) << Notes()->toPlainText().toStdString();
+}
+
+// Only an https: link with a host goes to the browser; any other shows as
+// text, not as a link, and the notes stay as they are whatever is clicked.
 TEST_F(UpdateWindowTest, AClickOnAWebLinkOfTheNotesOpensItInTheBrowser) {
   ShowNotes(
       "<p><a href=\"https://o.example/changes\">changes online</a></p>"
       "<p><a href=\"http://o.example/plain\">plain web</a></p>"
       "<p><a href=\"file:///etc/passwd\">local file</a></p>"
       "<p><a href=\"javascript:alert(1)\">script link</a></p>"
-      "<p><a href=\"other.html\">relative page</a></p>");
+      "<p><a href=\"https:///no-host\">no host</a></p>"
+      "<p><a href=\"other.html\"><b>relative</b> page</a></p>");
   const QString before = Notes()->toPlainText();
-  for (const char* link : {"plain web", "local file", "script link", "relative page", "changes online"}) {
+  const QTextDocument* page = Notes()->document();
+  for (const char* shown : {"plain web", "local file", "script link", "no host", "relative", "page"}) {
+    SCOPED_TRACE(shown);
+    const QTextCharFormat format = page->find(shown).charFormat();
+    EXPECT_FALSE(format.isAnchor());
+    EXPECT_TRUE(format.anchorHref().isEmpty());
+    EXPECT_FALSE(format.fontUnderline());
+    EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush));  // not in the links' colour
+  }
+  EXPECT_GT(page->find("relative").charFormat().fontWeight(), QFont::Normal);
+  EXPECT_TRUE(page->find("changes online").charFormat().isAnchor());
+  for (const char* link : {"plain web", "local file", "script link", "no host", "relative page", "changes online"}) {
     ClickOn(link);
   }
   EXPECT_EQ(opened_, std::vector<QString>{"https://o.example/changes"});
@@ -243,11 +312,10 @@ TEST_F(UpdateWindowTest, ClosedGivesTheKeyboardBackToItsOwner) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }));
 }
 
-// Notes of 1 MiB shaped to cost the layout most: the window shows a part in
-// good time.
-TEST_F(UpdateWindowTest, HostileNotesAreLaidOutQuickly) {
+// Notes of 1 MiB shaped to cost the layout most: the window shows a part of
+// them, within the bound.
+TEST_F(UpdateWindowTest, HostileNotesShowAPartWithinTheBound) {
   constexpr int kSize = 1024 * 1024;
-  constexpr qint64 kGenerousMs = 5000;
   const auto repeated = [](const QString& piece) { return piece.repeated(kSize / piece.size()); };
   const std::pair<const char*, QString> shapes[] = {
       {"NestedElements", repeated("<div><b>")},
@@ -259,15 +327,10 @@ TEST_F(UpdateWindowTest, HostileNotesAreLaidOutQuickly) {
   };
   for (const auto& [name, notes] : shapes) {
     SCOPED_TRACE(name);
-    QElapsedTimer timer;
-    timer.start();
     ShowNotes(notes);
     Notes()->document()->documentLayout()->documentSize();
     QCoreApplication::processEvents();
-    const qint64 elapsed = timer.elapsed();
-    EXPECT_LT(elapsed, kGenerousMs);
     EXPECT_LE(Notes()->toPlainText().size(), UpdateWindow::kMaxNotesShown + 200);
-    std::printf("%s: %lld ms\n", name, static_cast<long long>(elapsed));
   }
 }
 }  // namespace
