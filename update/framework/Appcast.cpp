@@ -405,6 +405,9 @@ std::optional<Appcast> Parse(const QByteArray& data, const UpdateTexts& texts, Q
     refusal = ErrorOf(xml, texts);
     return std::nullopt;
   }
+  // The feed kept, for as long as the check shows it, holds no more room than
+  // its items.
+  reading.feed.items.shrink_to_fit();
   return std::move(reading.feed);
 }
 
