@@ -9,6 +9,7 @@
 
 #include "platform/DesktopOpener.h"
 #include "platform/KeyboardReturn.h"
+#include "platform/PrintableText.h"
 #include "platform/Seams.h"
 #include "platform/Window.h"
 
@@ -146,4 +147,4 @@ bool ShowURL(const String& url, std::function<void()> onLateFailure) {
   return OpenWithDesktop(address, std::move(onLateFailure));
 }
 
-void System::DebugLog(const String& message) { qDebug().noquote() << message; }
+void System::DebugLog(const String& message) { qDebug().noquote() << PrintableText(message); }

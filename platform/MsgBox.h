@@ -46,6 +46,7 @@ void Beep();
 bool ShowURL(const String& url, std::function<void()> onLateFailure = {});
 
 namespace System {
-// One line of the system's debug log.
+// One line of the system's debug log, its control characters written as
+// escapes (see PrintableText).
 void DebugLog(const String& message);
 }  // namespace System

@@ -207,6 +207,25 @@ TEST_F(UpdaterTest, ASecondCheckWhileOneRunsStartsNoOther) {
   ASSERT_TRUE(QTest::qWaitFor([] { return Rows().size() == 4; }));
 }
 
+// A title holds what a feed writes, controls too (XML lets C1 controls and
+// a carriage return through): the debug log writes them as escapes, which the
+// terminal shows instead of acting on them; the event log's list keeps them.
+TEST_F(UpdaterTest, TheDebugLogWritesAFeedsControlCharactersAsEscapes) {
+  const QByteArray title =
+      "\xC2\x9B"
+      "31mOr&#13;valis";
+  bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0", title))));
+  TSUUpdater updater;
+  ::testing::internal::CaptureStderr();
+  updater.checkForUpdateInformation();
+  const bool logged = QTest::qWaitFor([] { return Rows().size() >= 3; });
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(logged);
+  EXPECT_EQ(Rows()[2], QStringView(u"Title: \u009B31mOr\rvalis"));
+  EXPECT_NE(written.find("Title: \\x9b31mOr\\x0dvalis\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("\xC2\x9B"), std::string::npos) << written;
+}
+
 TEST_F(UpdaterTest, ReadsTheBundleSettingsAtEachCheck) {
   bundle_.WriteInfo("1.0.0", bundle_.WriteFeed(Feed(Item("1.1.0"))));
   TSUUpdater updater;

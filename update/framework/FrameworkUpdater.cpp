@@ -6,6 +6,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/PrintableText.h"
 #include "platform/TrustedLibrary.h"
 #include "update/framework/Appcast.h"
 #include "update/framework/BundleInfo.h"
@@ -183,7 +184,7 @@ void FrameworkUpdater::Fail(CheckFailure failure, const QString& detail) {
   // Shown or not, the failure leaves its reason where the updater's events go.
   const QString reason = UpdateLanguage::For({QStringLiteral("en")}).Failure(failure);
   qCWarning(lcUpdate).noquote() << "Update check failed:"
-                                << UpdateLogging::Printable(shown.isEmpty() ? reason : reason + u' ' + shown);
+                                << PrintableText(shown.isEmpty() ? reason : reason + u' ' + shown);
   if (!interactive_) return;
   if (failure == CheckFailure::NoAddress) Window().ShowNoAddress(settingsPath_);
   else Window().ShowFailure(failure, shown);
