@@ -152,6 +152,8 @@ void DlgDate::CreateControls() {
   BBPaste().Action.Bind([this] { BBPaste_Action(); });
   TCalendar1().MonthShown.Bind([this](int64_t year, int month) { TCalendar1_MonthShown(year, month); });
   TCalendar1().DayShown.Bind([this] { TCalendar1_DayShown(); });
+  TCalendar1().MonthStep.Bind([this](int step) { TCalendar1_MonthStep(step); });
+  TCalendar1().YearStep.Bind([this](int step) { TCalendar1_YearStep(step); });
 }
 
 std::optional<double> DlgDate::Edit(double totalSeconds) {
@@ -276,6 +278,10 @@ void DlgDate::TCalendar1_DayShown() {
   const Date& date = *TCalendar1().MyDate;
   STFullDate().SetText(RiredDate::GetLongDate(date.Day(), date.DayOfWeek(), date.Month(), date.Year()));
 }
+
+// The keys of the grid step as the buttons do.
+void DlgDate::TCalendar1_MonthStep(int step) { StepMonth(step); }
+void DlgDate::TCalendar1_YearStep(int step) { StepYear(step); }
 
 void DlgDate::BBPlusMonth_Action() { StepMonth(1); }
 void DlgDate::BBMoinsMonth_Action() { StepMonth(-1); }

@@ -70,6 +70,8 @@ public:
   void BBPaste_Action();
   void TCalendar1_MonthShown(int64_t year, int month);
   void TCalendar1_DayShown();
+  void TCalendar1_MonthStep(int step);
+  void TCalendar1_YearStep(int step);
 
   void Event_Activate() override;
   void Event_Open() override;

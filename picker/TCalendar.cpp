@@ -4,6 +4,7 @@
 
 #include "controls/ZIRGlobals.h"
 #include "platform/Graphics.h"
+#include "platform/Keyboard.h"
 #include "platform/NumberText.h"
 #include "texts/RiredDate.h"
 
@@ -15,6 +16,8 @@ constexpr int kOpenWidth = TCalendar::DaysPerWeek * kColumnWidth;
 constexpr int kOpenHeight = 136;
 const Color kHighlight(0xC0C0C0);
 const Color kOutsideText(0xC0C0C0);
+// A grey day under the highlight, which has the grey of the grey days.
+const Color kOutsideTextHighlighted(0x585858);
 const Color kTodayText(0xFF0000);
 }  // namespace
 
@@ -88,16 +91,23 @@ bool TCalendar::Event_CellClick(int row, int column, int, int) {
   return false;
 }
 
-// An arrow chooses the day it reaches as a click on it does, so that the long
-// date and the picker's OK follow the highlight. Return chooses the highlighted
-// day and goes on to the window, whose default button it presses, as Return
-// does everywhere in the picker.
+// An arrow, Home or End chooses the day it reaches as a click on it does, so
+// that the long date and the picker's OK follow the highlight. Return chooses
+// the highlighted day and goes on to the window, whose default button it
+// presses, as Return does everywhere in the picker.
 bool TCalendar::Event_KeyDown(const String& key) {
+  if (key == ListKey::PageUp || key == ListKey::PageDown) {
+    const int step = key == ListKey::PageUp ? -1 : 1;
+    (Keyboard::ControlKey() ? YearStep : MonthStep).Raise(step);
+    return true;
+  }
   if (SelectedRow < 0 || SelectedColumn < 0) return false;
   if (key == ListKey::Left || key == ListKey::Right) {
     MoveHighlight(key == ListKey::Left ? -1 : 1);
   } else if (key == ListKey::Up || key == ListKey::Down) {
     MoveHighlight(key == ListKey::Up ? -DaysPerWeek : DaysPerWeek);
+  } else if (key == ListKey::Home || key == ListKey::End) {
+    HighlightCell(key == ListKey::Home ? FirstDayCell() : LastDayCell());
   } else if (key != ListKey::Return && key != ListKey::Space) {
     return false;
   }
@@ -106,11 +116,25 @@ bool TCalendar::Event_KeyDown(const String& key) {
   return key != ListKey::Return;
 }
 
-// The sixth row is not on show when the picker shortens the grid.
+int TCalendar::FirstDayCell() const {
+  return Date::DayOfWeekOf(Date::DaysFromCivil(MyDate->Year(), MyDate->Month(), 1)) - 1;
+}
+
+int TCalendar::LastDayCell() const { return FirstDayCell() + Date::DaysInMonth(MyDate->Year(), MyDate->Month()) - 1; }
+
+// A move that would leave the month stays where it is; from a grey day that a
+// click highlighted, the arrows come back to the nearest day of the month.
 void TCalendar::MoveHighlight(int days) {
-  const int rowsShown = std::min(ListCount(), (Height() - RowTop(0)) / DefaultRowHeight());
-  const int cell = SelectedRow * DaysPerWeek + SelectedColumn + days;
-  if (cell < 0 || cell >= rowsShown * DaysPerWeek) return;
+  const int first = FirstDayCell();
+  const int last = LastDayCell();
+  const int from = SelectedRow * DaysPerWeek + SelectedColumn;
+  const int to = from + days;
+  const bool fromTheMonth = from >= first && from <= last;
+  if (fromTheMonth && (to < first || to > last)) return;
+  HighlightCell(std::clamp(to, first, last));
+}
+
+void TCalendar::HighlightCell(int cell) {
   SelectedRow = cell / DaysPerWeek;
   SelectedColumn = cell % DaysPerWeek;
 }
@@ -124,7 +148,8 @@ bool TCalendar::Event_CellBackgroundPaint(Graphics& g, int row, int column) {
 
 bool TCalendar::Event_CellTextPaint(Graphics& g, int row, int column, int, int) {
   const String tag = CellTag(row, column);
-  if (tag == kOutside) g.ForeColor = kOutsideText;
+  const bool highlighted = row == SelectedRow && column == SelectedColumn;
+  if (tag == kOutside) g.ForeColor = highlighted ? kOutsideTextHighlighted : kOutsideText;
   else if (tag == kToday) g.ForeColor = kTodayText;
   return false;
 }

@@ -3,10 +3,12 @@
 // first, showing the month of MyDate with the neighbouring months' days in grey,
 // today in red and the edited day highlighted. A click on a day of the month
 // moves MyDate to it; a click on a grey day moves only the highlight. With the
-// focus, the arrow keys move the highlight by a day or a week over the whole
-// grid and click the day they reach, and Space or Return clicks the
-// highlighted day. The grid announces the
-// month it lays out and each new day of MyDate; its holder writes them out.
+// focus, the arrow keys move the highlight by a day or a week within the
+// month's own days, Home and End to its first and last day, each clicking the
+// day it reaches; Space or Return clicks the highlighted day. PageUp and
+// PageDown ask for the month before and after, with Control the year. The grid
+// announces the month it lays out and each new day of MyDate; its holder writes
+// them out and carries out the steps.
 #include <cstdint>
 #include <memory>
 #include "platform/Date.h"
@@ -35,6 +37,10 @@ public:
   // Raised when MyDate's day is on show anew: after each rebuild and each
   // click on a day of the month.
   Event<> DayShown;
+  // Raised with -1 or 1 when a key asks for the month or the year before or
+  // after; the holder steps MyDate and has the grid rebuilt.
+  Event<int> MonthStep;
+  Event<int> YearStep;
 
   void Event_Open() override;
   bool Event_CellClick(int row, int column, int x, int y) override;
@@ -57,6 +63,11 @@ private:
   // Lays out the weeks around MyDate's month and announces it; returns whether
   // the sixth row lies wholly after the month.
   bool FillMonth();
-  // Moves the highlight that many days on, within the rows on show.
+  // The cells of the shown month's first and last days, counted from the
+  // grid's first cell.
+  int FirstDayCell() const;
+  int LastDayCell() const;
+  // Moves the highlight that many days on, within the month's own days.
   void MoveHighlight(int days);
+  void HighlightCell(int cell);
 };

@@ -108,6 +108,10 @@ private:
       case Qt::Key_Right: return ListKey::Right;
       case Qt::Key_Up: return ListKey::Up;
       case Qt::Key_Down: return ListKey::Down;
+      case Qt::Key_Home: return ListKey::Home;
+      case Qt::Key_End: return ListKey::End;
+      case Qt::Key_PageUp: return ListKey::PageUp;
+      case Qt::Key_PageDown: return ListKey::PageDown;
       default: return event.text();
     }
   }

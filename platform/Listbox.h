@@ -26,6 +26,10 @@ class ListboxWidget;
 
 // The keys a list's KeyDown hears, as the framework passes them.
 namespace ListKey {
+inline const String Home = QString(QChar(1));
+inline const String End = QString(QChar(4));
+inline const String PageUp = QString(QChar(11));
+inline const String PageDown = QString(QChar(12));
 inline const String Return = QString(QChar(13));
 inline const String Left = QString(QChar(28));
 inline const String Right = QString(QChar(29));

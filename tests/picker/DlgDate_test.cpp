@@ -9,6 +9,7 @@
 #include "calculator/MW.h"
 #include "picker/PickerFixture.h"
 #include "texts/Pictures.h"
+#include "texts/RiredDate.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ TEST_F(DlgDateTest, EachOpeningStartsWithTheFocusWhereTheFirstHadIt) {
 }
 
 // A key pressed on whatever holds the picker's focus, as the keyboard sends it.
-void Key(Qt::Key key) { QTest::keyClick(DlgDate().FrameWidget()->focusWidget(), key); }
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(DlgDate().FrameWidget()->focusWidget(), key, modifiers);
+}
 
 // The colour of the grid's left edge, halfway down: the focus ring's or the
 // border's.
@@ -101,10 +104,9 @@ QColor GridEdge() {
 }
 
 // Without a mouse: Tab from the last time field reaches the grid, which rings
-// itself; the arrows move the highlight by a day or a week, over the grey days
-// too, and choose the day they reach as a click does (a grey day moves only the
-// highlight); Space chooses the highlighted day, Return chooses it and presses
-// OK.
+// itself; the arrows move the highlight by a day or a week within the month's
+// own days and choose the day they reach as a click does; Space chooses the
+// highlighted day, Return chooses it and presses OK.
 TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
   // March 2024 starts on a Friday: the 10th is row 2, column 0.
   const std::optional<double> edited = InPicker(Moment(2024, 3, 10, 15, 20, 30), [] {
@@ -131,23 +133,22 @@ TEST_F(DlgDateTest, TheGridChoosesADayFromTheKeyboard) {
     EXPECT_EQ(grid.MyDate->Day(), 18);
     EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 18, 2024");
 
-    // Up to the grey 26 February, and no further: the 4th, reached on the
-    // way, stays chosen, and Space on the grey day changes nothing.
-    for (int press = 0; press < 4; ++press) Key(Qt::Key_Up);
-    EXPECT_EQ(highlighted(), std::pair(0, 1));
-    Key(Qt::Key_Space);
+    // Up to the 4th and no further: above it lies the grey 26 February.
+    for (int press = 0; press < 3; ++press) Key(Qt::Key_Up);
+    EXPECT_EQ(highlighted(), std::pair(1, 1));
     EXPECT_EQ(grid.MyDate->Day(), 4);
-    EXPECT_EQ(grid.MyDate->Month(), 3);
     EXPECT_EQ(picker.STFullDate().Text(), "Monday, March 4, 2024");
-    // Left over the first cell stays there; Left from a row's first day goes
-    // to the last day of the row above.
+    // Left from a row's first day goes to the last day of the row above, and
+    // stops at the 1st.
     Key(Qt::Key_Left);
-    Key(Qt::Key_Left);
-    EXPECT_EQ(highlighted(), std::pair(0, 0));
-    Key(Qt::Key_Down);
     Key(Qt::Key_Left);
     EXPECT_EQ(highlighted(), std::pair(0, 6));
     EXPECT_EQ(grid.MyDate->Day(), 2);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(highlighted(), std::pair(0, 5));
+    EXPECT_EQ(grid.MyDate->Day(), 1);
+    Key(Qt::Key_Right);
     Key(Qt::Key_Return);  // chooses the 2nd and presses OK, as Return does anywhere in the picker
   });
   ASSERT_TRUE(edited);
@@ -188,6 +189,67 @@ TEST_F(DlgDateTest, TheHighlightStaysInTheRowsOnShow) {
     PressCancel();
   });
 }
+
+// The keys that leave the shown day, from the grid: the month or the year
+// before and after as the buttons step (the day kept, or the month's last),
+// the month's first and last day, and the arrows, which stop at the month's own
+// days. The grid keeps the keyboard, highlights the day chosen, and OK gives it
+// with the time of day.
+struct GridKey {
+  const char* name;
+  int year, month, day;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int chosenYear, chosenMonth, chosenDay;
+  const char* longDate;
+};
+
+void PrintTo(const GridKey& row, std::ostream* out) { *out << row.name; }
+
+const GridKey kGridKeys[] = {
+    {"PageDown", 2024, 3, 10, Qt::Key_PageDown, {}, 2024, 4, 10, "Wednesday, April 10, 2024"},
+    {"PageDownToAShorterMonth", 2024, 3, 31, Qt::Key_PageDown, {}, 2024, 4, 30, "Tuesday, April 30, 2024"},
+    {"PageUpToALeapFebruary", 2024, 3, 31, Qt::Key_PageUp, {}, 2024, 2, 29, "Thursday, February 29, 2024"},
+    {"PageUpIntoTheYearBefore", 2024, 1, 15, Qt::Key_PageUp, {}, 2023, 12, 15, "Friday, December 15, 2023"},
+    {"PageDownIntoTheYearAfter", 2024, 12, 15, Qt::Key_PageDown, {}, 2025, 1, 15, "Wednesday, January 15, 2025"},
+    {"CtrlPageUp", 2024, 3, 10, Qt::Key_PageUp, Qt::ControlModifier, 2023, 3, 10, "Friday, March 10, 2023"},
+    {"CtrlPageDownFromTheLeapDay", 2024, 2, 29, Qt::Key_PageDown, Qt::ControlModifier, 2025, 2, 28,
+     "Friday, February 28, 2025"},
+    {"CtrlPageUpFromTheLeapDay", 2024, 2, 29, Qt::Key_PageUp, Qt::ControlModifier, 2023, 2, 28,
+     "Tuesday, February 28, 2023"},
+    {"Home", 2024, 3, 10, Qt::Key_Home, {}, 2024, 3, 1, "Friday, March 1, 2024"},
+    {"End", 2024, 3, 10, Qt::Key_End, {}, 2024, 3, 31, "Sunday, March 31, 2024"},
+    {"LeftFromTheFirst", 2024, 3, 1, Qt::Key_Left, {}, 2024, 3, 1, "Friday, March 1, 2024"},
+    {"UpFromTheFirstWeek", 2024, 3, 4, Qt::Key_Up, {}, 2024, 3, 4, "Monday, March 4, 2024"},
+    {"RightFromTheLast", 2024, 3, 31, Qt::Key_Right, {}, 2024, 3, 31, "Sunday, March 31, 2024"},
+    {"DownFromTheLastWeek", 2024, 11, 28, Qt::Key_Down, {}, 2024, 11, 28, "Thursday, November 28, 2024"},
+};
+
+class GridKeyTest : public PickerTest, public ::testing::WithParamInterface<GridKey> {};
+
+TEST_P(GridKeyTest, TheKeyChoosesTheDay) {
+  const GridKey& row = GetParam();
+  const std::optional<double> edited = InPicker(Moment(row.year, row.month, row.day, 15, 20, 30), [&] {
+    class DlgDate& picker = DlgDate();
+    TCalendar& grid = picker.TCalendar1();
+    QApplication::setActiveWindow(picker.FrameWidget());
+    grid.SetFocus();
+    Key(row.key, row.modifiers);
+    EXPECT_EQ(picker.FrameWidget()->focusWidget(), grid.Widget());
+    EXPECT_EQ(picker.STFullDate().Text(), row.longDate);
+    EXPECT_EQ(picker.STMonth().Text(), RiredDate::GetMonthStr(row.chosenMonth));
+    EXPECT_EQ(picker.STYear().Text(), QString::number(row.chosenYear));
+    ASSERT_GE(grid.SelectedRow, 0);
+    EXPECT_EQ(grid.Cell(grid.SelectedRow, grid.SelectedColumn), QString::number(row.chosenDay));
+    EXPECT_NE(grid.CellTag(grid.SelectedRow, grid.SelectedColumn), "Outside");
+    PressOk();
+  });
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(*edited, Moment(row.chosenYear, row.chosenMonth, row.chosenDay, 15, 20, 30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridKeyTest, ::testing::ValuesIn(kGridKeys),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A cancelled opening leaves nothing behind: the next one starts from the
 // caller's new value, not from what was typed.

@@ -148,7 +148,7 @@ TEST_F(TCalendarTest, PaintsHighlightTodayAndGreyDays) {
   InPicker(Moment(2024, 11, 20, 9), [] {
     ClickCell(2, 3);  // the 13th
     const TCalendar& grid = DlgDate().TCalendar1();
-    const QImage image = grid.Widget()->grab().toImage();
+    QImage image = grid.Widget()->grab().toImage();
     auto cellHas = [&](int row, int column, auto test) {
       for (int y = grid.RowTop(row) + 1; y < grid.RowTop(row) + grid.DefaultRowHeight() - 1; ++y)
         for (int x = grid.ColumnLeft(column) + 1; x < grid.ColumnLeft(column) + grid.ColumnWidth(column) - 1; ++x)
@@ -166,6 +166,11 @@ TEST_F(TCalendarTest, PaintsHighlightTodayAndGreyDays) {
     EXPECT_TRUE(cellHas(1, 3, dark));   // the 6th in the list's own colour
     EXPECT_FALSE(cellHas(0, 0, dark));  // 27 October, grey
     EXPECT_FALSE(cellHas(0, 4, dark));  // 31 October, grey
+    // A grey day under the highlight keeps its number readable.
+    ClickCell(0, 0);
+    image = grid.Widget()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(grid.ColumnLeft(0) + 3, grid.RowTop(0) + 3), kLightGrey);
+    EXPECT_TRUE(cellHas(0, 0, dark));
     PressCancel();
   });
 }
@@ -188,7 +193,7 @@ bool Highlighted(const QImage& image, const TCalendar& grid, int row, int column
   return true;
 }
 
-// A click or an arrow key shows the highlight in its new cell at once, without
+// A click, an arrow key or a month step shows the highlight in its new cell at once, without
 // waiting for anything else to repaint the grid.
 TEST_F(TCalendarTest, TheHighlightShowsAtOnceOverTheWholeCell) {
   InPicker(Moment(2010, 10, 13, 9), [] {  // the 13th: row 2, column 3
@@ -208,6 +213,11 @@ TEST_F(TCalendarTest, TheHighlightShowsAtOnceOverTheWholeCell) {
     screen = OnScreen(grid);
     EXPECT_TRUE(Highlighted(screen, grid, 3, 3));
     EXPECT_FALSE(Highlighted(screen, grid, 3, 2));
+    QTest::keyClick(grid.Widget(), Qt::Key_PageDown);  // 20 November: row 2, column 6
+    ProcessPendingEvents();
+    screen = OnScreen(grid);
+    EXPECT_TRUE(Highlighted(screen, grid, 2, 6));
+    EXPECT_FALSE(Highlighted(screen, grid, 3, 3));
     PressCancel();
   });
 }
