@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 #include <QShortcut>
+#include <QStyleOptionMenuItem>
 
 namespace {
 // The application's style, with the menu bar's keyboard mode on Alt.
@@ -12,6 +13,21 @@ public:
                 QStyleHintReturn* returned) const override {
     if (hint == SH_MenuBar_AltKeyNavigation) return 1;
     return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+
+  // Fusion highlights a title only while its menu is open. In keyboard mode
+  // the bar holds the focus with no menu open: its current title is drawn as
+  // an open menu's, so that the user sees where the keys go.
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && title && title->state.testFlag(State_Selected) && widget && widget->hasFocus()) {
+      QStyleOptionMenuItem current = *title;
+      current.state |= State_Sunken;
+      QProxyStyle::drawControl(element, &current, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QImage>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
@@ -256,6 +257,36 @@ TEST_P(MenuBarKeyboardTest, TheArrowsReachTheHelpMenu) {
   ExpectHighlighted(EditMenu());
   Press(Qt::Key_Escape);
   ExpectLeft();
+}
+
+// The pixels of a title drawn in the highlight's colour, as the bar draws
+// itself now.
+int HighlightedPixels(QMenuBar& bar, const MenuItem& menu) {
+  const QImage title = bar.grab(bar.actionGeometry(menu.Action())).toImage();
+  const QColor highlight = bar.palette().color(QPalette::Highlight);
+  int count = 0;
+  for (int y = 0; y < title.height(); ++y)
+    for (int x = 0; x < title.width(); ++x) count += title.pixelColor(x, y) == highlight;
+  return count;
+}
+
+// F10 and Alt alone, each: while the bar holds the keyboard its current title
+// shows highlighted, and none once Escape gave the keys back.
+TEST_P(MenuBarKeyboardTest, TheTitleTheKeysReachShowsHighlighted) {
+  for (const Qt::Key entering : {Qt::Key_F10, Qt::Key_Alt}) {
+    SCOPED_TRACE(QKeySequence(entering).toString().toStdString());
+    EXPECT_EQ(HighlightedPixels(Bar(), FichierMenu()), 0);
+    Press(entering);
+    ExpectHighlighted(FichierMenu());
+    EXPECT_GT(HighlightedPixels(Bar(), FichierMenu()), 0);
+    Press(Qt::Key_Right);
+    ExpectHighlighted(EditMenu());
+    EXPECT_GT(HighlightedPixels(Bar(), EditMenu()), 0);
+    EXPECT_EQ(HighlightedPixels(Bar(), FichierMenu()), 0);
+    Press(Qt::Key_Escape);
+    ExpectLeft();
+    EXPECT_EQ(HighlightedPixels(Bar(), EditMenu()), 0);
+  }
 }
 
 TEST_P(MenuBarKeyboardTest, F10AgainLeaves) {
