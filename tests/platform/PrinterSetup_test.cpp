@@ -41,6 +41,16 @@ bool RunDialog(PrinterSetup& setup, const std::function<void(QPageSetupDialog&)>
   return setup.PageSetupDialog();
 }
 
+// The user picks an orientation, then confirms or cancels.
+std::function<void(QPageSetupDialog&)> Choose(const char* orientation, bool confirm) {
+  return [orientation, confirm](QPageSetupDialog& dialog) {
+    auto* button = dialog.findChild<QRadioButton*>(orientation);
+    ASSERT_NE(button, nullptr) << orientation;
+    button->click();
+    confirm ? dialog.accept() : dialog.reject();
+  };
+}
+
 TEST(PrintSystem, AServerNamedByTheEnvironmentIsAskedForPrinters) {
   const QByteArray before = qgetenv("CUPS_SERVER");
   qputenv("CUPS_SERVER", "printers.example:631");
@@ -104,26 +114,33 @@ TEST_F(PrinterSetupTest, ATestAnswerStandsForTheDialog) {
 
 // On the printer and, without one, on the page for a file.
 TEST_F(PrinterSetupTest, TheRealDialogReturnsTheUsersAnswer) {
-  // The user picks an orientation, then confirms or cancels.
-  const auto answer = [](const char* orientation, bool confirm) {
-    return [orientation, confirm](QPageSetupDialog& dialog) {
-      auto* button = dialog.findChild<QRadioButton*>(orientation);
-      ASSERT_NE(button, nullptr) << orientation;
-      button->click();
-      confirm ? dialog.accept() : dialog.reject();
-    };
-  };
   const std::pair<const char*, std::optional<PrinterSetup::TestPrinter>> printers[] = {
       {"printer", PrinterSetup::TestPrinter{}}, {"no printer", std::nullopt}};
   for (const auto& [name, printer] : printers) {
     SCOPED_TRACE(name);
     PrinterSetup::SetPrinterForTesting(printer);
     PrinterSetup setup;
-    EXPECT_TRUE(RunDialog(setup, answer("landscape", true)));
+    EXPECT_TRUE(RunDialog(setup, Choose("landscape", true)));
     EXPECT_TRUE(setup.Landscape());
-    EXPECT_FALSE(RunDialog(setup, answer("portrait", false)));
+    EXPECT_FALSE(RunDialog(setup, Choose("portrait", false)));
     EXPECT_TRUE(setup.Landscape());
     EXPECT_EQ(ShownDialog(), nullptr);
+  }
+}
+
+// Without a printer the dialog works on the page for a file. The orientation
+// confirmed there is the record's: a printer installed since makes its page
+// in it. A cancelled choice leaves the record as it was.
+TEST_F(PrinterSetupTest, TheConfirmedOrientationHoldsForThePageMadeLater) {
+  const std::pair<bool, bool> cases[] = {{true, true}, {false, false}};  // confirmed, landscape later
+  for (const auto& [confirm, landscapeLater] : cases) {
+    SCOPED_TRACE(confirm ? "confirmed" : "cancelled");
+    PrinterSetup::SetPrinterForTesting(std::nullopt);
+    PrinterSetup setup;
+    EXPECT_EQ(RunDialog(setup, Choose("landscape", confirm)), confirm);
+    PrinterSetup::SetPrinterForTesting(PrinterSetup::TestPrinter{});
+    ASSERT_TRUE(setup.HasPrinter());
+    EXPECT_EQ(setup.Landscape(), landscapeLater);
   }
 }
 }  // namespace
