@@ -133,7 +133,11 @@ TEST_F(TCalendarTest, GreyClickMovesOnlyTheHighlight) {
     EXPECT_EQ(grid.MyDate->TotalSeconds(), input);
     EXPECT_EQ(DlgDate().STFullDate().Text(), longDate);
     EXPECT_EQ(grid.Cell(0, 0), "26");  // no rebuild
-    ClickCell(2, 3);                   // 13 October
+    // From the grey day an arrow comes back to the month's nearest day.
+    QTest::keyClick(grid.Widget(), Qt::Key_Right);
+    EXPECT_EQ(std::pair(grid.SelectedRow, grid.SelectedColumn), std::pair(0, 5));
+    EXPECT_EQ(DlgDate().STFullDate().Text(), "Friday, October 1, 2010");
+    ClickCell(2, 3);  // 13 October
     EXPECT_EQ(grid.SelectedRow, 2);
     EXPECT_EQ(grid.SelectedColumn, 3);
     EXPECT_EQ(grid.MyDate->TotalSeconds(), Moment(2010, 10, 13, 13, 45, 30));
