@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QMenu>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWindow>
