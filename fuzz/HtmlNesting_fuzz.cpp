@@ -1,5 +1,6 @@
 // Any bytes as a page from outside, capped as the page view caps it and laid
-// out by the toolkit as the view lays it out.
+// out by the view that loads nothing the page names, as the page view and the
+// update window lay it out.
 //
 // Properties, besides no crash and no input taking longer than the runner's
 // time limit (the cap reads a page in time that grows with its length, and
@@ -8,7 +9,6 @@
 //   tables;
 // - it holds no picture: the cap writes each as its alternative text, so
 //   nothing is left that the layout would read a file for.
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -19,6 +19,8 @@
 
 #include "FuzzSupport.h"
 #include "platform/HtmlNesting.h"
+#include "platform/InertBrowser.h"
+#include "support/DocumentPictures.h"
 
 namespace {
 constexpr qreal kViewWidth = 400;
@@ -37,16 +39,6 @@ int DeepestTable(QTextFrame* root) {
   }
   return deepest;
 }
-
-// How many pictures the page holds.
-int Pictures(const QTextDocument& document) {
-  int pictures = 0;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    for (auto piece = block.begin(); !piece.atEnd(); ++piece)
-      pictures += piece.fragment().charFormat().isImageFormat() ? 1 : 0;
-  }
-  return pictures;
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -57,9 +49,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const String page = String::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const String capped = HtmlNesting::Capped(page);
-  QTextDocument document;
-  document.setHtml(capped);
-  const int pictures = Pictures(document);
+  InertBrowser view;
+  view.setHtml(capped);
+  QTextDocument& document = *view.document();
+  const int pictures = PicturesIn(document);
   FUZZ_CHECK(pictures == 0, "%d pictures in the capped page:\n%s", pictures, qUtf8Printable(capped.left(2000)));
   document.setTextWidth(kViewWidth);
   document.size();  // lays the whole page out

@@ -60,10 +60,10 @@ qsizetype NameEnd(QStringView html, qsizetype i) {
   return i;
 }
 
-// A key or value as the layout reads it: in double quotes (entities decoded),
-// in single quotes (taken as they are; the quote ends it only when the
-// character after the next is no quote), or bare up to a space, "<", "=",
-// ">" or "/>".
+// A key or value as the layout reads it: in double quotes (entities decoded)
+// or in single quotes (taken as they are), each up to the next quote of its
+// kind, wherever it stands, the page's last ">" included; or bare up to a
+// space, "<", "=", ">" or "/>".
 struct Word {
   QStringView text;
   QChar quote;
@@ -75,18 +75,9 @@ Word ReadWord(QStringView html, qsizetype i) {
   Word word;
   if (i < n && (html[i] == u'"' || html[i] == u'\'')) {
     word.quote = html[i];
-    qsizetype j = i + 1;
-    while (j < n) {
-      const QChar c = html[j++];
-      const bool ends = word.quote == u'"' || (n > j + 1 && html[j + 1] != u'\'');
-      if (c == word.quote && ends) {
-        word.text = html.mid(i + 1, j - 1 - (i + 1));
-        word.end = j;
-        return word;
-      }
-    }
-    word.text = html.mid(i + 1);
-    word.end = n;
+    const qsizetype close = html.indexOf(word.quote, i + 1);
+    word.end = close < 0 ? n : close + 1;
+    word.text = html.mid(i + 1, (close < 0 ? n : close) - (i + 1));
     return word;
   }
   qsizetype j = i;
@@ -140,7 +131,9 @@ struct Tag {
 // The attributes from `i`, read as the layout reads them, appended to the
 // tag's as ` key="value"`: a key that is no plain name is left out, as is an
 // empty value, which the layout ignores, and one that names a resource. The
-// alternative text is kept apart too. Returns where reading stopped.
+// alternative text is kept apart too; a bare `alt` gives none, as the layout
+// shows a picture in its place, never the value it gives the key. Returns
+// where reading stopped.
 qsizetype ReadAttributes(QStringView html, qsizetype i, Tag& tag) {
   static const Word kNoValue = {u"1", QChar(), 0};  // what the layout gives a bare key
   while (i < html.size()) {
@@ -150,7 +143,8 @@ qsizetype ReadAttributes(QStringView html, qsizetype i, Tag& tag) {
     if (key.text.isEmpty()) break;
     i = SkipSpace(html, key.end);
     Word value = kNoValue;
-    if (i < html.size() && html[i] == u'=') {
+    const bool bare = i >= html.size() || html[i] != u'=';
+    if (!bare) {
       value = ReadWord(html, SkipSpace(html, i + 1));
       i = value.end;
     }
@@ -159,7 +153,7 @@ qsizetype ReadAttributes(QStringView html, qsizetype i, Tag& tag) {
     const String name = key.text.toString().toLower();
     if (NamesResource(name, value.text)) continue;
     const String escaped = Escaped(value);
-    if (name == u"alt") tag.alternative = escaped;
+    if (name == u"alt") tag.alternative = bare ? String() : escaped;
     tag.attributes += u' ' + name + u'=' + u'"' + escaped + u'"';
   }
   return i;

@@ -73,6 +73,14 @@ const NestingCase kCases[] = {
     {"PageEndingInADoubleQuotedValueKeepsIt", "<b>x</b><i title=\"a>b", "<b>x</b>&lt;i title=\"a>b"},
     {"PageEndingInASingleQuotedValueKeepsIt", "<b>x</b><i title='a>b", "<b>x</b>&lt;i title='a>b"},
     {"ManyUnendedTags", Repeated("<a b='x' c='", 100000), Repeated("&lt;a b='x' c='", 100000)},
+    // A single quote ends its value wherever it stands, the page's last ">"
+    // and another quote after it included.
+    {"SingleQuotedValuesInThePagesLastTag", "<p>Now<img src='shot.png' alt='Screenshot'>", "<p>NowScreenshot"},
+    {"SingleQuotedValueBeforeThePagesLastCharacter", "a<br class='x'>", "a<br class=\"x\">"},
+    {"SingleQuotedValueBeforeAQuote", "<img alt='a'b'><img alt='c''d'>e", "ace"},
+    // A bare key's value is the layout's "1", which it never shows for a
+    // picture.
+    {"BareAlternativeShowsNothing", "<img src=x.png alt>.<IMG ALT title='t'>", "."},
     {"LessThanInText", "a < b <3 <", "a &lt; b &lt;3 &lt;"},
     {"SpacedTableEndClosesNothing", Repeated("<table><tr><td>x</ table>", kTables + 4),
      Repeated("<table><tr><td>x&lt;/ table>", kTables) + Repeated("x&lt;/ table>", 4)},
@@ -129,6 +137,9 @@ TEST(CappedLayout, IsReadAsThePageIsRead) {
       "<a href='x'' title='t'>z</a>",
       "<font color=\"\"red\"\">z</font>",
       "a<!---->b<b>c</b>",
+      "<a href='x'y' title='t'>z</a>",
+      "<font color='red'>z</font><br title='t'>",
+      "<font color='red' title='t'>z",
   };
   for (const String& page : pages) {
     SCOPED_TRACE(page.toStdString());

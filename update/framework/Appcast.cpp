@@ -235,6 +235,48 @@ std::optional<QString> FeedText(const QByteArray& data, QString& refusal) {
 }
 
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool IsXmlSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+qsizetype SkipXmlSpace(QStringView text, qsizetype i) {
+  while (i < text.size() && IsXmlSpace(text[i])) ++i;
+  return i;
+}
+
+// Where the version's value in the XML declaration at the start of `text`
+// begins and ends (the quote after it); empty when there is none to read.
+struct VersionValue {
+  qsizetype begin = 0, end = 0;
+};
+
+VersionValue DeclaredVersion(QStringView text) {
+  constexpr QStringView kOpening = u"<?xml";
+  constexpr QStringView kVersion = u"version";
+  if (!text.startsWith(kOpening) || text.size() <= kOpening.size() || !IsXmlSpace(text[kOpening.size()])) return {};
+  qsizetype i = SkipXmlSpace(text, kOpening.size());
+  if (!text.sliced(i).startsWith(kVersion)) return {};
+  i = SkipXmlSpace(text, i + kVersion.size());
+  if (i >= text.size() || text[i] != u'=') return {};
+  i = SkipXmlSpace(text, i + 1);
+  if (i >= text.size() || (text[i] != u'"' && text[i] != u'\'')) return {};
+  const qsizetype close = text.indexOf(text[i], i + 1);
+  return close < 0 ? VersionValue{} : VersionValue{i + 1, close};
+}
+
+// XML 1.0 has a reader given a document of any version 1.x read it as 1.0,
+// while the XML reader refuses every version but "1.0". Such a version is
+// written as "1.0" in place, spaces after its quote keeping every later
+// character where it was, so that a refusal names the feed's own place.
+void ReadAsXml10(QString& text) {
+  const VersionValue value = DeclaredVersion(text);
+  const QStringView version = QStringView(text).sliced(value.begin, value.end - value.begin);
+  const bool oneDotDigits =
+      version.size() > 2 && version.startsWith(u"1.") && std::all_of(version.begin() + 2, version.end(), IsDigit);
+  if (!oneDotDigits || version == u"1.0") return;
+  const QString asRead = QStringLiteral("1.0") + text[value.end] + QString(version.size() - 3, u' ');
+  text.replace(value.begin, asRead.size(), asRead);
+}
+
 bool IsSeparator(QChar c) { return c == u'.' || c == u'-' || c == u'_' || c == u'+' || c.isSpace(); }
 
 // The parts of a version (see Appcast.h), read one at a time so that
@@ -382,8 +424,9 @@ bool Offered(const AppcastItem& item) { return item.channel.isEmpty(); }
 }  // namespace
 
 std::optional<Appcast> Parse(const QByteArray& data, const UpdateTexts& texts, QString& refusal) {
-  const std::optional<QString> text = FeedText(data, refusal);
+  std::optional<QString> text = FeedText(data, refusal);
   if (!text) return std::nullopt;
+  ReadAsXml10(*text);
   refusal = FeedPrescan::Refusal(*text, texts);
   if (!refusal.isEmpty()) return std::nullopt;
   QXmlStreamReader xml(*text);

@@ -26,7 +26,8 @@
 //
 // The feed comes from outside: reading it takes time and memory in proportion
 // to its size, never to its depth, and anything but a well-formed feed is
-// refused with the reason.
+// refused with the reason. A feed declaring XML 1.x is read as XML 1.0, as
+// XML 1.0 has its readers do.
 #include <QByteArray>
 #include <QString>
 #include <cstddef>

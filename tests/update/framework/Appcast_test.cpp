@@ -320,6 +320,58 @@ TEST(Parse, ReadsEachEncodingAndRefusesCostlyShapesInAny) {
   }
 }
 
+// A feed of any version 1.x is read as XML 1.0, in any encoding and either
+// quote; another major version is refused.
+struct XmlVersionCase {
+  const char* name;
+  const char* declaration;
+  const char* refusal;  // a part of it; null when the feed is read
+  bool utf16 = false;
+};
+
+const XmlVersionCase kXmlVersions[] = {
+    {"One", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", nullptr},
+    {"OneOne", "<?xml version=\"1.1\"?>", nullptr},
+    {"OneThree", "<?xml version=\"1.3\" encoding=\"UTF-8\"?>", nullptr},
+    {"OneTen", "<?xml version='1.10' encoding='ISO-8859-1' standalone='yes'?>", nullptr},
+    {"OneThreeSpaced", "<?xml\n  version = \"1.3\"\n?>", nullptr},
+    {"OneThreeInUtf16", "<?xml version='1.3'?>", nullptr, true},
+    {"Two", "<?xml version=\"2.0\"?>", "Unsupported XML version"},
+    {"OneWithoutDigits", "<?xml version=\"1.\"?>", "line 1"},
+    {"OneDotLetters", "<?xml version=\"1.x\"?>", "Unsupported XML version"},
+};
+
+class XmlVersions : public ::testing::TestWithParam<XmlVersionCase> {};
+
+TEST_P(XmlVersions, OneDotAnyDigitsReadAsOneDotZero) {
+  const XmlVersionCase& c = GetParam();
+  const QString text =
+      QString::fromUtf8(c.declaration) + "<rss><item><title>Orvalis 2</title><enclosure version=\"2\"/></item></rss>";
+  const QByteArray data =
+      c.utf16 ? "\xff\xfe" + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2) : text.toUtf8();
+  QString refusal;
+  const std::optional<Appcast> feed = AppcastFormat::Parse(data, English(), refusal);
+  if (c.refusal) {
+    EXPECT_FALSE(feed);
+    EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.refusal))) << refusal.toStdString();
+    return;
+  }
+  ASSERT_TRUE(feed) << refusal.toStdString();
+  ASSERT_EQ(feed->items.size(), 1u);
+  EXPECT_EQ(feed->items[0].title, "Orvalis 2");
+  EXPECT_EQ(feed->items[0].version, "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Declarations, XmlVersions, ::testing::ValuesIn(kXmlVersions),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The mismatched end tag ends at column 39 of the feed as written.
+TEST(Parse, ARefusalOfAFeedOfVersionOneDotXNamesItsOwnPlace) {
+  QString refusal;
+  EXPECT_FALSE(AppcastFormat::Parse("<?xml version=\"1.10\"?><rss><item></rss>", English(), refusal));
+  EXPECT_TRUE(refusal.startsWith("line 1, column 39:")) << refusal.toStdString();
+}
+
 struct Comparison {
   const char* name;
   const char* a;
@@ -570,7 +622,37 @@ const char kOnlyBetasFeed[] = R"(<rss version="2.0" xmlns:sparkle="http://www.an
 </channel>
 </rss>)";
 
+// Declared XML 1.3, as a feed generator writes it, the notes in CDATA.
+const char kXml13Feed[] = R"(<?xml version="1.3" encoding="UTF-8"?>
+<rss xmlns:sparkle="http://www.andymatuschak.org/xml-namespaces/sparkle" xmlns:dc="http://purl.org/dc/elements/1.1/" version="2.0">
+  <channel>
+    <title>Orvalis Changelog</title>
+    <link>https://orvalis.example/appcast.xml</link>
+    <description>Most recent changes with links to updates.</description>
+    <language>en</language>
+    <item>
+      <title>Version 1.4.0</title>
+      <sparkle:releaseNotesLink>https://orvalis.example/notes/1.4.0.html</sparkle:releaseNotesLink>
+      <description><![CDATA[<h2>New</h2><ul><li>Week numbers in the picker</li><li>Faster start</li></ul>]]></description>
+      <pubDate>Mon, 14 Dec 2026 10:00:00 +0000</pubDate>
+      <sparkle:minimumSystemVersion>10.13</sparkle:minimumSystemVersion>
+      <enclosure url="https://orvalis.example/download/Orvalis-1.4.0.tar.gz" sparkle:version="140"
+                 sparkle:shortVersionString="1.4.0" length="5242880" type="application/octet-stream"
+                 sparkle:edSignature="eXbQ3JzL6M2WJtQqk0m0W0E8Jk3gZl1vQmK0n6Vb1Yt7Qy8w+3pZk9y1uWc3Kx0q0n2s5w4f8a1d6g3h7j9k0Aw=="/>
+    </item>
+    <item>
+      <title>Version 1.3.2</title>
+      <description><![CDATA[<p>Fixes the &ldquo;Today&rdquo; button after midnight.</p>]]></description>
+      <pubDate>Tue, 03 Nov 2026 09:30:00 +0000</pubDate>
+      <enclosure url="https://orvalis.example/download/Orvalis-1.3.2.tar.gz" sparkle:version="132"
+                 sparkle:shortVersionString="1.3.2" length="5190000" type="application/octet-stream"/>
+    </item>
+  </channel>
+</rss>
+)";
+
 const RealFeedCase kRealFeeds[] = {
+    {"DeclaredXml13", kXml13Feed, "132", 0, "1.4.0", "https://orvalis.example/download/Orvalis-1.4.0.tar.gz"},
     {"ChildElementsBetaInAChannel", kChildElementsFeed, "1.0.0", 1, "1.2.1",
      "https://orvalis.example/Orvalis-1.2.1.tar.gz"},
     {"ChildElementsUpToDate", kChildElementsFeed, "1.2.1", std::nullopt, nullptr, nullptr},

@@ -101,6 +101,13 @@ const EdgeShape kEdges[] = {
      "line 1: the document type declares definitions of its own, which no feed needs"},
     {"AnEndInsideADefinition", "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [<!ENTITY a \"",
      "line 2: the document type declares definitions of its own, which no feed needs"},
+    // A document type ends at its ">": the markup after it is looked at as
+    // any feed's, a CDATA section's "[" no definition and each tag within
+    // the bounds.
+    {"DocumentTypeThenCData",
+     "<!DOCTYPE rss>\n<rss><item><description><![CDATA[<p>Notes</p>]]></description></item></rss>", nullptr},
+    {"DocumentTypeThenATagWithTooManyAttributes", "<!DOCTYPE rss>\n<rss><item" + Attributes(65) + "/></rss>",
+     "line 2: a tag has more than 64 attributes"},
 };
 
 class Edge : public ::testing::TestWithParam<EdgeShape> {};

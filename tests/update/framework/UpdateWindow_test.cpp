@@ -20,6 +20,7 @@
 #include <QTextList>
 #include <QWindow>
 
+#include "support/DocumentPictures.h"
 #include "support/FileOpens.h"
 #include "update/framework/Appcast.h"
 #include "update/framework/UpdateTexts.h"
@@ -181,16 +182,6 @@ void ShowAndPaint(UpdateWindow& window, QTextBrowser& notes) {
     notes.grab();
     QCoreApplication::processEvents();
   }
-}
-
-// What of the notes is a picture of the page.
-int PicturesIn(const QTextDocument& page) {
-  int pictures = 0;
-  for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
-    for (auto piece = block.begin(); !piece.atEnd(); ++piece)
-      pictures += piece.fragment().charFormat().isImageFormat() ? 1 : 0;
-  }
-  return pictures;
 }
 
 // Pictures and style sheets beside the notes on this computer, named in every
