@@ -51,7 +51,8 @@ bool IsWebAddress(const QString& address) {
 QString LinkAddress(const QUrl& link) { return link.toString(QUrl::FullyEncoded); }
 
 // A link the window will not open shows as the text it holds, not as a link
-// that does nothing when clicked.
+// that does nothing when clicked. The notes are restyled in one edit, laid out
+// again once whatever the number of links.
 void ShowUnopenableLinksAsText(QTextDocument* notes) {
   struct Span {
     int start, end;
@@ -71,11 +72,13 @@ void ShowUnopenableLinksAsText(QTextDocument* notes) {
     }
   }
   QTextCursor cursor(notes);
+  cursor.beginEditBlock();
   for (const Span& span : unopenable) {
     cursor.setPosition(span.start);
     cursor.setPosition(span.end, QTextCursor::KeepAnchor);
     cursor.setCharFormat(span.format);
   }
+  cursor.endEditBlock();
 }
 
 QString Breakable(const QString& text) {

@@ -274,6 +274,19 @@ TEST_F(UpdateWindowTest, AClickOnAWebLinkOfTheNotesOpensItInTheBrowser) {
   EXPECT_EQ(Notes()->toPlainText(), before);
 }
 
+// Links the window will not open, arriving while it shows: the notes are laid
+// out again once for all of them, not once for each.
+TEST_F(UpdateWindowTest, UnopenedLinksAreRestyledInOneEdit) {
+  constexpr int kLinks = 200;
+  window_->ShowChecking();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  int changes = 0;
+  QObject::connect(Notes()->document(), &QTextDocument::contentsChange, window_.get(), [&] { ++changes; });
+  ShowNotes(QString("<a href=a>y</a><a href=b>y</a>").repeated(kLinks / 2));
+  EXPECT_FALSE(Notes()->document()->find("y").charFormat().isAnchor());
+  EXPECT_LT(changes, kLinks / 10);
+}
+
 // At start the front window is the splash screen, then the main window shows
 // over everything while the check runs: the window goes with the window in
 // front, above it, and no other window of the program (a message box) takes
