@@ -39,10 +39,11 @@ protected:
     window_ = std::make_unique<UpdateWindow>(UpdateLanguage::For({"en"}), std::move(actions));
   }
 
-  void ShowNotes(const QString& description) {
+  void ShowNotes(const QString& description, NotesFormat format = NotesFormat::Unmarked) {
     AppcastItem item;
     item.version = "2.0";
     item.description = description;
+    item.descriptionFormat = format;
     item.link = "https://orvalis.example/download";
     window_->ShowNewer(item, "1.0");
   }
@@ -144,6 +145,46 @@ TEST_F(UpdateWindowTest, EachOfferSpeaksTheWindowsLanguage) {
   }
 }
 
+// Another language chosen while the window shows a newer version turns its
+// notes and the page of them with its title and buttons.
+TEST_F(UpdateWindowTest, TheNotesAndTheirPageTurnWithTheLanguage) {
+  QString refusal;
+  const std::optional<Appcast> feed = AppcastFormat::Parse(
+      "<rss xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\"><item>"
+      "<enclosure sparkle:version=\"2.0\" url=\"http://o.example/x.zip\"/>"
+      "<description xml:lang=\"en\">&lt;p&gt;Faster&lt;/p&gt;</description>"
+      "<description xml:lang=\"fr\" sparkle:format=\"markdown\">**Plus rapide**</description>"
+      "<description>Ohne Sprache</description>"
+      "<sparkle:releaseNotesLink xml:lang=\"en\">https://o.example/en</sparkle:releaseNotesLink>"
+      "<sparkle:releaseNotesLink xml:lang=\"fr\">https://o.example/fr</sparkle:releaseNotesLink>"
+      "</item></rss>",
+      UpdateLanguage::For({"en"}), refusal);
+  ASSERT_TRUE(feed) << refusal.toStdString();
+  window_->ShowNewer(feed->items[0], "1.0");
+  struct Turn {
+    const char* language;
+    const char* button;
+    const char* notes;
+    const char* page;
+  };
+  const Turn turns[] = {
+      {"fr", "Lire les notes de version", "Plus rapide", "https://o.example/fr"},
+      {"de", "Versionshinweise lesen", "Ohne Sprache", "https://o.example/en"},
+      {"en", "Read the release notes", "Faster", "https://o.example/en"},
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(turn.language);
+    window_->SetTexts(UpdateLanguage::For({turn.language}));
+    EXPECT_EQ(Offered()->text(), QString::fromUtf8(turn.button));
+    EXPECT_EQ(Notes()->toPlainText(), turn.notes);
+    opened_.clear();
+    QTest::mouseClick(Offered(), Qt::LeftButton);
+    EXPECT_EQ(opened_, std::vector<QString>{turn.page});
+  }
+  window_->SetTexts(UpdateLanguage::For({"fr"}));
+  EXPECT_GT(Notes()->document()->find("Plus rapide").charFormat().fontWeight(), QFont::Normal);
+}
+
 TEST_F(UpdateWindowTest, HtmlNotesAreLaidOutWithoutTheirStyleOrScript) {
   ShowNotes(
       "<html><head><title>Notes</title><style>body { color: white; background: black }</style></head><body>"
@@ -166,10 +207,40 @@ TEST_F(UpdateWindowTest, HtmlNotesAreLaidOutWithoutTheirStyleOrScript) {
   EXPECT_FALSE(page->find("much").charFormat().foreground().color() == Qt::white);
 }
 
+// Notes plain as they read, or marked so whatever they read, stay as written.
 TEST_F(UpdateWindowTest, PlainNotesStayPlain) {
-  const QString plain = "Fixed: a < b compared wrongly.\nPress <Ctrl> and & to go on.";
-  ShowNotes(plain);
-  EXPECT_EQ(Notes()->toPlainText(), plain);
+  const std::pair<QString, NotesFormat> cases[] = {
+      {"Fixed: a < b compared wrongly.\nPress <Ctrl> and & to go on.", NotesFormat::Unmarked},
+      {"<p>Fixed</p>\n# Not a heading, *not* Markdown", NotesFormat::PlainText},
+  };
+  for (const auto& [plain, format] : cases) {
+    ShowNotes(plain, format);
+    EXPECT_EQ(Notes()->toPlainText(), plain);
+  }
+}
+
+// Notes marked Markdown show formatted; HTML within them shows as its text.
+TEST_F(UpdateWindowTest, MarkdownNotesAreLaidOutAsTheirMarksSay) {
+  ShowNotes(
+      "## What is new\n\nDates are *much* **faster**.\n\n- Leap years\n- Week `numbers`\n\n"
+      "See [the full notes](https://o.example/notes) and [old ones](http://o.example/old).\n\n"
+      "<b>raw</b>",
+      NotesFormat::Markdown);
+  const QTextDocument* page = Notes()->document();
+  EXPECT_EQ(page->find("What is new").block().blockFormat().headingLevel(), 2);
+  EXPECT_TRUE(page->find("much").charFormat().fontItalic());
+  EXPECT_GT(page->find("faster").charFormat().fontWeight(), QFont::Normal);
+  const QTextCursor item = page->find("Leap years");
+  ASSERT_NE(item.block().textList(), nullptr);
+  EXPECT_EQ(item.block().textList()->count(), 2);
+  QTextDocument code;  // in the font the toolkit's Markdown reader gives code
+  code.setMarkdown("`numbers`");
+  EXPECT_EQ(page->find("numbers").charFormat().fontFamilies(), code.find("numbers").charFormat().fontFamilies());
+  EXPECT_EQ(page->find("the full notes").charFormat().anchorHref(), "https://o.example/notes");
+  EXPECT_FALSE(page->find("old ones").charFormat().isAnchor());
+  const QString text = Notes()->toPlainText();
+  EXPECT_TRUE(text.contains("<b>raw</b>")) << text.toStdString();
+  for (const char* mark : {"#", "*", "`", "]("}) EXPECT_FALSE(text.contains(mark)) << mark;
 }
 
 // Shown, laid out and painted as the user sees the notes, more than once.
@@ -229,6 +300,33 @@ TEST_F(UpdateWindowTest, NothingTheNotesNameIsOpenedOrRead) {
   EXPECT_FALSE(text.contains(QChar::ObjectReplacementCharacter));
   EXPECT_EQ(PicturesIn(*Notes()->document()), 0);
   EXPECT_NE(Notes()->document()->find("Styled").charFormat().foreground().color(), QColor(Qt::white));
+}
+
+// A Markdown picture shows as its alternative text: neither the file it names
+// nor a FIFO in its place is opened.
+TEST_F(UpdateWindowTest, NothingMarkdownNotesNameIsOpenedOrRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* picture : {"picture.png", "relative.png"})
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(folder.filePath(picture)));
+  QTemporaryDir pipes;
+  ASSERT_TRUE(pipes.isValid());
+  const QString path = folder.path(), pipe = pipes.filePath("pipe.png");
+  UnwrittenFifo fifo(pipe);
+  const WorkingFolder working(path);
+  const OpenWatch watch(path);
+
+  ShowNotes("New ![relative](relative.png) ![path](" + path + "/picture.png) ![file](" +
+                QUrl::fromLocalFile(path).toString() + "/picture.png \"Title\") ![pipe](" + pipe +
+                ") ![](picture.png) look",
+            NotesFormat::Markdown);
+  ShowAndPaint(*window_, *Notes());
+  const QStringList touched = watch.Touched();
+  EXPECT_TRUE(touched.isEmpty()) << touched.join(", ").toStdString();
+  EXPECT_EQ(fifo.Opens(), 0);
+  const QString text = Notes()->toPlainText();
+  EXPECT_TRUE(text.startsWith("New relative path file pipe") && text.endsWith("look")) << text.toStdString();
+  EXPECT_EQ(PicturesIn(*Notes()->document()), 0);
 }
 
 // A FIFO named as a picture, which the window would wait on for good if it
