@@ -208,7 +208,10 @@ void UpdateWindow::ShowNewer(const AppcastItem& item, const QString& ownVersion)
     ShowOffer(OfferFor(shown));
     ShowNotes(shown.description, shown.descriptionFormat);
     QString detail = Text(texts_->newerDetail).arg(Breakable(shown.DisplayVersion()), ownVersion);
-    if (offer_.destination == UpdateDestination::None) detail += u'\n' + Text(texts_->noDestination);
+    if (offer_.destination == UpdateDestination::None) {
+      const bool anyAddress = !shown.link.isEmpty() || !shown.releaseNotesLink.isEmpty() || !shown.fileURL.isEmpty();
+      detail += u'\n' + Text(anyAddress ? texts_->noWebDestination : texts_->noDestination);
+    }
     Render(Text(texts_->newerHeadline), detail);
   });
 }

@@ -103,7 +103,10 @@ TEST_P(UpdateWindowOffer, OffersTheFirstWebAddressInOrderOrSaysThereIsNone) {
   window_->ShowNewer(item, "1.0");
   const bool offered = *row.button != '\0';
   EXPECT_EQ(Offered()->isVisible(), offered);
-  const QString noAddress = "The update feed gives no address for this version.";
+  const bool anyAddress = *row.link || *row.releaseNotesLink || *row.fileURL;
+  const QString noAddress = anyAddress ? "The update feed gives no https: address for this version, and the program "
+                                         "opens no other kind."
+                                       : "The update feed gives no address for this version.";
   EXPECT_EQ(Detail(), "Version 2.0 is available; you have version 1.0." + (offered ? QString() : '\n' + noAddress));
   if (!offered) return;
   EXPECT_EQ(Offered()->text(), row.button);
@@ -119,14 +122,19 @@ TEST_F(UpdateWindowTest, EachOfferSpeaksTheWindowsLanguage) {
     const char* code;
     std::array<const char*, 3> buttons;
     const char* none;
+    const char* noWeb;
   };
   const Language languages[] = {
       {"fr",
        {"Ouvrir la page de téléchargement", "Lire les notes de version", "Télécharger la mise à jour"},
-       "Le fichier des mises à jour ne donne aucune adresse pour cette version."},
+       "Le fichier des mises à jour ne donne aucune adresse pour cette version.",
+       "Le fichier des mises à jour ne donne aucune adresse https: pour cette version, et le programme n'ouvre "
+       "aucune autre sorte d'adresse."},
       {"de",
        {"Download-Seite öffnen", "Versionshinweise lesen", "Update herunterladen"},
-       "Die Update-Liste nennt keine Adresse für diese Version."},
+       "Die Update-Liste nennt keine Adresse für diese Version.",
+       "Die Update-Liste nennt keine https:-Adresse für diese Version, und andere Adressen öffnet das Programm "
+       "nicht."},
   };
   AppcastItem item;
   item.version = "2.0";
@@ -142,6 +150,10 @@ TEST_F(UpdateWindowTest, EachOfferSpeaksTheWindowsLanguage) {
     }
     window_->ShowNewer(item, "1.0");
     EXPECT_TRUE(Detail().endsWith(QString::fromUtf8(language.none)));
+    item.link = "http://o.example/download";
+    window_->ShowNewer(item, "1.0");
+    EXPECT_TRUE(Detail().endsWith(QString::fromUtf8(language.noWeb))) << Detail().toStdString();
+    item.link.clear();
   }
 }
 
