@@ -197,6 +197,18 @@ TEST_F(UpdateWindowTest, TheNotesAndTheirPageTurnWithTheLanguage) {
   EXPECT_GT(Notes()->document()->find("Plus rapide").charFormat().fontWeight(), QFont::Normal);
 }
 
+// The notes of a release as the formatted tests write them: a heading,
+// emphasis, a list of two and a link to the full notes.
+void ExpectFormatted(const QTextDocument& page) {
+  EXPECT_EQ(page.find("What is new").block().blockFormat().headingLevel(), 2);
+  EXPECT_TRUE(page.find("much").charFormat().fontItalic());
+  EXPECT_GT(page.find("faster").charFormat().fontWeight(), QFont::Normal);
+  const QTextCursor item = page.find("Week numbers");
+  ASSERT_NE(item.block().textList(), nullptr);
+  EXPECT_EQ(item.block().textList()->count(), 2);
+  EXPECT_EQ(page.find("the full notes").charFormat().anchorHref(), "https://o.example/notes");
+}
+
 TEST_F(UpdateWindowTest, HtmlNotesAreLaidOutWithoutTheirStyleOrScript) {
   ShowNotes(
       "<html><head><title>Notes</title><style>body { color: white; background: black }</style></head><body>"
@@ -208,15 +220,8 @@ TEST_F(UpdateWindowTest, HtmlNotesAreLaidOutWithoutTheirStyleOrScript) {
   for (const char* hidden : {"<", "color", "font-size", "alert", "Notes\n"}) {
     EXPECT_FALSE(text.contains(hidden)) << hidden << " in " << text.toStdString();
   }
-  const QTextDocument* page = Notes()->document();
-  EXPECT_EQ(page->find("What is new").block().blockFormat().headingLevel(), 2);
-  EXPECT_TRUE(page->find("much").charFormat().fontItalic());
-  EXPECT_GT(page->find("faster").charFormat().fontWeight(), QFont::Normal);
-  const QTextCursor item = page->find("Week numbers");
-  ASSERT_NE(item.block().textList(), nullptr);
-  EXPECT_EQ(item.block().textList()->count(), 2);
-  EXPECT_EQ(page->find("the full notes").charFormat().anchorHref(), "https://o.example/notes");
-  EXPECT_FALSE(page->find("much").charFormat().foreground().color() == Qt::white);
+  ExpectFormatted(*Notes()->document());
+  EXPECT_FALSE(Notes()->document()->find("much").charFormat().foreground().color() == Qt::white);
 }
 
 // Notes plain as they read, or marked so whatever they read, stay as written.
@@ -239,16 +244,10 @@ TEST_F(UpdateWindowTest, MarkdownNotesAreLaidOutAsTheirMarksSay) {
       "<b>raw</b>",
       NotesFormat::Markdown);
   const QTextDocument* page = Notes()->document();
-  EXPECT_EQ(page->find("What is new").block().blockFormat().headingLevel(), 2);
-  EXPECT_TRUE(page->find("much").charFormat().fontItalic());
-  EXPECT_GT(page->find("faster").charFormat().fontWeight(), QFont::Normal);
-  const QTextCursor item = page->find("Leap years");
-  ASSERT_NE(item.block().textList(), nullptr);
-  EXPECT_EQ(item.block().textList()->count(), 2);
+  ExpectFormatted(*page);
   QTextDocument code;  // in the font the toolkit's Markdown reader gives code
   code.setMarkdown("`numbers`");
   EXPECT_EQ(page->find("numbers").charFormat().fontFamilies(), code.find("numbers").charFormat().fontFamilies());
-  EXPECT_EQ(page->find("the full notes").charFormat().anchorHref(), "https://o.example/notes");
   EXPECT_FALSE(page->find("old ones").charFormat().isAnchor());
   const QString text = Notes()->toPlainText();
   EXPECT_TRUE(text.contains("<b>raw</b>")) << text.toStdString();
