@@ -1,8 +1,9 @@
-// A release's notes shaped to cost the update window most (of 1 MiB, but for
-// the links, which are as many as a feed writes in a long release), shown and
-// laid out as the window shows them: hidden parts dropped, the markup cut to
-// the window's bound, its nesting capped, nothing it names loaded, links it
-// will not open shown as text, and the page laid out at the window's width.
+// A release's notes, HTML or Markdown, shaped to cost the update window most
+// (of 1 MiB, but for the links, which are as many as a feed writes in a long
+// release), shown and laid out as the window shows them: hidden parts dropped,
+// the notes cut to the window's bound, Markdown written as HTML, its nesting
+// capped, nothing it names loaded, links it will not open shown as text, and
+// the page laid out at the window's width.
 // The notes arrive while the window is on show, as for a second check: it
 // showed an earlier version's notes, then that the check runs. The window is
 // made and shown anew for each pass, and closed, untimed.
@@ -51,11 +52,12 @@ std::unique_ptr<UpdateWindow> SecondCheckWindow() {
   return window;
 }
 
-void ShownNotes(benchmark::State& state, const QString& notes) {
+void ShownNotes(benchmark::State& state, const QString& notes, NotesFormat format = NotesFormat::Unmarked) {
   StartApplication();
   AppcastItem item;
   item.version = "2.0";
   item.description = notes;
+  item.descriptionFormat = format;
   std::unique_ptr<UpdateWindow> window;
   for (auto pass : state) {
     state.PauseTiming();
@@ -78,5 +80,9 @@ BENCHMARK_CAPTURE(ShownNotes, ManyPictures, Repeated("<img src=\"/tmp/x.png\" al
     ->Unit(benchmark::kMillisecond);
 // Links the window will not open, each shown as text.
 BENCHMARK_CAPTURE(ShownNotes, ManyUnopenedLinks, QString("<a href=a>y</a><a href=b>y</a>").repeated(kLinks / 2))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShownNotes, MarkdownNestedQuotes, Repeated(">"), NotesFormat::Markdown)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShownNotes, MarkdownOpenEmphasis, Repeated("*a_"), NotesFormat::Markdown)
     ->Unit(benchmark::kMillisecond);
 }  // namespace

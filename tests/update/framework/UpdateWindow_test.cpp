@@ -434,22 +434,32 @@ TEST_F(UpdateWindowTest, ClosedGivesTheKeyboardBackToItsOwner) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }));
 }
 
-// Notes of 1 MiB shaped to cost the layout most: the window shows a part of
-// them, within the bound.
+// Notes of 1 MiB shaped to cost the layout most, as HTML or Markdown: the
+// window shows a part of them, within the bound.
 TEST_F(UpdateWindowTest, HostileNotesShowAPartWithinTheBound) {
   constexpr int kSize = 1024 * 1024;
   const auto repeated = [](const QString& piece) { return piece.repeated(kSize / piece.size()); };
-  const std::pair<const char*, QString> shapes[] = {
+  struct Shape {
+    const char* name;
+    QString notes;
+    NotesFormat format = NotesFormat::Unmarked;
+  };
+  const Shape shapes[] = {
       {"NestedElements", repeated("<div><b>")},
       {"NestedTables", repeated("<table><tr><td>x")},
       {"OneWordInAParagraph", "<p>" + QString(kSize, u'x')},
       {"UnclosedStyles", repeated("<style>")},
       {"ManyListItems", repeated("<li>a")},
       {"OpenTags", repeated("<p")},
+      {"NestedQuotes", repeated(">"), NotesFormat::Markdown},
+      {"NestedLists", repeated("- "), NotesFormat::Markdown},
+      {"OpenBrackets", repeated("[a"), NotesFormat::Markdown},
+      {"OpenEmphasis", repeated("*a_"), NotesFormat::Markdown},
+      {"ManyTableCells", "a|b\n-|-\n" + repeated("|"), NotesFormat::Markdown},
   };
-  for (const auto& [name, notes] : shapes) {
+  for (const auto& [name, notes, format] : shapes) {
     SCOPED_TRACE(name);
-    ShowNotes(notes);
+    ShowNotes(notes, format);
     Notes()->document()->documentLayout()->documentSize();
     QCoreApplication::processEvents();
     EXPECT_LE(Notes()->toPlainText().size(), UpdateWindow::kMaxNotesShown + 200);
