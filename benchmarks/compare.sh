@@ -5,7 +5,8 @@
 #
 # Runs REFERENCE and CANDIDATE alternately PAIRS times (default 9), each for a
 # short while, and prints for every benchmark the median processor time per
-# iteration of each and the median of the per-pair ratios CANDIDATE / REFERENCE.
+# iteration of each, in the benchmark's own time unit, and the median of the
+# per-pair ratios CANDIDATE / REFERENCE.
 # Running them in turn in one go keeps a busy machine's load from favouring
 # either.
 set -euo pipefail
@@ -24,19 +25,19 @@ export QT_QPA_PLATFORM=offscreen
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# run BIN OUT [ARGS...]: one run; "name cpu_ns" per benchmark into OUT.
+# run BIN OUT [ARGS...]: one run; "name cpu_time time_unit" per benchmark into OUT.
 run() {
   local bin=$1 out=$2
   shift 2
   "$bin" --benchmark_min_time=0.5 --benchmark_format=csv "$@" 2>/dev/null |
-    awk -F, 'NR > 1 && $1 ~ /^"/ { gsub(/"/, "", $1); printf "%s %s\n", $1, $4 }' > "$out"
+    awk -F, 'NR > 1 && $1 ~ /^"/ { gsub(/"/, "", $1); gsub(/"/, "", $5); printf "%s %s %s\n", $1, $4, $5 }' > "$out"
 }
 for i in $(seq "$pairs"); do
   run "$reference" "$work/ref.$i" "${@}"
   run "$candidate" "$work/cand.$i" "${@}"
 done
 
-printf '%-40s %14s %14s %10s\n' "median of $pairs pairs" "reference ns" "candidate ns" "ratio"
+printf '%-40s %14s %14s %4s %10s\n' "median of $pairs pairs" "reference" "candidate" "unit" "ratio"
 cat "$work"/ref.* "$work"/cand.* | awk '{ print $1 }' | sort -u | while read -r name; do
   awk -v n="$name" -v pairs="$pairs" -v dir="$work" '
     function median(a, k,   i, j, t) {
@@ -46,11 +47,13 @@ cat "$work"/ref.* "$work"/cand.* | awk '{ print $1 }' | sort -u | while read -r 
     BEGIN {
       for (i = 1; i <= pairs; i++) {
         r = ""; c = ""
-        while ((getline line < (dir "/ref." i)) > 0) { split(line, f, " "); if (f[1] == n) r = f[2] }
+        while ((getline line < (dir "/ref." i)) > 0) { split(line, f, " "); if (f[1] == n) { r = f[2]; unit = f[3] } }
         while ((getline line < (dir "/cand." i)) > 0) { split(line, f, " "); if (f[1] == n) c = f[2] }
         if (r == "" || c == "") continue
         k++; ref[k] = r; cand[k] = c; ratio[k] = c / r
       }
-      if (k) printf "%-40s %14.0f %14.0f %9.2fx\n", n, median(ref, k), median(cand, k), median(ratio, k)
+      # Milliseconds and seconds keep their fractions; nanoseconds need none.
+      digits = (unit == "ns") ? 0 : 2
+      if (k) printf "%-40s %14.*f %14.*f %4s %9.2fx\n", n, digits, median(ref, k), digits, median(cand, k), unit, median(ratio, k)
     }'
 done

@@ -81,31 +81,34 @@ void ReadFirst(QXmlStreamReader& xml, QString& text) {
   else Skip(xml, kItemDepth);
 }
 
-// How well a text given in a language suits the interface, in rank.
-enum class Fit : std::uint8_t { None, OtherLanguage, NoLanguage, InterfaceLanguage };
-
-// An item's text of one name, as chosen so far among its languages.
-struct Chosen {
-  QString text;
-  Fit fit = Fit::None;
-};
-
-// `xml:lang` names a language and its region ("en-GB"): the language decides.
-Fit FitOf(const QXmlStreamAttributes& attributes, QStringView interfaceLanguage) {
-  const QStringView given = attributes.value(QLatin1StringView("xml:lang")).trimmed();
-  if (given.isEmpty()) return Fit::NoLanguage;
-  const auto region = std::find_if(given.begin(), given.end(), [](QChar c) { return c == u'-' || c == u'_'; });
-  const QStringView language = given.first(region - given.begin());
-  return language.compare(interfaceLanguage, Qt::CaseInsensitive) == 0 ? Fit::InterfaceLanguage : Fit::OtherLanguage;
+// The format a description's attribute `format` names (with any prefix, as
+// the enclosure's attributes): Markdown, plain text, else as the notes read.
+NotesFormat FormatOf(const QXmlStreamAttributes& attributes) {
+  for (const QXmlStreamAttribute& attribute : attributes) {
+    if (LocalName(attribute.qualifiedName()) != u"format") continue;
+    const QStringView value = attribute.value().trimmed();
+    if (value.compare(u"markdown", Qt::CaseInsensitive) == 0) return NotesFormat::Markdown;
+    if (value.compare(u"plain-text", Qt::CaseInsensitive) == 0) return NotesFormat::PlainText;
+  }
+  return NotesFormat::Unmarked;
 }
 
-// The text the reader stands on replaces the chosen one when it suits the
-// interface better and says something; of equally suited ones the first stays.
-void ReadChoice(QXmlStreamReader& xml, QStringView interfaceLanguage, Chosen& chosen) {
-  const Fit fit = FitOf(xml.attributes(), interfaceLanguage);
-  if (fit <= chosen.fit) return Skip(xml, kItemDepth);
+// The language an element's `xml:lang` names, as given.
+QString LanguageOf(const QXmlStreamAttributes& attributes) {
+  return attributes.value(QLatin1StringView("xml:lang")).trimmed().toString();
+}
+
+// A text of the item, kept with its language when it says something.
+void ReadLanguageText(QXmlStreamReader& xml, std::vector<ItemText>& texts) {
+  QString language = LanguageOf(xml.attributes());
   QString text = ElementText(xml);
-  if (!text.isEmpty()) chosen = {std::move(text), fit};
+  if (!text.isEmpty()) texts.push_back({std::move(language), std::move(text)});
+}
+
+void ReadDescription(QXmlStreamReader& xml, std::vector<ItemNotes>& descriptions) {
+  const QXmlStreamAttributes attributes = xml.attributes();
+  QString text = ElementText(xml);
+  if (!text.isEmpty()) descriptions.push_back({{LanguageOf(attributes), std::move(text)}, FormatOf(attributes)});
 }
 
 // RSS's own elements are in no namespace: no prefix, and no default
@@ -117,13 +120,12 @@ bool InNoNamespace(const QXmlStreamReader& xml) {
 void ReadItem(QXmlStreamReader& xml, QStringView interfaceLanguage, AppcastItem& item) {
   std::optional<Enclosure> download;    // the first that carries a version, else the first
   QString version, shortVersionString;  // as the item's own elements give them
-  Chosen description, releaseNotesLink;
   while (xml.readNextStartElement()) {
     const QStringView name = LocalName(xml.qualifiedName());
     if (name == u"title") item.title = ElementText(xml);
-    else if (name == u"description") ReadChoice(xml, interfaceLanguage, description);
+    else if (name == u"description") ReadDescription(xml, item.descriptions);
     else if (name == u"link" && InNoNamespace(xml)) item.link = ElementText(xml);
-    else if (name == u"releaseNotesLink") ReadChoice(xml, interfaceLanguage, releaseNotesLink);
+    else if (name == u"releaseNotesLink") ReadLanguageText(xml, item.releaseNotesLinks);
     else if (name == u"channel") ReadFirst(xml, item.channel);
     else if (name == u"version") ReadFirst(xml, version);
     else if (name == u"shortVersionString") ReadFirst(xml, shortVersionString);
@@ -135,8 +137,7 @@ void ReadItem(QXmlStreamReader& xml, QStringView interfaceLanguage, AppcastItem&
       Skip(xml, kItemDepth);
     }
   }
-  item.description = std::move(description.text);
-  item.releaseNotesLink = std::move(releaseNotesLink.text);
+  item.ChooseLanguage(interfaceLanguage);
   if (download) {
     item.fileURL = std::move(download->url);
     item.version = std::move(download->version);
@@ -421,8 +422,44 @@ private:
 };
 
 bool Offered(const AppcastItem& item) { return item.channel.isEmpty(); }
+
+// How well a text given in a language suits the interface, in rank.
+enum class Fit : std::uint8_t { None, OtherLanguage, NoLanguage, InterfaceLanguage };
+
+// `xml:lang` names a language and its region ("en-GB"): the language decides.
+Fit FitOf(QStringView given, QStringView interfaceLanguage) {
+  if (given.isEmpty()) return Fit::NoLanguage;
+  const auto region = std::find_if(given.begin(), given.end(), [](QChar c) { return c == u'-' || c == u'_'; });
+  const QStringView language = given.first(region - given.begin());
+  return language.compare(interfaceLanguage, Qt::CaseInsensitive) == 0 ? Fit::InterfaceLanguage : Fit::OtherLanguage;
+}
+
+// The first of the texts that suit the interface best; null when none is given.
+template <typename Text>
+const Text* BestSuited(const std::vector<Text>& texts, QStringView interfaceLanguage) {
+  const Text* best = nullptr;
+  Fit bestFit = Fit::None;
+  for (const Text& text : texts) {
+    const Fit fit = FitOf(text.language, interfaceLanguage);
+    if (fit <= bestFit) continue;
+    best = &text;
+    bestFit = fit;
+  }
+  return best;
+}
 }  // namespace
 
+}  // namespace AppcastFormat
+
+void AppcastItem::ChooseLanguage(QStringView language) {
+  if (const ItemNotes* notes = AppcastFormat::BestSuited(descriptions, language)) {
+    description = notes->text;
+    descriptionFormat = notes->format;
+  }
+  if (const ItemText* page = AppcastFormat::BestSuited(releaseNotesLinks, language)) releaseNotesLink = page->text;
+}
+
+namespace AppcastFormat {
 std::optional<Appcast> Parse(const QByteArray& data, const UpdateTexts& texts, QString& refusal) {
   std::optional<QString> text = FeedText(data, refusal);
   if (!text) return std::nullopt;

@@ -31,23 +31,50 @@
 #include <QByteArray>
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 struct UpdateTexts;
 
+// How a release's notes are written, as their description's `format`
+// attribute says: unmarked notes are HTML or plain text as they read.
+enum class NotesFormat : std::uint8_t { Unmarked, Markdown, PlainText };
+
+// One of an item's texts as given in one language (`language` as `xml:lang`
+// names it, empty when it names none).
+struct ItemText {
+  QString language;
+  QString text;
+};
+struct ItemNotes : ItemText {
+  NotesFormat format = NotesFormat::Unmarked;
+};
+
 struct AppcastItem {
   QString title;
-  QString description;       // the release's notes, as the feed writes them: HTML or plain text
-  QString link;              // the release's download page
-  QString releaseNotesLink;  // the page of the release's notes
-  QString fileURL;           // the enclosure's address
-  QString channel;           // the channel the item is meant for; empty for every user
+  // The release's notes, as the feed writes them, and the page of them: those
+  // in the language chosen last (see ChooseLanguage).
+  QString description;
+  NotesFormat descriptionFormat = NotesFormat::Unmarked;
+  QString releaseNotesLink;
+  QString link;     // the release's download page
+  QString fileURL;  // the enclosure's address
+  QString channel;  // the channel the item is meant for; empty for every user
   QString version;
   QString shortVersionString;
   QString dsaSignature;
+  // Every language's notes and page of them that say something, in the
+  // feed's order.
+  std::vector<ItemNotes> descriptions;
+  std::vector<ItemText> releaseNotesLinks;
+
   // The version the user sees: the short version string when the feed gives one.
   QString DisplayVersion() const { return shortVersionString.isEmpty() ? version : shortVersionString; }
+  // Sets the notes and their page to those that suit the interface language
+  // `language` ("fr") best: given in it, else in no language, else in another;
+  // of equally suited ones the first. Without any given, they stay.
+  void ChooseLanguage(QStringView language);
 };
 
 struct Appcast {

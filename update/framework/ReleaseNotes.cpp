@@ -1,5 +1,7 @@
 #include "update/framework/ReleaseNotes.h"
 
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <array>
 
@@ -15,6 +17,11 @@ constexpr std::array<QStringView, 37> kHtmlElements = {
 
 // The elements whose content is never shown.
 constexpr std::array<QStringView, 3> kHiddenElements = {u"style", u"script", u"head"};
+
+// HTML within Markdown would reach the toolkit's own HTML reader, past the
+// nesting cap: it shows as text.
+constexpr QTextDocument::MarkdownFeatures kMarkdownFeatures(QTextDocument::MarkdownDialectGitHub |
+                                                            QTextDocument::MarkdownNoHTML);
 
 // A comment, whose tags are text the notes never show.
 constexpr QStringView kCommentStart = u"<!--";
@@ -101,5 +108,11 @@ Markup Shown(const QString& html, int maxCharacters) {
     if (open >= 0 && markup.indexOf(u'>', open) < 0) markup.truncate(open);
   }
   return {HtmlNesting::Capped(markup), cut};
+}
+
+// The fragment's markup gives no page-wide font, so the notes keep the view's.
+Markup ShownMarkdown(const QString& markdown, int maxCharacters) {
+  const QString html = QTextDocumentFragment::fromMarkdown(markdown.left(maxCharacters), kMarkdownFeatures).toHtml();
+  return {HtmlNesting::Capped(WithoutHiddenParts(html)), markdown.size() > maxCharacters};
 }
 }  // namespace ReleaseNotes

@@ -1,8 +1,9 @@
 #pragma once
 // A release's notes as the feed writes them: HTML (nearly every feed's, in
-// CDATA or escaped) or plain text. Notes are HTML when they hold a tag of HTML
-// (a start or end tag of an element of the language, "<p>", "</li>",
-// "<br/>"); anything else, "a < b" or "<Ctrl>" included, is plain text.
+// CDATA or escaped), Markdown or plain text. Notes the feed does not mark are
+// HTML when they hold a tag of HTML (a start or end tag of an element of the
+// language, "<p>", "</li>", "<br/>"); anything else, "a < b" or "<Ctrl>"
+// included, is plain text.
 //
 // HTML notes come from outside and are shown, never obeyed: their style sheets
 // and scripts, and the head with whatever it holds, are dropped, the markup is
@@ -26,4 +27,10 @@ struct Markup {
   bool cut = false;
 };
 Markup Shown(const QString& html, int maxCharacters);
+
+// What of Markdown notes is laid out: at most `maxCharacters` of them, read
+// by the toolkit's Markdown reader (GitHub's dialect, any HTML in them shown
+// as the text it is) and written as HTML, its nesting capped; `cut` when
+// anything was left out for the bound.
+Markup ShownMarkdown(const QString& markdown, int maxCharacters);
 }  // namespace ReleaseNotes

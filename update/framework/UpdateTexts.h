@@ -40,8 +40,9 @@ struct UpdateTexts {
   const char* openPage;
   const char* readNotes;
   const char* downloadUpdate;
-  const char* noDestination;   // the feed gives none of them
-  const char* cannotOpenPage;  // followed by the address on its own line
+  const char* noDestination;     // the feed gives none of them
+  const char* noWebDestination;  // the feed gives addresses, but none the window opens (https:)
+  const char* cannotOpenPage;    // followed by the address on its own line
   const char* cancel;
   const char* close;
   const char* failedHeadline;

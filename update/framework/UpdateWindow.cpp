@@ -51,7 +51,8 @@ bool IsWebAddress(const QString& address) {
 QString LinkAddress(const QUrl& link) { return link.toString(QUrl::FullyEncoded); }
 
 // A link the window will not open shows as the text it holds, not as a link
-// that does nothing when clicked.
+// that does nothing when clicked. The notes are restyled in one edit, laid out
+// again once whatever the number of links.
 void ShowUnopenableLinksAsText(QTextDocument* notes) {
   struct Span {
     int start, end;
@@ -71,11 +72,13 @@ void ShowUnopenableLinksAsText(QTextDocument* notes) {
     }
   }
   QTextCursor cursor(notes);
+  cursor.beginEditBlock();
   for (const Span& span : unopenable) {
     cursor.setPosition(span.start);
     cursor.setPosition(span.end, QTextCursor::KeepAnchor);
     cursor.setCharFormat(span.format);
   }
+  cursor.endEditBlock();
 }
 
 QString Breakable(const QString& text) {
@@ -169,9 +172,6 @@ void UpdateWindow::SetTexts(const UpdateTexts& texts) {
 
 void UpdateWindow::ApplyTexts() {
   setWindowTitle(Text(texts_->windowTitle));
-  const char* offers[] = {texts_->openPage, texts_->readNotes, texts_->downloadUpdate};
-  if (offer_.destination != UpdateDestination::None)
-    openPage_->setText(Text(offers[static_cast<int>(offer_.destination)]));
   cancel_->setText(Text(texts_->cancel));
   close_->setText(Text(texts_->close));
 }
@@ -199,26 +199,40 @@ void UpdateWindow::ShowNewest(const QString& ownVersion) {
           [this, ownVersion] { Render(Text(texts_->newestHeadline), Text(texts_->newestDetail).arg(ownVersion)); });
 }
 
+// The notes and the page of them are those of the window's language, chosen
+// again when it changes.
 void UpdateWindow::ShowNewer(const AppcastItem& item, const QString& ownVersion) {
-  const QString version = item.DisplayVersion(), description = item.description;
-  const UpdateOffer offer = OfferFor(item);
-  Present(
-      "newer",
-      [this, version, ownVersion, description, offer] {
-        ShowNotes(description);
-        QString detail = Text(texts_->newerDetail).arg(Breakable(version), ownVersion);
-        if (offer.destination == UpdateDestination::None) detail += u'\n' + Text(texts_->noDestination);
-        Render(Text(texts_->newerHeadline), detail);
-      },
-      offer);
+  Present("newer", [this, item, ownVersion] {
+    AppcastItem shown = item;
+    shown.ChooseLanguage(QString::fromUtf8(texts_->language));
+    ShowOffer(OfferFor(shown));
+    ShowNotes(shown.description, shown.descriptionFormat);
+    QString detail = Text(texts_->newerDetail).arg(Breakable(shown.DisplayVersion()), ownVersion);
+    if (offer_.destination == UpdateDestination::None) {
+      const bool anyAddress = !shown.link.isEmpty() || !shown.releaseNotesLink.isEmpty() || !shown.fileURL.isEmpty();
+      detail += u'\n' + Text(anyAddress ? texts_->noWebDestination : texts_->noDestination);
+    }
+    Render(Text(texts_->newerHeadline), detail);
+  });
 }
 
-// HTML notes are laid out as a page, within the bound; plain ones as they are.
-void UpdateWindow::ShowNotes(const QString& notes) {
+void UpdateWindow::ShowOffer(const UpdateOffer& offer) {
+  offer_ = offer;
+  openPage_->setVisible(offer.destination != UpdateDestination::None);
+  const char* offers[] = {texts_->openPage, texts_->readNotes, texts_->downloadUpdate};
+  if (offer.destination != UpdateDestination::None)
+    openPage_->setText(Text(offers[static_cast<int>(offer.destination)]));
+}
+
+// HTML and Markdown notes are laid out as a page, within the bound; plain ones
+// as they are.
+void UpdateWindow::ShowNotes(const QString& notes, NotesFormat format) {
   const QString cutNote = Text(texts_->notesCut).arg(kMaxNotesShown);
-  notesHtml_ = ReleaseNotes::IsHtml(notes);
+  const bool markdown = format == NotesFormat::Markdown;
+  notesHtml_ = markdown || (format == NotesFormat::Unmarked && ReleaseNotes::IsHtml(notes));
   if (notesHtml_) {
-    const ReleaseNotes::Markup shown = ReleaseNotes::Shown(notes, kMaxNotesShown);
+    const ReleaseNotes::Markup shown =
+        markdown ? ReleaseNotes::ShownMarkdown(notes, kMaxNotesShown) : ReleaseNotes::Shown(notes, kMaxNotesShown);
     notesText_ = shown.html;
     if (shown.cut) notesText_ += QStringLiteral("<p>") + cutNote.toHtmlEscaped() + QStringLiteral("</p>");
     return;
@@ -243,14 +257,13 @@ void UpdateWindow::ShowNoAddress(const QString& settingsPath) {
 
 // Sets what the window shows; the page button and the notes belong to a newer
 // version only, the progress and Cancel to a running check only.
-void UpdateWindow::Present(const char* outcome, std::function<void()> render, const UpdateOffer& offer) {
+void UpdateWindow::Present(const char* outcome, std::function<void()> render) {
   setProperty("outcome", outcome);
   const bool checking = Checking();
-  offer_ = offer;
   notesText_.clear();
   notesHtml_ = false;
   ApplyTexts();
-  openPage_->setVisible(offer.destination != UpdateDestination::None);
+  ShowOffer({});
   progress_->setVisible(checking);
   progress_->setRange(0, 0);  // under way, until the feed's size is known
   cancel_->setVisible(checking);

@@ -9,6 +9,7 @@
 // whatever the language.
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -20,6 +21,7 @@ class QPushButton;
 struct AppcastItem;
 struct UpdateTexts;
 enum class CheckFailure;
+enum class NotesFormat : std::uint8_t;
 
 struct UpdateWindowActions {
   // Opens a web page in the browser; false when the system could not.
@@ -54,7 +56,8 @@ public:
 
   UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions);
 
-  // The texts of another language, also for what the window shows now.
+  // The texts of another language, also for what the window shows now (a
+  // newer version's notes and its page of them included).
   void SetTexts(const UpdateTexts& texts);
 
   void ShowChecking();
@@ -83,9 +86,10 @@ protected:
 
 private:
   void ApplyTexts();
-  void Present(const char* outcome, std::function<void()> render, const UpdateOffer& offer = {});
+  void Present(const char* outcome, std::function<void()> render);
   void Render(const QString& headline, const QString& detail);
-  void ShowNotes(const QString& notes);
+  void ShowOffer(const UpdateOffer& offer);
+  void ShowNotes(const QString& notes, NotesFormat format);
   void MoveCentreTo(const QPoint& centre);
   void BelongTo(QWindow* front);
   void StayAboveFront(QWindow* shown);

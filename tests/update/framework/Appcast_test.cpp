@@ -236,20 +236,50 @@ const LanguagesCase kLanguagesCases[] = {
 
 class ParseLanguages : public ::testing::TestWithParam<LanguagesCase> {};
 
+// Every language is kept: an item read in another language and chosen again
+// for the interface's gives the same texts.
 TEST_P(ParseLanguages, TakeTheInterfacesElseNoneElseTheFirst) {
   const LanguagesCase& c = GetParam();
-  QString refusal;
-  const std::optional<Appcast> feed =
-      AppcastFormat::Parse("<rss><channel><item>" + c.item + "</item></channel></rss>",
-                           UpdateLanguage::For({QString::fromLatin1(c.language)}), refusal);
-  ASSERT_TRUE(feed) << refusal.toStdString();
-  ASSERT_EQ(feed->items.size(), 1u);
-  EXPECT_EQ(feed->items[0].description, QString::fromUtf8(c.description));
-  EXPECT_EQ(feed->items[0].releaseNotesLink, QString::fromUtf8(c.releaseNotesLink));
+  const QString language = QString::fromLatin1(c.language);
+  for (const QString& readIn : {language, QStringLiteral("ja")}) {
+    SCOPED_TRACE(readIn.toStdString());
+    QString refusal;
+    std::optional<Appcast> feed = AppcastFormat::Parse("<rss><channel><item>" + c.item + "</item></channel></rss>",
+                                                       UpdateLanguage::For({readIn}), refusal);
+    ASSERT_TRUE(feed) << refusal.toStdString();
+    ASSERT_EQ(feed->items.size(), 1u);
+    AppcastItem& item = feed->items[0];
+    item.ChooseLanguage(language);
+    EXPECT_EQ(item.description, QString::fromUtf8(c.description));
+    EXPECT_EQ(item.releaseNotesLink, QString::fromUtf8(c.releaseNotesLink));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Feeds, ParseLanguages, ::testing::ValuesIn(kLanguagesCases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A description's format, in the updater's namespace as the feed's other
+// attributes, goes with the notes of its language.
+TEST(Parse, TheNotesFormatIsTheDescriptions) {
+  const std::pair<const char*, NotesFormat> cases[] = {
+      {"<description sparkle:format=\"markdown\"># New</description>", NotesFormat::Markdown},
+      {"<description format=\" Markdown \"># New</description>", NotesFormat::Markdown},
+      {"<description sparkle:format=\"plain-text\">&lt;p&gt;</description>", NotesFormat::PlainText},
+      {"<description sparkle:format=\"html\">&lt;p&gt;</description>", NotesFormat::Unmarked},
+      {"<description>&lt;p&gt;</description>", NotesFormat::Unmarked},
+      {"<description xml:lang=\"de\" sparkle:format=\"markdown\">de</description>"
+       "<description xml:lang=\"en\" sparkle:format=\"plain-text\">en</description>",
+       NotesFormat::PlainText},
+  };
+  for (const auto& [description, format] : cases) {
+    SCOPED_TRACE(description);
+    const std::optional<Appcast> feed =
+        Parse(QByteArray("<rss xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\"><item>") +
+              description + "</item></rss>");
+    ASSERT_TRUE(feed);
+    EXPECT_EQ(feed->items[0].descriptionFormat, format);
+  }
+}
 
 // The item's download page is RSS's own <link>: a link of another vocabulary,
 // by its prefix or its own default namespace, before or after it, is not.

@@ -1,5 +1,5 @@
-// Which notes are HTML, what of them is never shown, and the bound on what is
-// laid out.
+// Which notes are HTML, what of them is never shown, the bound on what is laid
+// out, and Markdown notes written as HTML.
 #include "update/framework/ReleaseNotes.h"
 
 #include <gtest/gtest.h>
@@ -62,5 +62,20 @@ TEST(ReleaseNotes, ShownAreCutOutsideATagAndCapped) {
   const ReleaseNotes::Markup deep = ReleaseNotes::Shown(QString("<div>").repeated(200) + "x", 100000);
   EXPECT_GT(deep.html.count("<div"), 0);
   EXPECT_LE(deep.html.count("<div"), HtmlNesting::kMaxNesting);
+}
+
+// The bound is on the notes as written; HTML within them is text, so nothing
+// of it escapes the cap.
+TEST(ReleaseNotes, MarkdownIsWrittenAsHtmlWithinTheBound) {
+  const ReleaseNotes::Markup whole = ReleaseNotes::ShownMarkdown("# New\n\n- *one*\n\n<script>x</script>", 1000);
+  EXPECT_FALSE(whole.cut);
+  EXPECT_TRUE(whole.html.contains("<h1")) << whole.html.toStdString();
+  EXPECT_TRUE(whole.html.contains("<li")) << whole.html.toStdString();
+  EXPECT_TRUE(whole.html.contains("&lt;script&gt;x&lt;/script&gt;")) << whole.html.toStdString();
+  EXPECT_FALSE(whole.html.contains("<style")) << whole.html.toStdString();
+
+  const ReleaseNotes::Markup cut = ReleaseNotes::ShownMarkdown(QString("word ").repeated(1000), 50);
+  EXPECT_TRUE(cut.cut);
+  EXPECT_EQ(cut.html.count("word"), 10);
 }
 }  // namespace

@@ -40,10 +40,11 @@ protected:
     window_ = std::make_unique<UpdateWindow>(UpdateLanguage::For({"en"}), std::move(actions));
   }
 
-  void ShowNotes(const QString& description) {
+  void ShowNotes(const QString& description, NotesFormat format = NotesFormat::Unmarked) {
     AppcastItem item;
     item.version = "2.0";
     item.description = description;
+    item.descriptionFormat = format;
     item.link = "https://orvalis.example/download";
     window_->ShowNewer(item, "1.0");
   }
@@ -103,7 +104,10 @@ TEST_P(UpdateWindowOffer, OffersTheFirstWebAddressInOrderOrSaysThereIsNone) {
   window_->ShowNewer(item, "1.0");
   const bool offered = *row.button != '\0';
   EXPECT_EQ(Offered()->isVisible(), offered);
-  const QString noAddress = "The update feed gives no address for this version.";
+  const bool anyAddress = *row.link || *row.releaseNotesLink || *row.fileURL;
+  const QString noAddress = anyAddress ? "The update feed gives no https: address for this version, and the program "
+                                         "opens no other kind."
+                                       : "The update feed gives no address for this version.";
   EXPECT_EQ(Detail(), "Version 2.0 is available; you have version 1.0." + (offered ? QString() : '\n' + noAddress));
   if (!offered) return;
   EXPECT_EQ(Offered()->text(), row.button);
@@ -119,14 +123,19 @@ TEST_F(UpdateWindowTest, EachOfferSpeaksTheWindowsLanguage) {
     const char* code;
     std::array<const char*, 3> buttons;
     const char* none;
+    const char* noWeb;
   };
   const Language languages[] = {
       {"fr",
        {"Ouvrir la page de téléchargement", "Lire les notes de version", "Télécharger la mise à jour"},
-       "Le fichier des mises à jour ne donne aucune adresse pour cette version."},
+       "Le fichier des mises à jour ne donne aucune adresse pour cette version.",
+       "Le fichier des mises à jour ne donne aucune adresse https: pour cette version, et le programme n'ouvre "
+       "aucune autre sorte d'adresse."},
       {"de",
        {"Download-Seite öffnen", "Versionshinweise lesen", "Update herunterladen"},
-       "Die Update-Liste nennt keine Adresse für diese Version."},
+       "Die Update-Liste nennt keine Adresse für diese Version.",
+       "Die Update-Liste nennt keine https:-Adresse für diese Version, und andere Adressen öffnet das Programm "
+       "nicht."},
   };
   AppcastItem item;
   item.version = "2.0";
@@ -142,7 +151,63 @@ TEST_F(UpdateWindowTest, EachOfferSpeaksTheWindowsLanguage) {
     }
     window_->ShowNewer(item, "1.0");
     EXPECT_TRUE(Detail().endsWith(QString::fromUtf8(language.none)));
+    item.link = "http://o.example/download";
+    window_->ShowNewer(item, "1.0");
+    EXPECT_TRUE(Detail().endsWith(QString::fromUtf8(language.noWeb))) << Detail().toStdString();
+    item.link.clear();
   }
+}
+
+// Another language chosen while the window shows a newer version turns its
+// notes and the page of them with its title and buttons.
+TEST_F(UpdateWindowTest, TheNotesAndTheirPageTurnWithTheLanguage) {
+  QString refusal;
+  const std::optional<Appcast> feed = AppcastFormat::Parse(
+      "<rss xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/sparkle\"><item>"
+      "<enclosure sparkle:version=\"2.0\" url=\"http://o.example/x.zip\"/>"
+      "<description xml:lang=\"en\">&lt;p&gt;Faster&lt;/p&gt;</description>"
+      "<description xml:lang=\"fr\" sparkle:format=\"markdown\">**Plus rapide**</description>"
+      "<description>Ohne Sprache</description>"
+      "<sparkle:releaseNotesLink xml:lang=\"en\">https://o.example/en</sparkle:releaseNotesLink>"
+      "<sparkle:releaseNotesLink xml:lang=\"fr\">https://o.example/fr</sparkle:releaseNotesLink>"
+      "</item></rss>",
+      UpdateLanguage::For({"en"}), refusal);
+  ASSERT_TRUE(feed) << refusal.toStdString();
+  window_->ShowNewer(feed->items[0], "1.0");
+  struct Turn {
+    const char* language;
+    const char* button;
+    const char* notes;
+    const char* page;
+  };
+  const Turn turns[] = {
+      {"fr", "Lire les notes de version", "Plus rapide", "https://o.example/fr"},
+      {"de", "Versionshinweise lesen", "Ohne Sprache", "https://o.example/en"},
+      {"en", "Read the release notes", "Faster", "https://o.example/en"},
+  };
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(turn.language);
+    window_->SetTexts(UpdateLanguage::For({turn.language}));
+    EXPECT_EQ(Offered()->text(), QString::fromUtf8(turn.button));
+    EXPECT_EQ(Notes()->toPlainText(), turn.notes);
+    opened_.clear();
+    QTest::mouseClick(Offered(), Qt::LeftButton);
+    EXPECT_EQ(opened_, std::vector<QString>{turn.page});
+  }
+  window_->SetTexts(UpdateLanguage::For({"fr"}));
+  EXPECT_GT(Notes()->document()->find("Plus rapide").charFormat().fontWeight(), QFont::Normal);
+}
+
+// The notes of a release as the formatted tests write them: a heading,
+// emphasis, a list of two and a link to the full notes.
+void ExpectFormatted(const QTextDocument& page) {
+  EXPECT_EQ(page.find("What is new").block().blockFormat().headingLevel(), 2);
+  EXPECT_TRUE(page.find("much").charFormat().fontItalic());
+  EXPECT_GT(page.find("faster").charFormat().fontWeight(), QFont::Normal);
+  const QTextCursor item = page.find("Week numbers");
+  ASSERT_NE(item.block().textList(), nullptr);
+  EXPECT_EQ(item.block().textList()->count(), 2);
+  EXPECT_EQ(page.find("the full notes").charFormat().anchorHref(), "https://o.example/notes");
 }
 
 TEST_F(UpdateWindowTest, HtmlNotesAreLaidOutWithoutTheirStyleOrScript) {
@@ -156,21 +221,38 @@ TEST_F(UpdateWindowTest, HtmlNotesAreLaidOutWithoutTheirStyleOrScript) {
   for (const char* hidden : {"<", "color", "font-size", "alert", "Notes\n"}) {
     EXPECT_FALSE(text.contains(hidden)) << hidden << " in " << text.toStdString();
   }
-  const QTextDocument* page = Notes()->document();
-  EXPECT_EQ(page->find("What is new").block().blockFormat().headingLevel(), 2);
-  EXPECT_TRUE(page->find("much").charFormat().fontItalic());
-  EXPECT_GT(page->find("faster").charFormat().fontWeight(), QFont::Normal);
-  const QTextCursor item = page->find("Week numbers");
-  ASSERT_NE(item.block().textList(), nullptr);
-  EXPECT_EQ(item.block().textList()->count(), 2);
-  EXPECT_EQ(page->find("the full notes").charFormat().anchorHref(), "https://o.example/notes");
-  EXPECT_FALSE(page->find("much").charFormat().foreground().color() == Qt::white);
+  ExpectFormatted(*Notes()->document());
+  EXPECT_FALSE(Notes()->document()->find("much").charFormat().foreground().color() == Qt::white);
 }
 
+// Notes plain as they read, or marked so whatever they read, stay as written.
 TEST_F(UpdateWindowTest, PlainNotesStayPlain) {
-  const QString plain = "Fixed: a < b compared wrongly.\nPress <Ctrl> and & to go on.";
-  ShowNotes(plain);
-  EXPECT_EQ(Notes()->toPlainText(), plain);
+  const std::pair<QString, NotesFormat> cases[] = {
+      {"Fixed: a < b compared wrongly.\nPress <Ctrl> and & to go on.", NotesFormat::Unmarked},
+      {"<p>Fixed</p>\n# Not a heading, *not* Markdown", NotesFormat::PlainText},
+  };
+  for (const auto& [plain, format] : cases) {
+    ShowNotes(plain, format);
+    EXPECT_EQ(Notes()->toPlainText(), plain);
+  }
+}
+
+// Notes marked Markdown show formatted; HTML within them shows as its text.
+TEST_F(UpdateWindowTest, MarkdownNotesAreLaidOutAsTheirMarksSay) {
+  ShowNotes(
+      "## What is new\n\nDates are *much* **faster**.\n\n- Leap years\n- Week `numbers`\n\n"
+      "See [the full notes](https://o.example/notes) and [old ones](http://o.example/old).\n\n"
+      "<b>raw</b>",
+      NotesFormat::Markdown);
+  const QTextDocument* page = Notes()->document();
+  ExpectFormatted(*page);
+  QTextDocument code;  // in the font the toolkit's Markdown reader gives code
+  code.setMarkdown("`numbers`");
+  EXPECT_EQ(page->find("numbers").charFormat().fontFamilies(), code.find("numbers").charFormat().fontFamilies());
+  EXPECT_FALSE(page->find("old ones").charFormat().isAnchor());
+  const QString text = Notes()->toPlainText();
+  EXPECT_TRUE(text.contains("<b>raw</b>")) << text.toStdString();
+  for (const char* mark : {"#", "*", "`", "]("}) EXPECT_FALSE(text.contains(mark)) << mark;
 }
 
 // Shown, laid out and painted as the user sees the notes, more than once.
@@ -222,6 +304,33 @@ TEST_F(UpdateWindowTest, NothingTheNotesNameIsOpenedOrRead) {
   EXPECT_NE(Notes()->document()->find("Styled").charFormat().foreground().color(), QColor(Qt::white));
 }
 
+// A Markdown picture shows as its alternative text: neither the file it names
+// nor a FIFO in its place is opened.
+TEST_F(UpdateWindowTest, NothingMarkdownNotesNameIsOpenedOrRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  for (const char* picture : {"picture.png", "relative.png"})
+    ASSERT_TRUE(QImage(4, 4, QImage::Format_RGB32).save(folder.filePath(picture)));
+  QTemporaryDir pipes;
+  ASSERT_TRUE(pipes.isValid());
+  const QString path = folder.path(), pipe = pipes.filePath("pipe.png");
+  UnwrittenFifo fifo(pipe);
+  const WorkingFolder working(path);
+  const OpenWatch watch(path);
+
+  ShowNotes("New ![relative](relative.png) ![path](" + path + "/picture.png) ![file](" +
+                QUrl::fromLocalFile(path).toString() + "/picture.png \"Title\") ![pipe](" + pipe +
+                ") ![](picture.png) look",
+            NotesFormat::Markdown);
+  ShowAndPaint(*window_, *Notes());
+  const QStringList touched = watch.Touched();
+  EXPECT_TRUE(touched.isEmpty()) << touched.join(", ").toStdString();
+  EXPECT_EQ(fifo.Opens(), 0);
+  const QString text = Notes()->toPlainText();
+  EXPECT_TRUE(text.startsWith("New relative path file pipe") && text.endsWith("look")) << text.toStdString();
+  EXPECT_EQ(PicturesIn(*Notes()->document()), 0);
+}
+
 // A FIFO named as a picture, which the window would wait on for good if it
 // opened it to read.
 TEST_F(UpdateWindowTest, AFifoNamedAsAPictureHoldsNothing) {
@@ -265,6 +374,19 @@ TEST_F(UpdateWindowTest, AClickOnAWebLinkOfTheNotesOpensItInTheBrowser) {
   EXPECT_EQ(Notes()->toPlainText(), before);
 }
 
+// Links the window will not open, arriving while it shows: the notes are laid
+// out again once for all of them, not once for each.
+TEST_F(UpdateWindowTest, UnopenedLinksAreRestyledInOneEdit) {
+  constexpr int kLinks = 200;
+  window_->ShowChecking();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  int changes = 0;
+  QObject::connect(Notes()->document(), &QTextDocument::contentsChange, window_.get(), [&] { ++changes; });
+  ShowNotes(QString("<a href=a>y</a><a href=b>y</a>").repeated(kLinks / 2));
+  EXPECT_FALSE(Notes()->document()->find("y").charFormat().isAnchor());
+  EXPECT_LT(changes, kLinks / 10);
+}
+
 // At start the front window is the splash screen, then the main window shows
 // over everything while the check runs: the window goes with the window in
 // front, above it, and no other window of the program (a message box) takes
@@ -303,22 +425,32 @@ TEST_F(UpdateWindowTest, ClosedGivesTheKeyboardBackToItsOwner) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == mainWindow.windowHandle(); }));
 }
 
-// Notes of 1 MiB shaped to cost the layout most: the window shows a part of
-// them, within the bound.
+// Notes of 1 MiB shaped to cost the layout most, as HTML or Markdown: the
+// window shows a part of them, within the bound.
 TEST_F(UpdateWindowTest, HostileNotesShowAPartWithinTheBound) {
   constexpr int kSize = 1024 * 1024;
   const auto repeated = [](const QString& piece) { return piece.repeated(kSize / piece.size()); };
-  const std::pair<const char*, QString> shapes[] = {
+  struct Shape {
+    const char* name;
+    QString notes;
+    NotesFormat format = NotesFormat::Unmarked;
+  };
+  const Shape shapes[] = {
       {"NestedElements", repeated("<div><b>")},
       {"NestedTables", repeated("<table><tr><td>x")},
       {"OneWordInAParagraph", "<p>" + QString(kSize, u'x')},
       {"UnclosedStyles", repeated("<style>")},
       {"ManyListItems", repeated("<li>a")},
       {"OpenTags", repeated("<p")},
+      {"NestedQuotes", repeated(">"), NotesFormat::Markdown},
+      {"NestedLists", repeated("- "), NotesFormat::Markdown},
+      {"OpenBrackets", repeated("[a"), NotesFormat::Markdown},
+      {"OpenEmphasis", repeated("*a_"), NotesFormat::Markdown},
+      {"ManyTableCells", "a|b\n-|-\n" + repeated("|"), NotesFormat::Markdown},
   };
-  for (const auto& [name, notes] : shapes) {
+  for (const auto& [name, notes, format] : shapes) {
     SCOPED_TRACE(name);
-    ShowNotes(notes);
+    ShowNotes(notes, format);
     Notes()->document()->documentLayout()->documentSize();
     QCoreApplication::processEvents();
     EXPECT_LE(Notes()->toPlainText().size(), UpdateWindow::kMaxNotesShown + 200);
