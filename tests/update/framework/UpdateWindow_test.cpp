@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include "support/FileOpens.h"
+#include "support/ShowAndPaint.h"
 #include "update/framework/Appcast.h"
 #include "update/framework/UpdateTexts.h"
 
@@ -170,17 +171,6 @@ TEST_F(UpdateWindowTest, PlainNotesStayPlain) {
   const QString plain = "Fixed: a < b compared wrongly.\nPress <Ctrl> and & to go on.";
   ShowNotes(plain);
   EXPECT_EQ(Notes()->toPlainText(), plain);
-}
-
-// Shown, laid out and painted as the user sees the notes, more than once.
-void ShowAndPaint(UpdateWindow& window, QTextBrowser& notes) {
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  for (int paint = 0; paint < 3; ++paint) {
-    notes.viewport()->repaint();
-    notes.grab();
-    QCoreApplication::processEvents();
-  }
 }
 
 // What of the notes is a picture of the page.
