@@ -93,6 +93,20 @@ QString Breakable(const QString& text) {
 }
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
+
+// A window that waits for the user's answer (a dialog, a message box) blocks
+// the program's others until it closes: this window neither covers it nor
+// belongs to it, since it goes when answered.
+bool AwaitsAnswer(const QWindow* window) { return window && window->modality() != Qt::NonModal; }
+
+// Brings the window awaiting the user's answer back above the others, if one
+// shows; false when none does.
+bool KeepAnswerInFront() {
+  QWindow* awaiting = QGuiApplication::modalWindow();
+  if (!awaiting) return false;
+  awaiting->raise();
+  return true;
+}
 }  // namespace
 
 UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions)
@@ -298,9 +312,10 @@ void UpdateWindow::BringForward() {
   placed_ = true;
   BelongTo(front);
   show();
+  (Checking() ? cancel_ : close_)->setFocus();
+  if (KeepAnswerInFront()) return;
   raise();
   activateWindow();
-  (Checking() ? cancel_ : close_)->setFocus();
 }
 
 // Transient for the program's front window, as a dialog of it: a window
@@ -309,7 +324,7 @@ void UpdateWindow::BringForward() {
 // that changes owner is put there anew.
 void UpdateWindow::BelongTo(QWindow* front) {
   create();
-  if (!front || windowHandle()->transientParent() == front) return;
+  if (!front || AwaitsAnswer(front) || windowHandle()->transientParent() == front) return;
   windowHandle()->setTransientParent(front);
   if (isVisible()) {
     reowning_ = true;
@@ -321,12 +336,14 @@ void UpdateWindow::BelongTo(QWindow* front) {
 
 // The program's front window was shown (the main window after the splash
 // screen, at start): without a window manager the window shown last covers
-// the others, so this one comes back above it.
+// the others, so this one comes back above it. A dialog the user opened
+// stays above this one instead.
 void UpdateWindow::StayAboveFront(QWindow* shown) {
   QWindow* front = actions_.programWindow ? actions_.programWindow() : nullptr;
-  if (!isVisible() || !front || front != shown) return;
+  if (!isVisible() || !front || front != shown || AwaitsAnswer(front)) return;
   BelongTo(front);
   raise();
+  KeepAnswerInFront();
 }
 
 bool UpdateWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,8 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QWindow>
+#include <memory>
+#include <tuple>
 
 #include "support/FileOpens.h"
 #include "support/ShowAndPaint.h"
@@ -264,12 +266,22 @@ TEST_F(UpdateWindowTest, AClickOnAWebLinkOfTheNotesOpensItInTheBrowser) {
   EXPECT_EQ(Notes()->toPlainText(), before);
 }
 
+// Delivers the calls queued so far, those the window queued when a window was
+// shown included.
+void RunQueuedCalls() {
+  const auto reached = std::make_shared<bool>(false);
+  QMetaObject::invokeMethod(
+      qApp, [reached] { *reached = true; }, Qt::QueuedConnection);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *reached; }));
+}
+
 // At start the front window is the splash screen, then the main window shows
 // over everything while the check runs: the window goes with the window in
-// front, above it, and no other window of the program (a message box) takes
-// it along.
+// front, above it. No other window of the program (a message box) takes it
+// along, nor a dialog in front, which awaits the user's answer and goes.
 TEST_F(UpdateWindowTest, FollowsTheProgramsFrontWindowWhileShown) {
-  QWidget splash, mainWindow, messageBox;
+  QWidget splash, mainWindow, messageBox, dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
   splash.show();
   front_ = splash.windowHandle();
   window_->ShowChecking();
@@ -282,9 +294,37 @@ TEST_F(UpdateWindowTest, FollowsTheProgramsFrontWindowWhileShown) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return owner() == mainWindow.windowHandle(); }));
   EXPECT_TRUE(window_->isVisible());
 
-  messageBox.show();
-  QTest::qWait(50);
-  EXPECT_EQ(owner(), mainWindow.windowHandle());
+  const std::tuple<const char*, QWidget*, bool> later[] = {{"message box", &messageBox, false},
+                                                           {"modal dialog in front", &dialog, true}};
+  for (const auto& [name, shown, inFront] : later) {
+    SCOPED_TRACE(name);
+    shown->show();
+    if (inFront) front_ = shown->windowHandle();
+    RunQueuedCalls();
+    EXPECT_EQ(owner(), mainWindow.windowHandle());
+    shown->hide();
+    front_ = mainWindow.windowHandle();
+  }
+}
+
+// The check's outcome comes while the user answers a dialog: the window shows
+// it without taking the keyboard from the dialog.
+TEST_F(UpdateWindowTest, AnOutcomeLeavesTheKeyboardToADialogAwaitingAnswer) {
+  QWidget mainWindow, dialog;
+  mainWindow.show();
+  front_ = mainWindow.windowHandle();
+  window_->ShowChecking();
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  dialog.activateWindow();
+  front_ = dialog.windowHandle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+
+  window_->ShowNewest("1.0");
+  RunQueuedCalls();
+  EXPECT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
+  EXPECT_EQ(window_->windowHandle()->transientParent(), mainWindow.windowHandle());
+  EXPECT_TRUE(window_->isVisible());
 }
 
 // Closed, the window gives the keyboard back to the window it belongs to, as
