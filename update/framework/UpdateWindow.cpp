@@ -38,6 +38,9 @@ constexpr char16_t kBreakPoint = u'\u200B';
 // The program's Quit command, which has these keys on every platform.
 const QKeySequence kQuitKeys(Qt::CTRL | Qt::Key_Q);
 constexpr int kProgressSteps = 100;
+// The notes show no cursor: with the keyboard their frame takes the highlight
+// colour, as a text field's does.
+const char* const kNotesFocusFrame = "QTextBrowser:focus { border: 1px solid palette(highlight) }";
 
 // Only a complete web address reached through TLS goes to the browser:
 // https://host/...; any other counts as none.
@@ -133,6 +136,7 @@ UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions
   notes_->setObjectName(QStringLiteral("Notes"));
   notes_->setMinimumHeight(kNotesHeight);
   notes_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  notes_->setStyleSheet(kNotesFocusFrame);
   // A link of the notes opens in the browser when it is a web address.
   connect(notes_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
     const QString address = LinkAddress(link);
@@ -407,9 +411,12 @@ void UpdateWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-// The program's windows are watched only while this one is on show.
+// The program's windows are watched only while this one is on show. The
+// button that has the keyboard is marked from the showing, as in the
+// program's windows, not only once Tab has been pressed.
 void UpdateWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  setAttribute(Qt::WA_KeyboardFocusChange);
   qApp->installEventFilter(this);
 }
 

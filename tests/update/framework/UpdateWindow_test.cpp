@@ -266,6 +266,25 @@ TEST_F(UpdateWindowTest, AClickOnAWebLinkOfTheNotesOpensItInTheBrowser) {
   EXPECT_EQ(Notes()->toPlainText(), before);
 }
 
+// The notes take a Tab stop and show no cursor: with the keyboard their frame
+// takes the highlight colour, which it loses when the keyboard moves on.
+TEST_F(UpdateWindowTest, TheNotesShowWhenTheyHaveTheKeyboard) {
+  ShowNotes("<p>Dates are faster.</p>");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window_->windowHandle(); }));
+  const QColor highlight = Notes()->palette().color(QPalette::Highlight);
+  const auto edge = [this] {
+    const QImage shown = Notes()->grab().toImage();
+    return shown.pixelColor(0, shown.height() / 2);
+  };
+  for (const bool keyboard : {true, false}) {
+    SCOPED_TRACE(keyboard ? "with the keyboard" : "after it");
+    if (keyboard) Notes()->setFocus(Qt::TabFocusReason);
+    else Offered()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(Notes()->hasFocus(), keyboard);
+    EXPECT_EQ(edge() == highlight, keyboard) << edge().name().toStdString();
+  }
+}
+
 // Delivers the calls queued so far, those the window queued when a window was
 // shown included.
 void RunQueuedCalls() {
