@@ -83,6 +83,7 @@ TEST_P(UpdateWindowStackingTest, TheDialogComesAboveAndTheUpdateWindowStaysAbove
     ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, kWaitMs));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     ExpectKeyboardIn(dialog, "the dialog");
+    ProcessPendingEvents();  // what the update window queued when the dialog showed
     const QStringList expected = {"main", "update", "dialog"};
     QStringList withDialog;
     EXPECT_TRUE(QTest::qWaitFor([&] { return (withDialog = Stacking(dialog)) == expected; }, kWaitMs))
