@@ -62,6 +62,13 @@ protected:
   void moveEvent(QMoveEvent*) override {
     if (owner_->placed_) Dispatch([&] { owner_->Event_Moved(); });
   }
+  // The style marks the control that has the keyboard from the window's
+  // showing (date A in the main window), not only once Tab has been pressed;
+  // the toolkit forgets it at every showing.
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    setAttribute(Qt::WA_KeyboardFocusChange);
+  }
 
 private:
   Window* owner_;

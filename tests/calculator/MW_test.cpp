@@ -28,6 +28,18 @@ TEST_F(MWTest, TabFollowsTheTabIndexesOfTheControls) {
             (std::vector<String>{"PBDateA", "PBDateB", "CEditNum1", "PBAdd", "PopupUnits", "PBNowA", "PBNowB"}));
 }
 
+// At start the keyboard is on date A, which shows it as after a Tab: its
+// picture changes once the keyboard has moved on.
+TEST_F(MWTest, AtStartDateAHasTheKeyboardAndShowsIt) {
+  SplashScreen().CacheSplashScreen();
+  QWidget* dateA = MW().PBDateA().Widget();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dateA->hasFocus(); }));
+  const QImage marked = dateA->grab().toImage();
+  MW().PBDateB().SetFocus();
+  ASSERT_FALSE(dateA->hasFocus());
+  EXPECT_NE(dateA->grab().toImage(), marked);
+}
+
 TEST_F(MWTest, AfterStartBothDatesAreNowAndMatch) {
   class MW& w = MW();
   EXPECT_FALSE(w.Visible());

@@ -5,25 +5,18 @@
 #include "platform/InertBrowser.h"
 
 #include <gtest/gtest.h>
-#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QUrl>
 
 #include "support/FileOpens.h"
+#include "support/ShowAndPaint.h"
 
 namespace {
-void ShowAndPaint(InertBrowser& view, const QString& html) {
+void ShowMarkupAndPaint(InertBrowser& view, const QString& html) {
   view.setHtml(html);
-  view.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  for (int paint = 0; paint < 3; ++paint) {
-    view.viewport()->repaint();
-    view.grab();
-    QCoreApplication::processEvents();
-  }
+  ShowAndPaint(view, view);
 }
 
 TEST(InertBrowser, OpensNoFileTheMarkupNames) {
@@ -40,11 +33,11 @@ TEST(InertBrowser, OpensNoFileTheMarkupNames) {
   const OpenWatch watch(path);
 
   InertBrowser view;
-  ShowAndPaint(view, "<html><head><link rel=stylesheet href=\"sheet.css\"><style>@import url(" + url +
-                         "/sheet.css);</style></head><body background=\"back.png\"><p style=\"background-image: url(" +
-                         url + "/style.png)\">a <img src=\"relative.png\"> <img src=\"" + path +
-                         "/picture.png\"> <img src=\"" + url +
-                         "/picture.png\"> <img src=\"picture\"></p></body></html>");
+  ShowMarkupAndPaint(
+      view, "<html><head><link rel=stylesheet href=\"sheet.css\"><style>@import url(" + url +
+                "/sheet.css);</style></head><body background=\"back.png\"><p style=\"background-image: url(" + url +
+                "/style.png)\">a <img src=\"relative.png\"> <img src=\"" + path + "/picture.png\"> <img src=\"" + url +
+                "/picture.png\"> <img src=\"picture\"></p></body></html>");
   const QStringList touched = watch.Touched();
   EXPECT_TRUE(touched.isEmpty()) << touched.join(", ").toStdString();
 }
@@ -55,8 +48,8 @@ TEST(InertBrowser, AFifoNamedAsAPictureHoldsNothing) {
   const QString path = folder.filePath("pipe.png");
   UnwrittenFifo fifo(path);
   InertBrowser view;
-  ShowAndPaint(view, "<p>a <img src=\"" + path + "\"> <img src=\"" + QUrl::fromLocalFile(path).toString() +
-                         "\"> <img src=\"" + path.chopped(4) + "\"></p>");
+  ShowMarkupAndPaint(view, "<p>a <img src=\"" + path + "\"> <img src=\"" + QUrl::fromLocalFile(path).toString() +
+                               "\"> <img src=\"" + path.chopped(4) + "\"></p>");
   EXPECT_EQ(fifo.Opens(), 0);
 }
 }  // namespace

@@ -38,6 +38,9 @@ constexpr char16_t kBreakPoint = u'\u200B';
 // The program's Quit command, which has these keys on every platform.
 const QKeySequence kQuitKeys(Qt::CTRL | Qt::Key_Q);
 constexpr int kProgressSteps = 100;
+// The notes show no cursor: with the keyboard their frame takes the highlight
+// colour, as a text field's does.
+const char* const kNotesFocusFrame = "QTextBrowser:focus { border: 1px solid palette(highlight) }";
 
 // Only a complete web address reached through TLS goes to the browser:
 // https://host/...; any other counts as none.
@@ -96,6 +99,20 @@ QString Breakable(const QString& text) {
 }
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
+
+// A window that waits for the user's answer (a dialog, a message box) blocks
+// the program's others until it closes: this window neither covers it nor
+// belongs to it, since it goes when answered.
+bool AwaitsAnswer(const QWindow* window) { return window && window->modality() != Qt::NonModal; }
+
+// Brings the window awaiting the user's answer back above the others, if one
+// shows; false when none does.
+bool KeepAnswerInFront() {
+  QWindow* awaiting = QGuiApplication::modalWindow();
+  if (!awaiting) return false;
+  awaiting->raise();
+  return true;
+}
 }  // namespace
 
 UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions)
@@ -122,6 +139,7 @@ UpdateWindow::UpdateWindow(const UpdateTexts& texts, UpdateWindowActions actions
   notes_->setObjectName(QStringLiteral("Notes"));
   notes_->setMinimumHeight(kNotesHeight);
   notes_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  notes_->setStyleSheet(kNotesFocusFrame);
   // A link of the notes opens in the browser when it is a web address.
   connect(notes_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
     const QString address = LinkAddress(link);
@@ -311,9 +329,10 @@ void UpdateWindow::BringForward() {
   placed_ = true;
   BelongTo(front);
   show();
+  (Checking() ? cancel_ : close_)->setFocus();
+  if (KeepAnswerInFront()) return;
   raise();
   activateWindow();
-  (Checking() ? cancel_ : close_)->setFocus();
 }
 
 // Transient for the program's front window, as a dialog of it: a window
@@ -322,7 +341,7 @@ void UpdateWindow::BringForward() {
 // that changes owner is put there anew.
 void UpdateWindow::BelongTo(QWindow* front) {
   create();
-  if (!front || windowHandle()->transientParent() == front) return;
+  if (!front || AwaitsAnswer(front) || windowHandle()->transientParent() == front) return;
   windowHandle()->setTransientParent(front);
   if (isVisible()) {
     reowning_ = true;
@@ -334,12 +353,14 @@ void UpdateWindow::BelongTo(QWindow* front) {
 
 // The program's front window was shown (the main window after the splash
 // screen, at start): without a window manager the window shown last covers
-// the others, so this one comes back above it.
+// the others, so this one comes back above it. A dialog the user opened
+// stays above this one instead.
 void UpdateWindow::StayAboveFront(QWindow* shown) {
   QWindow* front = actions_.programWindow ? actions_.programWindow() : nullptr;
-  if (!isVisible() || !front || front != shown) return;
+  if (!isVisible() || !front || front != shown || AwaitsAnswer(front)) return;
   BelongTo(front);
   raise();
+  KeepAnswerInFront();
 }
 
 bool UpdateWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -403,9 +424,12 @@ void UpdateWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-// The program's windows are watched only while this one is on show.
+// The program's windows are watched only while this one is on show. The
+// button that has the keyboard is marked from the showing, as in the
+// program's windows, not only once Tab has been pressed.
 void UpdateWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  setAttribute(Qt::WA_KeyboardFocusChange);
   qApp->installEventFilter(this);
 }
 

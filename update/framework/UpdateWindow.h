@@ -4,7 +4,8 @@
 // newest version in hand, a newer version with its notes and a button to where
 // the feed sends the user for it, or why the check failed. Escape closes it
 // (and cancels a running check); Quit reaches the program from it. It belongs
-// to the program's front window, above which it stays. Its property "outcome"
+// to the program's front window, above which it stays; a window awaiting the
+// user's answer (a dialog, a message box) stays above it. Its property "outcome"
 // names what it shows: "checking", "newest", "newer", "failed" or "noaddress",
 // whatever the language.
 #include <QString>
@@ -70,7 +71,8 @@ public:
   void ShowFailure(CheckFailure failure, const QString& detail);
   // The bundle gives no update address: `settingsPath` is where it would go.
   void ShowNoAddress(const QString& settingsPath);
-  // Shows the window, over the program's window the first time, and in front.
+  // Shows the window, over the program's window the first time, and in front
+  // with the keyboard, unless a window awaits the user's answer.
   void BringForward();
   bool Checking() const;
 

@@ -19,9 +19,12 @@
 #include <QTextCursor>
 #include <QTextList>
 #include <QWindow>
+#include <memory>
+#include <tuple>
 
 #include "support/DocumentPictures.h"
 #include "support/FileOpens.h"
+#include "support/ShowAndPaint.h"
 #include "update/framework/Appcast.h"
 #include "update/framework/UpdateTexts.h"
 
@@ -255,17 +258,6 @@ TEST_F(UpdateWindowTest, MarkdownNotesAreLaidOutAsTheirMarksSay) {
   for (const char* mark : {"#", "*", "`", "]("}) EXPECT_FALSE(text.contains(mark)) << mark;
 }
 
-// Shown, laid out and painted as the user sees the notes, more than once.
-void ShowAndPaint(UpdateWindow& window, QTextBrowser& notes) {
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  for (int paint = 0; paint < 3; ++paint) {
-    notes.viewport()->repaint();
-    notes.grab();
-    QCoreApplication::processEvents();
-  }
-}
-
 // Pictures and style sheets beside the notes on this computer, named in every
 // form the page layout reads (a name against the working folder, with and
 // without its suffix, a path, file: and qrc: addresses, data: and the style
@@ -387,12 +379,41 @@ TEST_F(UpdateWindowTest, UnopenedLinksAreRestyledInOneEdit) {
   EXPECT_LT(changes, kLinks / 10);
 }
 
+// The notes take a Tab stop and show no cursor: with the keyboard their frame
+// takes the highlight colour, which it loses when the keyboard moves on.
+TEST_F(UpdateWindowTest, TheNotesShowWhenTheyHaveTheKeyboard) {
+  ShowNotes("<p>Dates are faster.</p>");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window_->windowHandle(); }));
+  const QColor highlight = Notes()->palette().color(QPalette::Highlight);
+  const auto edge = [this] {
+    const QImage shown = Notes()->grab().toImage();
+    return shown.pixelColor(0, shown.height() / 2);
+  };
+  for (const bool keyboard : {true, false}) {
+    SCOPED_TRACE(keyboard ? "with the keyboard" : "after it");
+    if (keyboard) Notes()->setFocus(Qt::TabFocusReason);
+    else Offered()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(Notes()->hasFocus(), keyboard);
+    EXPECT_EQ(edge() == highlight, keyboard) << edge().name().toStdString();
+  }
+}
+
+// Delivers the calls queued so far, those the window queued when a window was
+// shown included.
+void RunQueuedCalls() {
+  const auto reached = std::make_shared<bool>(false);
+  QMetaObject::invokeMethod(
+      qApp, [reached] { *reached = true; }, Qt::QueuedConnection);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return *reached; }));
+}
+
 // At start the front window is the splash screen, then the main window shows
 // over everything while the check runs: the window goes with the window in
-// front, above it, and no other window of the program (a message box) takes
-// it along.
+// front, above it. No other window of the program (a message box) takes it
+// along, nor a dialog in front, which awaits the user's answer and goes.
 TEST_F(UpdateWindowTest, FollowsTheProgramsFrontWindowWhileShown) {
-  QWidget splash, mainWindow, messageBox;
+  QWidget splash, mainWindow, messageBox, dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
   splash.show();
   front_ = splash.windowHandle();
   window_->ShowChecking();
@@ -405,9 +426,37 @@ TEST_F(UpdateWindowTest, FollowsTheProgramsFrontWindowWhileShown) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return owner() == mainWindow.windowHandle(); }));
   EXPECT_TRUE(window_->isVisible());
 
-  messageBox.show();
-  QTest::qWait(50);
-  EXPECT_EQ(owner(), mainWindow.windowHandle());
+  const std::tuple<const char*, QWidget*, bool> later[] = {{"message box", &messageBox, false},
+                                                           {"modal dialog in front", &dialog, true}};
+  for (const auto& [name, shown, inFront] : later) {
+    SCOPED_TRACE(name);
+    shown->show();
+    if (inFront) front_ = shown->windowHandle();
+    RunQueuedCalls();
+    EXPECT_EQ(owner(), mainWindow.windowHandle());
+    shown->hide();
+    front_ = mainWindow.windowHandle();
+  }
+}
+
+// The check's outcome comes while the user answers a dialog: the window shows
+// it without taking the keyboard from the dialog.
+TEST_F(UpdateWindowTest, AnOutcomeLeavesTheKeyboardToADialogAwaitingAnswer) {
+  QWidget mainWindow, dialog;
+  mainWindow.show();
+  front_ = mainWindow.windowHandle();
+  window_->ShowChecking();
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  dialog.activateWindow();
+  front_ = dialog.windowHandle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }));
+
+  window_->ShowNewest("1.0");
+  RunQueuedCalls();
+  EXPECT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
+  EXPECT_EQ(window_->windowHandle()->transientParent(), mainWindow.windowHandle());
+  EXPECT_TRUE(window_->isVisible());
 }
 
 // Closed, the window gives the keyboard back to the window it belongs to, as
