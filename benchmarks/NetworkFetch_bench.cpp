@@ -35,9 +35,9 @@ const OrvalisNetworkInterface* Network() {
     QByteArray path = qgetenv("ORVALIS_BENCH_NETWORK_LIBRARY");
     if (path.isEmpty()) path = qgetenv("ORVALIS_BUNDLE") + "/Contents/MacOS/" ORVALIS_NETWORK_LIBRARY;
     void* library = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-    auto* entry = library ? reinterpret_cast<const OrvalisNetworkInterface* (*)()>(
-                                dlsym(library, ORVALIS_NETWORK_ENTRY))
-                          : nullptr;
+    auto* entry = library
+                      ? reinterpret_cast<const OrvalisNetworkInterface* (*)()>(dlsym(library, ORVALIS_NETWORK_ENTRY))
+                      : nullptr;
     if (!entry) throw std::runtime_error("no network library at " + path.toStdString());
     return entry();
   }();

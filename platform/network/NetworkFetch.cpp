@@ -46,6 +46,8 @@ namespace {
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr long kFirstTunnelSuccess = 200;
 constexpr long kPastTunnelSuccess = 300;
+// What libcurl reads from a connection at a time: fewer calls for a large body.
+constexpr long kReadBuffer = 64 * 1024;
 
 const QByteArray kCutShort = "the server closed the connection before the whole answer was sent";
 
@@ -180,6 +182,7 @@ private:
     curl_easy_setopt(easy_, CURLOPT_PROXYAUTH, long(CURLAUTH_ANY));
     curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, kReadBuffer);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errors_);
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &OrvalisFetch::HeaderLine);
     curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);

@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Heads, AnswerHeadRule, ::testing::ValuesIn(kHeads),
 // The interim answers count toward the bound with the final one, and none of
 // their headers stands for the final answer's.
 TEST(AnswerHead, InterimAnswersCountTowardTheBoundAndKeepTheirOwnHeaders) {
-  const QByteArray interim = "HTTP/1.1 103 Early Hints\r\nContent-Type: text/html\r\n" +
-                             Headers("X-Interim-", 40 * 1024) + "\r\n";
+  const QByteArray interim =
+      "HTTP/1.1 103 Early Hints\r\nContent-Type: text/html\r\n" + Headers("X-Interim-", 40 * 1024) + "\r\n";
   const QByteArray final30 = "HTTP/1.1 200 OK\r\n" + Headers("X-Final-", 30 * 1024) + "\r\n";
   const QByteArray final20 = "HTTP/1.1 200 OK\r\n" + Headers("X-Final-", 20 * 1024) + "\r\n";
   EXPECT_EQ(ReadHead(interim + final30).failure, "the server's headers are larger than 65536 bytes");

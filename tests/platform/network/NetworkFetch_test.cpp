@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTest>
 #include <optional>
@@ -467,6 +468,23 @@ TEST_F(NetworkPolicy, AOneByteLimitHolds) {
   ASSERT_TRUE(two.Started());
   EXPECT_EQ(one.Wait().body, "1");
   EXPECT_EQ(two.Wait().reason, "the answer is larger than 1 bytes");
+}
+
+// The developer's log line of a failure shows a server's reason phrase with
+// its control characters as escapes, never acted on by a terminal.
+TEST_F(NetworkPolicy, TheDebugLineEscapesControlCharacters) {
+  static QStringList logged;
+  logged.clear();
+  QLoggingCategory::setFilterRules("orvalis.network.debug=true");
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { logged.append(message); });
+  LoopbackServer server([](const QByteArray&) { return AnswerBytes("404 Not\x1b]0;owned\x07 Found", "gone"); });
+  const Outcome outcome = Fetch(server.Url("/feed")).Wait();
+  qInstallMessageHandler(previous);
+  QLoggingCategory::setFilterRules({});
+  EXPECT_EQ(outcome.reason, "the server answered 404 Not\x1b]0;owned\x07 Found");
+  ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+  EXPECT_EQ(logged.first(), R"(Fetch failed (7): the server answered 404 Not\x1b]0;owned\x07 Found)");
 }
 
 TEST_F(NetworkPolicy, ACancelledFetchNeverAnswersAndLimitsMustBePositive) {
