@@ -16,6 +16,13 @@
 #include "platform/network/AnswerHead.h"
 #include "platform/network/NetworkFetch.h"
 
+namespace {
+constexpr int kLowestStatus = 100;
+constexpr int kHighestStatus = 999;
+constexpr int kNoContent = 204;
+constexpr int kNotModified = 304;
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   AnswerHead head;
@@ -44,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!accepted) return 0;
   FUZZ_CHECK(head.AnnouncedLength() >= -1, "a length of %lld", head.AnnouncedLength());
   const int status = head.Status();
-  FUZZ_CHECK(status >= 100 && status <= 999, "a status of %d", status);
-  FUZZ_CHECK((status != 204 && status != 304) || head.AnnouncedLength() <= 0 || !head.Header("transfer-encoding").isEmpty(),
+  FUZZ_CHECK(status >= kLowestStatus && status <= kHighestStatus, "a status of %d", status);
+  FUZZ_CHECK((status != kNoContent && status != kNotModified) || head.AnnouncedLength() <= 0 ||
+                 !head.Header("transfer-encoding").isEmpty(),
              "a body-less %d announces %lld bytes", status, head.AnnouncedLength());
   return 0;
 }
