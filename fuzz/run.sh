@@ -25,8 +25,8 @@ case "$name" in
   # Past the update window's 20,000 characters of notes; the nesting bounds
   # (64 levels, 4 tables) lie within the first kilobyte.
   HtmlNesting) max_len=$((32 * 1024)) ;;
-  # Past the 64 KiB bound of the headers, with a body of the largest limit.
-  HttpAnswer) max_len=$((192 * 1024)) ;;
+  # Past the 64 KiB bound of an answer's headers, interim answers included.
+  AnswerHead) max_len=$((128 * 1024)) ;;
   # Past fifteen recent paths of the longest line (PATH_MAX, 4096) each.
   PreferencesFile) max_len=$((96 * 1024)) ;;
   *)

@@ -6,7 +6,7 @@
 # When another installation holds the package lock, waits for it up to
 # ORVALIS_APT_LOCK_WAIT seconds (default 600) before giving up.
 set -euo pipefail
-run_packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev zlib1g-dev xvfb xauth)
+run_packages=(cmake g++ make qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev zlib1g-dev libcurl4-openssl-dev xvfb xauth)
 test_packages=(clang-format libgtest-dev libbenchmark-dev clang libclang-rt-14-dev desktop-file-utils strace xdotool openbox)
 packages=("${run_packages[@]}")
 if [ "${1:-}" = "--test" ]; then

@@ -41,7 +41,7 @@ std::unique_ptr<ContentDecoder> ContentDecoder::For(const QByteArray& coding) {
 ContentDecoder::~ContentDecoder() = default;
 
 ContentDecoder::Outcome ContentDecoder::Take(const char* data, qsizetype size, const Sink& sink) {
-  if (ended_) return Outcome::Taken;
+  if (ended_) return size > 0 ? Outcome::Corrupt : Outcome::Taken;
   if (stream_) return Inflate(data, size, sink);
   lead_.append(data, size);
   if (lead_.size() < kLeadBytes) return Outcome::Taken;
@@ -61,8 +61,7 @@ bool ContentDecoder::Start() {
   return true;
 }
 
-// Inflates `size` bytes, handing the output on a step at a time; the bytes
-// after the stream's end are passed over.
+// Inflates `size` bytes, handing the output on a step at a time.
 ContentDecoder::Outcome ContentDecoder::Inflate(const char* data, qsizetype size, const Sink& sink) {
   std::array<char, kOutputStep> output;
   qsizetype at = 0;
@@ -81,7 +80,7 @@ ContentDecoder::Outcome ContentDecoder::Inflate(const char* data, qsizetype size
     if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) return Outcome::Corrupt;
     if (result == Z_STREAM_END) {
       ended_ = true;
-      break;
+      return at == size ? Outcome::Taken : Outcome::Corrupt;
     }
     if (result == Z_BUF_ERROR || (made == 0 && at == size)) break;
   } while (at < size || stream_->avail_out == 0);

@@ -4,7 +4,9 @@
 // at most kOutputStep at a time, so that a small answer that would inflate to
 // gigabytes is stopped by the sink's own bound before anything past it is
 // made. A deflate body comes with zlib's wrapping or bare, as servers differ;
-// its first two bytes tell which.
+// its first two bytes tell which. A stream is one member, whole: anything
+// after its end, a second gzip member included, makes it corrupt, and the
+// caller refuses one that has not ended with the body.
 #include <QByteArray>
 #include <functional>
 #include <memory>
@@ -25,8 +27,7 @@ public:
   ContentDecoder& operator=(const ContentDecoder&) = delete;
 
   Outcome Take(const char* data, qsizetype size, const Sink& sink);
-  // True once the compressed stream has reached its own end; what follows it
-  // is passed over.
+  // True once the compressed stream has reached its own end.
   bool Ended() const { return ended_; }
   // True while nothing at all has been taken: an empty body is an empty answer.
   bool Empty() const { return !stream_ && lead_.isEmpty(); }

@@ -1,9 +1,12 @@
 #include "support/LoopbackServer.h"
 
+#include <QDir>
 #include <QHostAddress>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTemporaryFile>
+#include <stdexcept>
 
 namespace {
 // Test-only keys: self-signed certificates for 127.0.0.1, valid 2000-2100,
@@ -114,7 +117,19 @@ void LoopbackServer::SendMore(QSslSocket* socket) {
   while (socket->encryptedBytesToWrite() + socket->bytesToWrite() < kEndlessQueue) socket->write(piece_);
 }
 
+// The network library trusts the authorities of the file that SSL_CERT_FILE
+// names, as OpenSSL's programs do; the file lives as long as the process.
+void TrustInTheNetworkLibrary() {
+  static QTemporaryFile authorities(QDir::tempPath() + "/orvalis-loopback-XXXXXX.pem");
+  if (authorities.isOpen()) return;
+  if (!authorities.open() || authorities.write(kTrustedCertificate) != qint64(sizeof kTrustedCertificate - 1) ||
+      !authorities.flush())
+    throw std::runtime_error("the loopback certificate could not be written for the network library");
+  qputenv("SSL_CERT_FILE", QFile::encodeName(authorities.fileName()));
+}
+
 void TrustLoopbackCertificate() {
+  TrustInTheNetworkLibrary();
   QSslConfiguration trust = QSslConfiguration::defaultConfiguration();
   const QSslCertificate certificate(kTrustedCertificate);
   if (trust.caCertificates().contains(certificate)) return;

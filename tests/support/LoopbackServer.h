@@ -2,8 +2,8 @@
 // A web server of the test's own on this machine's loopback address, speaking
 // TLS with a test-only certificate made for 127.0.0.1. The program verifies
 // every server's certificate; a test makes its process trust this one with
-// TrustLoopbackCertificate(), Qt's own process-wide trust list, which the
-// program never touches. A server made with an untrusted certificate stands for
+// TrustLoopbackCertificate(), through Qt's own process-wide trust list and the
+// authorities file the network library reads (SSL_CERT_FILE). A server made with an untrusted certificate stands for
 // a server the program must refuse.
 #include <QByteArray>
 #include <QTcpServer>

@@ -6,6 +6,9 @@
 // the proxy the user's settings name, and compressed answers.
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
+#include <QHostAddress>
+#include <QLoggingCategory>
+#include <QTcpServer>
 #include <QTest>
 #include <optional>
 #include <utility>
@@ -114,6 +117,23 @@ constexpr char kCutShort[] = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\n8 b";
 constexpr char kLengthNotANumber[] = "HTTP/1.1 200 OK\r\nContent-Length: eight\r\n\r\n8 bytes!";
 constexpr char kNotHttp[] = "8 bytes!\r\n\r\n";
 constexpr char kSwitchingProtocols[] = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: h2c\r\n\r\n";
+// What the transfer would read more loosely than the standard allows.
+constexpr char kFourDigitStatus[] = "HTTP/1.1 2000 OK\r\nContent-Length: 8\r\n\r\n8 bytes!";
+constexpr char kTwoLengths[] = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 9\r\n\r\n8 bytes!";
+constexpr char kFoldedLine[] = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nX-Long: a\r\n b\r\n\r\n8 bytes!";
+constexpr char kCodingList[] =
+    "HTTP/1.1 200 OK\r\nTransfer-Encoding: identity, chunked\r\n\r\n8\r\n8 bytes!\r\n0\r\n\r\n";
+constexpr char kHttp10Chunked[] = "HTTP/1.0 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n8\r\n8 bytes!\r\n0\r\n\r\n";
+constexpr char kBareCrInAValue[] = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nX-Value: a\rb\r\n\r\n8 bytes!";
+constexpr char kDelInAName[] = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\nX-D\x7fl: 1\r\n\r\n8 bytes!";
+constexpr char kNoContentWithALength[] = "HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\nhello";
+// A NUL within the head, which a literal cannot hold.
+QByteArray NulInAValue(const QByteArray&, const LoopbackServer&) {
+  return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 8\r\nX-Value: a") + '\0' + "b\r\n\r\n8 bytes!";
+}
+QByteArray NulInAName(const QByteArray&, const LoopbackServer&) {
+  return QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 8\r\nX-N") + '\0' + "l: 1\r\n\r\n8 bytes!";
+}
 
 const PolicyCase kCases[] = {
     {"APageAtTheSizeLimit", &Page, "/page", kFetchOk, "", "8 bytes!", {"/page"}},
@@ -152,7 +172,7 @@ const PolicyCase kCases[] = {
      &Raw<kLengthNotANumber>,
      "/page",
      kFetchFailed,
-     "the server announced a length that is not a number",
+     "Invalid Content-Length: value",
      "",
      {"/page"}},
     {"AnAnswerThatIsNotHttp", &Raw<kNotHttp>, "/page", kFetchFailed, "the server's answer is not HTTP", "", {"/page"}},
@@ -163,6 +183,58 @@ const PolicyCase kCases[] = {
      "the server answered 101 Switching Protocols",
      "",
      {"/page"}},
+    {"AFourDigitStatus",
+     &Raw<kFourDigitStatus>,
+     "/page",
+     kFetchFailed,
+     "the server's answer is not HTTP",
+     "",
+     {"/page"}},
+    {"TwoDifferentLengths",
+     &Raw<kTwoLengths>,
+     "/page",
+     kFetchFailed,
+     "the server announced two different lengths",
+     "",
+     {"/page"}},
+    {"AFoldedLine",
+     &Raw<kFoldedLine>,
+     "/page",
+     kFetchFailed,
+     "the server's headers hold a line folded onto the one before",
+     "",
+     {"/page"}},
+    {"ATransferCodingList",
+     &Raw<kCodingList>,
+     "/page",
+     kFetchFailed,
+     "the server's transfer coding \"identity\" is not supported",
+     "",
+     {"/page"}},
+    {"Http10Chunked",
+     &Raw<kHttp10Chunked>,
+     "/page",
+     kFetchFailed,
+     "the server's HTTP/1.0 answer announces a transfer coding",
+     "",
+     {"/page"}},
+    {"ABareCrInAValue",
+     &Raw<kBareCrInAValue>,
+     "/page",
+     kFetchFailed,
+     "the server's header \"X-Value\" holds a control character",
+     "",
+     {"/page"}},
+    {"ANulInAValue", &NulInAValue, "/page", kFetchFailed, "", "", {"/page"}},
+    {"ANulInAName", &NulInAName, "/page", kFetchFailed, "", "", {"/page"}},
+    {"ADelInAName",
+     &Raw<kDelInAName>,
+     "/page",
+     kFetchFailed,
+     "the server's headers hold a line that is not a header",
+     "",
+     {"/page"}},
+    {"A204HasNoBody", &Raw<kNoContentWithALength>, "/page", kFetchOk, "", "", {"/page"}},
     {"A301IsFollowed", &Moved<k301>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
     {"A302IsFollowed", &Moved<k302>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
     {"A303IsFollowed", &Moved<k303>, "/from", kFetchOk, "", "8 bytes!", {"/from", "/to"}},
@@ -398,6 +470,23 @@ TEST_F(NetworkPolicy, AOneByteLimitHolds) {
   EXPECT_EQ(two.Wait().reason, "the answer is larger than 1 bytes");
 }
 
+// The developer's log line of a failure shows a server's reason phrase with
+// its control characters as escapes, never acted on by a terminal.
+TEST_F(NetworkPolicy, TheDebugLineEscapesControlCharacters) {
+  static QStringList logged;
+  logged.clear();
+  QLoggingCategory::setFilterRules("orvalis.network.debug=true");
+  const QtMessageHandler previous = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& message) { logged.append(message); });
+  LoopbackServer server([](const QByteArray&) { return AnswerBytes("404 Not\x1b]0;owned\x07 Found", "gone"); });
+  const Outcome outcome = Fetch(server.Url("/feed")).Wait();
+  qInstallMessageHandler(previous);
+  QLoggingCategory::setFilterRules({});
+  EXPECT_EQ(outcome.reason, "the server answered 404 Not\x1b]0;owned\x07 Found");
+  ASSERT_EQ(logged.size(), 1) << logged.join('\n').toStdString();
+  EXPECT_EQ(logged.first(), R"(Fetch failed (7): the server answered 404 Not\x1b]0;owned\x07 Found)");
+}
+
 TEST_F(NetworkPolicy, ACancelledFetchNeverAnswersAndLimitsMustBePositive) {
   LoopbackServer server([](const QByteArray&) { return QByteArray(); });
   bool called = false;
@@ -417,10 +506,12 @@ TEST_F(NetworkPolicy, ACancelledFetchNeverAnswersAndLimitsMustBePositive) {
 }
 // The user's proxy settings, as the shell gives them, for the life of the
 // object; no proxy variable of the test's own environment stays in the way.
+// libcurl reads them anew for each transfer.
 class ProxySettings {
 public:
   explicit ProxySettings(std::vector<std::pair<const char*, QByteArray>> variables) {
-    for (const char* name : {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "no_proxy", "NO_PROXY"}) {
+    for (const char* name :
+         {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
       if (qEnvironmentVariableIsSet(name)) saved_.emplace_back(name, qgetenv(name));
       qunsetenv(name);
     }
@@ -507,6 +598,16 @@ TEST_F(NetworkPolicy, DecodesCompressedAnswers) {
       {"gzip", Compressed(feed, Wrapping::Gzip).left(20) + "not gzip", kFetchFailed,
        "the server's \"gzip\"-compressed answer is corrupt"},
       {"compress", "xx", kFetchFailed, "the server's answer is encoded as \"compress\", which cannot be read"},
+      // A body that cannot be decoded whole never arrives cut.
+      {"gzip", Compressed(feed.left(100), Wrapping::Gzip) + Compressed(feed.mid(100), Wrapping::Gzip), kFetchFailed,
+       "the server's \"gzip\"-compressed answer is corrupt"},
+      {"gzip", Compressed(feed, Wrapping::Gzip) + "trailing garbage", kFetchFailed,
+       "the server's \"gzip\"-compressed answer is corrupt"},
+      {"gzip", Compressed(feed, Wrapping::Gzip).chopped(8), kFetchFailed,
+       "the server's \"gzip\"-compressed answer is corrupt"},
+      {"deflate", Compressed(feed, Wrapping::Zlib).chopped(4), kFetchFailed,
+       "the server's \"deflate\"-compressed answer is corrupt"},
+      {"deflate", Compressed(feed, Wrapping::Bare), kFetchOk, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.coding + std::string(" ") + c.reason);
@@ -521,5 +622,95 @@ TEST_F(NetworkPolicy, DecodesCompressedAnswers) {
     EXPECT_EQ(outcome.body, c.failure == kFetchOk ? feed : QByteArray());
     EXPECT_TRUE(server.LastRequestHead().contains("\r\nAccept-Encoding: gzip, deflate\r\n"));
   }
+}
+
+// The proxy forms users set, as libcurl reads them, against the loopback
+// proxy: whether the proxy was asked to open the tunnel, and what it was given
+// to authenticate. A host name goes through the proxy like the address it
+// names, and is then refused for the certificate, made for 127.0.0.1 alone.
+struct ProxyForm {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> variables;  // "{proxy}" is the proxy's "127.0.0.1:port"
+  const char* host = "127.0.0.1";
+  bool throughTheProxy = true;
+  ConnectProxy::Authentication authentication = ConnectProxy::Authentication::None;
+  std::vector<QByteArray> schemesSeen = {};  // of each request's Proxy-Authorization, "" for none
+};
+
+const ProxyForm kProxyForms[] = {
+    {"https_proxy", {{"https_proxy", "http://{proxy}"}}},
+    {"HTTPS_PROXY", {{"HTTPS_PROXY", "http://{proxy}"}}},
+    {"all_proxy", {{"all_proxy", "http://{proxy}"}}},
+    {"ALL_PROXY", {{"ALL_PROXY", "http://{proxy}"}}},
+    {"WithoutAScheme", {{"https_proxy", "{proxy}"}}},
+    {"WithATrailingSlash", {{"https_proxy", "http://{proxy}/"}}},
+    {"HttpsProxyBeforeAllProxy", {{"https_proxy", "http://{proxy}"}, {"all_proxy", "http://127.0.0.1:1"}}},
+    {"HttpProxyAloneIsForHttp", {{"http_proxy", "http://{proxy}"}}, "127.0.0.1", false},
+    {"NoProxyStar", {{"https_proxy", "http://{proxy}"}, {"no_proxy", "*"}}, "127.0.0.1", false},
+    {"NoProxyTheAddress",
+     {{"https_proxy", "http://{proxy}"}, {"no_proxy", "example.com, 127.0.0.1"}},
+     "127.0.0.1",
+     false},
+    {"NoProxyAName", {{"https_proxy", "http://{proxy}"}, {"no_proxy", "localhost"}}, "localhost", false},
+    {"NoProxyALeadingDot", {{"https_proxy", "http://{proxy}"}, {"no_proxy", ".localhost"}}, "localhost", false},
+    {"NoProxyAnyCase", {{"https_proxy", "http://{proxy}"}, {"NO_PROXY", "LOCALHOST"}}, "localhost", false},
+    {"NoProxyAnotherHost", {{"https_proxy", "http://{proxy}"}, {"no_proxy", "example.com"}}, "localhost", true},
+    {"NoProxyWithAPort", {{"https_proxy", "http://{proxy}"}, {"no_proxy", "localhost:1"}}, "localhost", true},
+    {"BasicCredentials",
+     {{"https_proxy", "http://orvalis:s3cret%3Apw@{proxy}"}},
+     "127.0.0.1",
+     true,
+     ConnectProxy::Authentication::Basic,
+     {"", "Basic"}},
+    {"DigestCredentials",
+     {{"https_proxy", "http://orvalis:s3cret%3Apw@{proxy}"}},
+     "127.0.0.1",
+     true,
+     ConnectProxy::Authentication::Digest,
+     {"", "Digest"}},
+};
+
+class ProxyForms : public ::testing::TestWithParam<ProxyForm> {
+protected:
+  ProxyForms() { TrustLoopbackCertificate(); }
+};
+
+TEST_P(ProxyForms, AreReadAsLibcurlReadsThem) {
+  const ProxyForm& c = GetParam();
+  LoopbackServer server([](const QByteArray&) { return AnswerBytes("200 OK", "8 bytes!"); });
+  ConnectProxy proxy(ConnectProxy::Answer::Tunnel, c.authentication);
+  std::vector<std::pair<const char*, QByteArray>> variables;
+  for (const auto& [name, value] : c.variables)
+    variables.emplace_back(name, QByteArray(value).replace("{proxy}", proxy.Url().mid(7)));
+  const ProxySettings settings(std::move(variables));
+  const QByteArray port = QByteArray::number(server.serverPort());
+  const Outcome outcome = Fetch("https://" + String(c.host) + ':' + String(port) + "/feed").Wait();
+  const bool byAddress = QByteArray(c.host) == "127.0.0.1";
+  EXPECT_EQ(outcome.failure, byAddress ? kFetchOk : kFetchFailed) << outcome.reason;
+  EXPECT_EQ(proxy.Targets(),
+            c.throughTheProxy ? std::vector<QByteArray>{c.host + (':' + port)} : std::vector<QByteArray>{});
+  std::vector<QByteArray> schemes;
+  for (const QByteArray& authorization : proxy.Authorizations()) schemes.push_back(authorization.split(' ').value(0));
+  if (c.authentication != ConnectProxy::Authentication::None) {
+    EXPECT_EQ(schemes, c.schemesSeen);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ProxyForms, ::testing::ValuesIn(kProxyForms),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A proxy that cannot be reached, named by an IPv6 address, is named so.
+TEST_F(ProxyForms, AnUnreachableIpv6ProxyIsNamed) {
+  QTcpServer closed;
+  if (!closed.listen(QHostAddress::LocalHostIPv6)) GTEST_SKIP() << "no IPv6 loopback address";
+  const QByteArray port = QByteArray::number(closed.serverPort());
+  closed.close();
+  LoopbackServer server([](const QByteArray&) { return AnswerBytes("200 OK", "8 bytes!"); });
+  const ProxySettings settings({{"https_proxy", "http://[::1]:" + port}});
+  const Outcome outcome = Fetch(server.Url("/feed")).Wait();
+  EXPECT_EQ(outcome.failure, kFetchFailed);
+  const std::string named = "the proxy [::1]:" + port.toStdString() + " did not open the connection: ";
+  EXPECT_EQ(outcome.reason.substr(0, named.size()), named) << outcome.reason;
+  EXPECT_TRUE(server.Requests().empty());
 }
 }  // namespace
