@@ -1,23 +1,35 @@
-# Refuses an include that reaches another folder past the include folders that
-# hold the program's order. The compiler looks for a quoted include in the
-# including file's own folder before any include folder, so in controls/
-# "../windows/Tools.h" builds although "windows/Tools.h" does not; and a ".."
-# after a folder seen through an include folder leads back to the sources,
-# where every folder lies. So an include whose path holds "..", or a quoted one
-# that finds, through the file's own folder, a file lying in another folder,
-# stops the build. Another folder's header is named from the top
-# ("windows/Tools.h"), where the order decides whether it is seen.
-#   cmake -DSTAMP=<file written when every source passes> -P check-includes.cmake -- <source>...
+# Refuses an include that reaches past the include folders that hold the
+# program's order. The compiler looks for a quoted include in the including
+# file's own folder before any include folder, so in controls/
+# "../windows/Tools.h" builds although "windows/Tools.h" does not; a ".." after
+# a folder seen through an include folder leads back to the sources, where
+# every folder lies; and a library whose files lie among those of another (the
+# logic library's, the layer's small libraries) finds its neighbours' headers
+# in its own folder. So an include whose path holds "..", or a quoted one that
+# finds, through the file's own folder, a file lying in another folder or a
+# file that is not one of its library's, stops the build. Another library's
+# header is named from the top ("windows/Tools.h"), where the include folders
+# decide whether it is seen.
+#   cmake -DSTAMP=<file written when every source passes> -P check-includes.cmake
+#         -- <source to check>... [--also <other file of the same library>...]
 cmake_minimum_required(VERSION 3.25)
 
 set(sources "")
-set(listed FALSE)
+set(library_files "")
+set(reading "")
 math(EXPR last "${CMAKE_ARGC} - 1")
 foreach(i RANGE ${last})
-  if(listed)
-    list(APPEND sources "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(listed TRUE)
+  set(argument "${CMAKE_ARGV${i}}")
+  if(argument STREQUAL "--")
+    set(reading sources)
+  elseif(argument STREQUAL "--also")
+    set(reading also)
+  elseif(reading)
+    if(reading STREQUAL "sources")
+      list(APPEND sources "${argument}")
+    endif()
+    get_filename_component(real "${argument}" REALPATH)
+    list(APPEND library_files "${real}")
   endif()
 endforeach()
 
@@ -41,6 +53,8 @@ foreach(source ${sources})
       get_filename_component(target_folder "${target}" DIRECTORY)
       if(NOT target_folder STREQUAL real_folder)
         list(APPEND refused "${source}: #include \"${path}\" reaches ${target} through the file's own folder")
+      elseif(NOT target IN_LIST library_files)
+        list(APPEND refused "${source}: #include \"${path}\" finds ${target}, which is not of its library")
       endif()
     endif()
   endforeach()
@@ -51,6 +65,6 @@ foreach(line ${refused})
   message(NOTICE "${line}")
 endforeach()
 if(refused)
-  message(FATAL_ERROR "Name a header of another folder from the top, as in \"windows/Tools.h\".")
+  message(FATAL_ERROR "Name a header of another library from the top, as in \"windows/Tools.h\".")
 endif()
 file(TOUCH "${STAMP}")

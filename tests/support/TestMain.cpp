@@ -8,6 +8,7 @@
 
 #include "platform/PrinterSetup.h"
 #include "support/TestSupport.h"
+#include "support/ThreadsAtExit.h"
 
 // On a real X server Qt opens a session bus connection whose buffer the
 // system's D-Bus library keeps to the end; the leak checker of a sanitizer build
@@ -15,6 +16,7 @@
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 int main(int argc, char** argv) {
+  AwaitOtherThreadsAtExit();
   qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("ORVALIS_TEST_PLATFORM", "offscreen").toUtf8());
   QTemporaryDir configHome;
   qputenv("XDG_CONFIG_HOME", configHome.path().toUtf8());
